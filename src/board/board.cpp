@@ -1,0 +1,103 @@
+#include "board/board.hpp"
+
+namespace rastrix {
+
+namespace {
+
+struct KindShape {
+    std::string_view name;
+    Kind kind;
+    int lv;
+    int bw;
+    int fv;
+};
+
+constexpr KindShape kKindNames[] = {
+    {"sudoku", Kind::Sudoku, 8, 3, 1},       {"tridoku", Kind::Sudoku, 8, 3, 1},
+    {"tetradoku", Kind::Tetradoku, 15, 4, 0}, {"hexadoku", Kind::Tetradoku, 15, 4, 0},
+    {"pentadoku", Kind::Pentadoku, 24, 5, 0},
+};
+
+}  // namespace
+
+Board::Board() {
+    for (auto& column : Arr)
+        for (auto& cell : column) cell = {-1, 0};
+    for (int i = 0; i <= MaxVal; ++i) ArrX[i] = ArrY[i] = ArrB[i] = 0;
+    ClrArray("sudoku");
+}
+
+bool Board::ClrArray(std::string_view kindName) {
+    const KindShape* shape = nullptr;
+    for (const auto& k : kKindNames)
+        if (k.name == kindName) shape = &k;
+    if (shape == nullptr) return false;
+
+    Tridoku = shape->kind == Kind::Sudoku;
+    Tetradoku = shape->kind == Kind::Tetradoku;
+    Pentadoku = shape->kind == Kind::Pentadoku;
+    FV = shape->fv;
+    LV = shape->lv;
+    BW = shape->bw;
+    KV = (LV + 1) * (LV + 1);
+    const Mask full = fullMask(LV);
+    for (int x = 0; x <= LV; ++x) {
+        ArrB[x] = ArrX[x] = ArrY[x] = full;
+        for (int y = 0; y <= LV; ++y) Arr[x][y] = {-1, full};
+    }
+    return true;
+}
+
+bool Board::contradiction() const {
+    for (int i = 0; i <= LV; ++i) {
+        if (ArrX[i] != 0)
+            for (int j = 0; j <= LV; ++j)
+                if (Arr[i][j].Cand == 0 && Arr[i][j].Value == -1) return true;
+        if (ArrY[i] != 0)
+            for (int j = 0; j <= LV; ++j)
+                if (Arr[j][i].Cand == 0 && Arr[j][i].Value == -1) return true;
+    }
+    return false;
+}
+
+void Board::SetValue(int x, int y, int z) {
+    if (static_cast<unsigned>(x) > static_cast<unsigned>(LV) ||
+        static_cast<unsigned>(y) > static_cast<unsigned>(LV) ||
+        static_cast<unsigned>(z) > static_cast<unsigned>(LV))
+        return;
+    TFeld& cell = Arr[x][y];
+    if (!holds(cell.Cand, z) || cell.Value >= 0) return;
+
+    ValueChanged = true;
+    cell.Value = z;
+    cell.Cand = 0;
+    --KV;
+
+    const Mask keep = BInv[z];
+    for (int j = 0; j <= LV; ++j) Arr[x][j].Cand &= keep;
+    for (int i = 0; i <= LV; ++i) Arr[i][y].Cand &= keep;
+    ArrX[x] &= keep;
+    ArrY[y] &= keep;
+    ArrB[blockOf(x, y)] &= keep;
+    const int x0 = (x / BW) * BW;
+    const int y0 = (y / BW) * BW;
+    for (int i = 0; i < BW; ++i)
+        for (int j = 0; j < BW; ++j) Arr[x0 + i][y0 + j].Cand &= keep;
+}
+
+void Board::xDoku() {
+    Mask c1 = 0;
+    Mask c2 = 0;
+    for (int a = 0; a <= LV; ++a) {
+        if (Arr[a][a].Value >= 0) c1 |= bitOf(Arr[a][a].Value);
+        if (Arr[a][LV - a].Value >= 0) c2 |= bitOf(Arr[a][LV - a].Value);
+    }
+    c1 = ~c1;
+    c2 = ~c2;
+    for (int a = 0; a <= LV; ++a) {
+        if (Arr[a][a].Value < 0) Arr[a][a].Cand &= c1;
+        if (Arr[a][LV - a].Value < 0) Arr[a][LV - a].Cand &= c2;
+    }
+}
+
+}  // namespace rastrix

@@ -1,0 +1,79 @@
+#pragma once
+// The board model.
+//
+// A board is a square of N x N cells (N = 9, 16 or 25) cut into N square blocks of edge
+// BW = 3, 4 or 5. Cells are addressed (x, y): x is the column and the first index of Arr,
+// y the row. Blocks are numbered row by row: b = (y / BW) * BW + x / BW. Values are 0-based
+// (0 .. LV, LV = N - 1); a value set is a Mask with bit v for value v.
+//
+// Each cell holds its Value (-1 while empty) and its candidate set Cand (0 once filled).
+// ArrX, ArrY and ArrB hold the values still missing from each column, row and block.
+// KV counts the empty cells; 0 means the board is full. Storage is always 25 x 25, whatever
+// the kind; only indices 0 .. LV have meaning. Copying a Board is a complete snapshot.
+//
+// Invariants kept by SetValue and the narrowing passes, over the active square:
+//  - a filled cell has Cand = 0;
+//  - an empty cell's Cand is a subset of ArrX[x] & ArrY[y] & ArrB[b];
+//  - bit v of ArrX[x] (ArrY[y], ArrB[b]) is clear exactly when v stands in that unit;
+//  - no value stands twice in a row, column or block (the diagonals are left to xDoku);
+//  - KV is the number of empty cells;
+//  - candidates and missing bits are only removed, never added back, except by ClrArray
+//    or by restoring a copy.
+
+#include <cstdint>
+#include <string_view>
+
+#include "board/bits.hpp"
+
+namespace rastrix {
+
+inline constexpr int MaxVal = 24;
+inline constexpr std::string_view Version = "v0.7";
+
+struct TFeld {
+    std::int32_t Value;
+    Mask Cand;
+};
+
+enum class Kind { Sudoku, Tetradoku, Pentadoku };
+
+struct Board {
+    TFeld Arr[MaxVal + 1][MaxVal + 1];
+    Mask ArrX[MaxVal + 1];
+    Mask ArrY[MaxVal + 1];
+    Mask ArrB[MaxVal + 1];
+    std::int32_t LV;
+    std::int32_t BW;
+    std::int32_t FV;
+    std::int32_t KV;
+    bool Tridoku;
+    bool Tetradoku;
+    bool Pentadoku;
+    bool Diagonale = false;
+    bool ValueChanged = false;
+
+    // An empty 9 x 9 board with the diagonal rule off, as at program start.
+    Board();
+
+    // Resets the board for the kind named "sudoku", "tridoku", "tetradoku", "hexadoku" or
+    // "pentadoku" (exact case) and returns true; any other name changes nothing and gives false.
+    bool ClrArray(std::string_view kindName);
+
+    // True when some empty cell of the active square has no candidate left.
+    bool contradiction() const;
+
+    // Places z at (x, y) and removes it from the cell's row, column and block. Ignored without
+    // any effect when z is not a candidate of an empty cell or an argument lies outside 0 .. LV.
+    void SetValue(int x, int y, int z);
+
+    // The diagonal rule: removes from the empty cells of both main diagonals every value
+    // already placed on that diagonal.
+    void xDoku();
+
+    Kind kind() const { return Tridoku ? Kind::Sudoku : Tetradoku ? Kind::Tetradoku : Kind::Pentadoku; }
+    int size() const { return LV + 1; }
+    int blockOf(int x, int y) const { return (y / BW) * BW + x / BW; }
+    bool isFilled(int x, int y) const { return Arr[x][y].Value >= 0; }
+};
+
+}  // namespace rastrix

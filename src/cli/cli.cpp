@@ -1,0 +1,187 @@
+#include "cli/cli.hpp"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+
+#include "board/grid_check.hpp"
+#include "files/session.hpp"
+#include "solver/logic_loop.hpp"
+
+namespace rastrix::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Aufruf:\n"
+    "  rastrix-cli show FILE [--nr N]\n"
+    "  rastrix-cli candidates FILE [--nr N]\n"
+    "  rastrix-cli step PASS... FILE [--nr N]     PASS: block, rowcol, twin\n"
+    "  rastrix-cli logic FILE [--nr N]\n"
+    "  rastrix-cli save FILE OUT [--nr N]\n";
+
+struct UsageError {
+    std::string message;
+};
+
+struct Invocation {
+    std::string command;
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;  // a flag maps to ""
+
+    bool has(const std::string& name) const { return options.count(name) != 0; }
+};
+
+std::optional<long long> parseNumber(const std::string& text) {
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int numberOption(const Invocation& inv, const std::string& name) {
+    const auto value = parseNumber(inv.options.at(name));
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
+        throw UsageError{name + " erwartet eine ganze Zahl: " + inv.options.at(name)};
+    return static_cast<int>(*value);
+}
+
+struct CommandSpec {
+    std::vector<std::string> valueOptions;
+    std::vector<std::string> flags;
+    // Runs the command on the opened session; a file error goes to failure.
+    std::function<int(const Invocation&, Session&, std::string& failure)> body;
+    bool opensFile = true;
+};
+
+void printLines(std::ostream& os, const std::vector<std::string>& lines) {
+    for (const auto& line : lines) os << line << '\n';
+}
+
+int showOnly(const Invocation&, Session&, std::string&) { return kDone; }
+
+int candidates(const Invocation&, Session& s, std::string&) {
+    s.btn_ShowCandClick();
+    return kDone;
+}
+
+const std::map<std::string, void (Session::*)()>& passes() {
+    static const std::map<std::string, void (Session::*)()> table = {
+        {"block", &Session::btn_BlockClick},
+        {"rowcol", &Session::btn_RowColClick},
+        {"twin", &Session::btn_TwinClick},
+    };
+    return table;
+}
+
+int step(const Invocation& inv, Session& s, std::string&) {
+    for (std::size_t i = 0; i + 1 < inv.positional.size(); ++i) (s.*passes().at(inv.positional[i]))();
+    s.btn_ShowArrayClick();
+    return kDone;
+}
+
+int logic(const Invocation&, Session& s, std::string&) {
+    s.RB_logic = true;
+    s.RB_backtrack = false;
+    FastAutoSolve(s.board, {false, s.SpEd_PuzzleNr.value}, s.ListBox1);
+    s.btn_ShowArrayClick();
+    return isSolvedGrid(s.board) ? kDone : kUnsolved;
+}
+
+int save(const Invocation& inv, Session& s, std::string& failure) {
+    s.btn_ShowArrayClick();
+    if (const FileError error = s.MenuDateiSpeichernClick(inv.positional.at(1))) {
+        failure = *error;
+        return kFailure;
+    }
+    return kDone;
+}
+
+const std::map<std::string, CommandSpec>& commands() {
+    static const std::map<std::string, CommandSpec> table = {
+        {"show", {{"--nr"}, {}, showOnly}},
+        {"candidates", {{"--nr"}, {}, candidates}},
+        {"step", {{"--nr"}, {}, step}},
+        {"logic", {{"--nr"}, {}, logic}},
+        {"save", {{"--nr"}, {}, save}},
+    };
+    return table;
+}
+
+Invocation parse(const std::vector<std::string>& args, const CommandSpec*& spec) {
+    if (args.empty()) throw UsageError{"Kein Befehl angegeben."};
+    Invocation inv;
+    inv.command = args[0];
+    const auto found = commands().find(inv.command);
+    if (found == commands().end()) throw UsageError{"Unbekannter Befehl: " + inv.command};
+    spec = &found->second;
+    const auto contains = [](const std::vector<std::string>& v, const std::string& s) {
+        for (const auto& e : v)
+            if (e == s) return true;
+        return false;
+    };
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 1 && a[0] == '-' && a != "-") {
+            if (contains(spec->flags, a)) {
+                inv.options[a] = "";
+            } else if (contains(spec->valueOptions, a)) {
+                if (i + 1 >= args.size()) throw UsageError{a + " erwartet einen Wert."};
+                inv.options[a] = args[++i];
+            } else {
+                throw UsageError{"Unbekannte Option: " + a};
+            }
+        } else {
+            inv.positional.push_back(a);
+        }
+    }
+    return inv;
+}
+
+void checkPositionals(const Invocation& inv) {
+    const std::size_t n = inv.positional.size();
+    const bool ok = inv.command == "step" ? n >= 2 : inv.command == "save" ? n == 2 : n == 1;
+    if (!ok) throw UsageError{"Falsche Zahl von Argumenten für " + inv.command + "."};
+    if (inv.command == "step")
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            if (passes().count(inv.positional[i]) == 0) throw UsageError{"Unbekannter Schritt: " + inv.positional[i]};
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
+    Invocation inv;
+    const CommandSpec* spec = nullptr;
+    try {
+        inv = parse(args, spec);
+        checkPositionals(inv);
+        if (inv.has("--nr")) numberOption(inv, "--nr");
+    } catch (const UsageError& e) {
+        err << e.message << '\n' << kUsage;
+        return kFailure;
+    }
+
+    Session session;
+    const std::string& file = inv.command == "step" ? inv.positional.back() : inv.positional.front();
+    if (const FileError error = session.MenuDateiLadenClick(file)) {
+        err << *error << '\n';
+        return kFailure;
+    }
+    int code = kFailure;
+    std::string failure;
+    if (session.lastOpened() != OpenedFile::Unrecognised) {
+        if (inv.has("--nr")) {
+            session.SpEd_PuzzleNr.setValue(numberOption(inv, "--nr"));
+            session.SpEd_PuzzleNrChange();
+        }
+        code = spec->body(inv, session, failure);
+    }
+    printLines(out, session.Memo1);
+    printLines(err, session.ListBox1);
+    if (!failure.empty()) err << failure << '\n';
+    return code;
+}
+
+}  // namespace rastrix::cli

@@ -1,0 +1,50 @@
+#pragma once
+// The two puzzle formats.
+//
+// Single-puzzle text: a kind line ("Sudoku", "Tetradoku", "Pentadoku"; also "tridoku" and
+// "hexadoku", any case), then the board drawn as in the board view: lines starting with "-"
+// are separators, every other line is the next row; in a row a value character or a blank
+// takes the next column, anything else ("|") is skipped.
+//
+// Puzzle list: a first line starting with "[", then header lines ("[Matrix=9x9]",
+// "[Matrix=16x16]", "[Matrix=25x25]", "[Diagonale=false]", "[Diagonale=true]"; any other line
+// starting with "[" has no effect) and puzzle lines of exactly N * N characters, row by row;
+// a value character is a given, anything else an empty cell ("|" when written).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board.hpp"
+#include "board/debug_list.hpp"
+
+namespace rastrix {
+
+// ASCII lower case; every other byte stays as it is.
+std::string asciiLower(std::string_view text);
+
+bool isHeaderLine(std::string_view line);
+
+// What a header line sets: a kind name for ClrArray, and/or the diagonal rule.
+struct HeaderEffect {
+    std::optional<std::string_view> kindName;
+    std::optional<bool> diagonal;
+};
+HeaderEffect headerEffect(std::string_view line);
+
+// Reads the board lines of a single-puzzle text (lines[0] is the kind line, already applied
+// with ClrArray). Returns false after a row with too many columns, when "Fehler in Datei."
+// has been added to debug; the givens read before it stay.
+bool LoadSinglePuzzle(Board& board, const std::vector<std::string>& lines, DebugList& debug);
+
+// Number of characters in a puzzle line of the board's kind: 81, 256 or 625.
+int puzzleLineLength(const Board& board);
+
+// Places the givens of a puzzle line of the right length, cell k at (k mod N, k div N).
+void placePuzzleLine(Board& board, std::string_view line);
+
+// The board as a puzzle line: upper-case value characters, "|" for an empty cell.
+std::string solutionLine(const Board& board);
+
+}  // namespace rastrix

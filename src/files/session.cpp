@@ -1,0 +1,110 @@
+#include "files/session.hpp"
+
+#include <algorithm>
+
+#include "board/text_view.hpp"
+#include "files/puzzle_format.hpp"
+#include "files/text_file.hpp"
+#include "solver/techniques.hpp"
+
+namespace rastrix {
+
+void PuzzleNumberField::setMax(int newMax) {
+    max = std::max(newMax, 1);
+    setValue(value);
+}
+
+void PuzzleNumberField::setValue(int newValue) { value = std::clamp(newValue, 1, max); }
+
+Session::Session() : Memo1(boardView(board)) {}
+
+FileError Session::MenuDateiLadenClick(const std::optional<std::string>& chosen) {
+    if (chosen) {
+        std::vector<std::string> lines;
+        std::string error;
+        if (!readLines(*chosen, lines, error)) return error;
+        PuzzleList = std::move(lines);
+        Filename = *chosen;
+        index_ = PuzzleIndex(PuzzleList);
+
+        const std::string first = PuzzleList.empty() ? std::string() : PuzzleList.front();
+        if (!first.empty() && board.ClrArray(asciiLower(first))) {
+            lastOpened_ = OpenedFile::SinglePuzzle;
+            if (LoadSinglePuzzle(board, PuzzleList, ListBox1)) SpEd_PuzzleNr.setValue(1);
+            showPuzzleCount(1);
+        } else if (isHeaderLine(first)) {
+            lastOpened_ = OpenedFile::PuzzleList;
+            SolvedList = PuzzleList;
+            LoadPuzzleFromList(1);
+            showPuzzleCount(index_.count());
+        } else {
+            lastOpened_ = OpenedFile::Unrecognised;
+            ListBox1.push_back("Typ nicht erkannt, Rätsel nicht angelegt.");
+        }
+    }
+    btn_ShowArrayClick();
+    return std::nullopt;
+}
+
+void Session::showPuzzleCount(int count) {
+    L_CntPuzzles = std::to_string(count);
+    SpEd_PuzzleNr.setMax(count);
+}
+
+int Session::LoadPuzzleFromList(int PNr) {
+    const bool exists = PNr >= 1 && PNr <= index_.count();
+    const HeaderState& headers = exists ? index_.puzzle(PNr).headers
+                                 : PNr < 1 ? HeaderState{}
+                                           : index_.headersAtEnd();
+    if (headers.diagonal) board.Diagonale = *headers.diagonal;
+    if (headers.kindName) board.ClrArray(*headers.kindName);
+
+    const int line = exists ? index_.puzzle(PNr).lineIndex : -1;
+    if (!exists || static_cast<int>(PuzzleList[static_cast<std::size_t>(line)].size()) != puzzleLineLength(board)) {
+        ListBox1.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(PNr));
+        return line;
+    }
+    placePuzzleLine(board, PuzzleList[static_cast<std::size_t>(line)]);
+    SpEd_PuzzleNr.setValue(PNr);
+    return line;
+}
+
+void Session::SpEd_PuzzleNrChange() {
+    LoadPuzzleFromList(SpEd_PuzzleNr.value);
+    btn_ShowArrayClick();
+}
+
+void Session::btn_ShowArrayClick() { Memo1 = boardView(board); }
+
+void Session::btn_ShowCandClick() {
+    appendCandidateListing(board, ListBox1);
+    btn_ShowArrayClick();
+}
+
+void Session::btn_RowColClick() { rowColPass(board); }
+void Session::btn_TwinClick() { twinPass(board); }
+void Session::btn_BlockClick() { blockPass(board); }
+void Session::btn_clrDebuglistClick() { ListBox1.clear(); }
+
+FileError Session::MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const {
+    if (!chosen) return std::nullopt;
+    std::vector<std::string> lines;
+    std::size_t viewLines = 0;
+    if (board.Tridoku) {
+        lines.emplace_back("Sudoku");
+        viewLines = 11;
+    } else if (board.Tetradoku) {
+        lines.emplace_back("Tetradoku");
+        viewLines = 19;
+    } else if (board.Pentadoku) {
+        lines.emplace_back("Pentadoku");
+        viewLines = 29;
+    }
+    const std::size_t shown = std::min(viewLines, Memo1.size());
+    lines.insert(lines.end(), Memo1.begin(), Memo1.begin() + static_cast<std::ptrdiff_t>(shown));
+    std::string error;
+    if (!writeLines(*chosen, lines, error)) return error;
+    return std::nullopt;
+}
+
+}  // namespace rastrix

@@ -1,0 +1,82 @@
+#pragma once
+// The program's state beside the board, and the logic of the main window's commands. The
+// window forwards its events here and shows what the session holds; the command-line tool
+// drives the same object.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/board.hpp"
+#include "board/debug_list.hpp"
+#include "files/puzzle_index.hpp"
+
+namespace rastrix {
+
+// The text of a file error that the window shows in its error box, or nothing on success.
+using FileError = std::optional<std::string>;
+
+enum class OpenedFile { None, SinglePuzzle, PuzzleList, Unrecognised };
+
+// The puzzle number field: a whole number kept within 1 .. max.
+struct PuzzleNumberField {
+    int value = 1;
+    int max = 1;
+
+    // A range below 1 becomes 1 .. 1; the value moves into the range.
+    void setMax(int newMax);
+    void setValue(int newValue);
+};
+
+class Session {
+public:
+    Board board;
+    std::vector<std::string> PuzzleList;
+    std::vector<std::string> SolvedList;
+    std::string Filename;
+    DebugList ListBox1;
+    std::vector<std::string> Memo1;  // the board view as last drawn
+    PuzzleNumberField SpEd_PuzzleNr;
+    std::string L_CntPuzzles = "1";
+
+    bool RB_logic = true;
+    bool RB_backtrack = false;
+    bool ChB_SolveList = false;
+    bool ChB_autoSave = false;
+    bool ChB_SaveProtection = false;
+
+    // The program's start: an empty 9 x 9 board, empty lists, the empty view.
+    Session();
+
+    // "&Laden": nothing chosen (cancelled) or the chosen path. A file that cannot be read
+    // changes nothing and returns its error; otherwise the view is redrawn.
+    FileError MenuDateiLadenClick(const std::optional<std::string>& chosen);
+
+    // Applies the headers in front of puzzle PNr, resets the board for its kind and places its
+    // givens. Returns the index of its line in PuzzleList, or -1 when the list has no puzzle PNr.
+    int LoadPuzzleFromList(int PNr);
+
+    // The user changed the puzzle number field.
+    void SpEd_PuzzleNrChange();
+
+    void btn_ShowArrayClick();
+    void btn_ShowCandClick();
+    void btn_RowColClick();
+    void btn_TwinClick();
+    void btn_BlockClick();
+    void btn_clrDebuglistClick();
+
+    // "&Speichern unter": the kind line and the view lines as last drawn, CR LF line ends.
+    FileError MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const;
+
+    OpenedFile lastOpened() const { return lastOpened_; }
+    const PuzzleIndex& puzzleIndex() const { return index_; }
+
+private:
+    void showPuzzleCount(int count);
+
+    OpenedFile lastOpened_ = OpenedFile::None;
+    PuzzleIndex index_;
+};
+
+}  // namespace rastrix

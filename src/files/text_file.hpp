@@ -1,0 +1,26 @@
+#pragma once
+// Text files as lists of lines. Reading takes CR LF, LF or CR as a line end; writing ends every
+// line with CR LF. A write goes to a temporary file beside the target, which is renamed into
+// place only when everything has been written, so a failed write never harms the old file.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rastrix {
+
+// Splits text into lines. A last line without a line end counts; an empty text has no lines.
+std::vector<std::string> splitLines(std::string_view text);
+
+// Reads the file at path into lines. On failure returns false, leaves lines untouched and sets
+// error to a message naming the file and the reason.
+bool readLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+
+// Writes lines, each followed by CR LF. On failure returns false with the message in error;
+// the file that stood at path before is left as it was.
+bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string& error);
+
+// The reason for errno code err, in German.
+std::string fileErrorText(int err);
+
+}  // namespace rastrix

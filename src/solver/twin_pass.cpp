@@ -1,0 +1,82 @@
+#include "solver/techniques.hpp"
+
+namespace rastrix {
+
+namespace {
+
+struct TKoords {
+    int X;
+    int Y;
+    Mask Cand;
+    int CandCnt;
+};
+
+// The undecided cells of one unit (two candidates or more), in the unit's visiting order.
+struct UnitCells {
+    TKoords ArrH[MaxVal + 1];
+    int Anz = 0;
+
+    void collect(const Board& b, int x, int y) {
+        const Mask cand = b.Arr[x][y].Cand;
+        const int count = countValues(cand);
+        if (count > 1) ArrH[Anz++] = {x, y, cand, count};
+    }
+
+    void removeFromOthers(Mask values, int a, int b, int c = -1) {
+        for (int k = 0; k < Anz; ++k)
+            if (k != a && k != b && k != c) ArrH[k].Cand &= ~values;
+    }
+
+    // Pairs and triples of identical sets, compared on the masks as narrowed so far; the
+    // candidate count taken at collection decides which rule applies. True when a rule fired.
+    bool eliminate() {
+        bool twinFound = false;
+        for (int a = 0; a < Anz - 1; ++a)
+            for (int b = a + 1; b < Anz; ++b) {
+                if (ArrH[a].Cand != ArrH[b].Cand) continue;
+                if (ArrH[a].CandCnt == 2) {
+                    removeFromOthers(ArrH[a].Cand, a, b);
+                    twinFound = true;
+                } else if (ArrH[a].CandCnt == 3) {
+                    for (int c = 0; c < Anz; ++c) {
+                        if (c == a || c == b || ArrH[c].Cand != ArrH[a].Cand) continue;
+                        removeFromOthers(ArrH[a].Cand, a, b, c);
+                        twinFound = true;
+                    }
+                }
+            }
+        return twinFound;
+    }
+
+    void writeBack(Board& b) const {
+        for (int k = 0; k < Anz; ++k) b.Arr[ArrH[k].X][ArrH[k].Y].Cand = ArrH[k].Cand;
+    }
+};
+
+void narrowUnit(Board& b, UnitCells& unit) {
+    if (unit.Anz > 2 && unit.eliminate()) unit.writeBack(b);
+}
+
+}  // namespace
+
+void twinPass(Board& b) {
+    const int lv = b.LV;
+    const int bw = b.BW;
+    for (int by = 0; by < bw; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            UnitCells unit;
+            for (int y = by * bw; y < by * bw + bw; ++y)
+                for (int x = bx * bw; x < bx * bw + bw; ++x) unit.collect(b, x, y);
+            narrowUnit(b, unit);
+        }
+    for (int a = 0; a <= lv; ++a) {
+        UnitCells row;
+        for (int x = 0; x <= lv; ++x) row.collect(b, x, a);
+        narrowUnit(b, row);
+        UnitCells column;
+        for (int y = 0; y <= lv; ++y) column.collect(b, a, y);
+        narrowUnit(b, column);
+    }
+}
+
+}  // namespace rastrix

@@ -1,0 +1,48 @@
+// The engine's passes and solving loop against their literal transcriptions, on random
+// positions of every kind, cell for cell.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "literal_passes.hpp"
+#include "random_boards.hpp"
+#include "solver/logic_loop.hpp"
+#include "solver/techniques.hpp"
+
+namespace rastrix {
+namespace {
+
+struct PassPair {
+    const char* name;
+    std::function<void(Board&)> engine;
+    std::function<void(Board&)> oracle;
+};
+
+const PassPair kPairs[] = {
+    {"rowcol", rowColPass, literal::rowColPass},
+    {"twin", twinPass, literal::twinPass},
+    {"block", blockPass, literal::blockPass},
+    {"loop", FastAutoSolveSilent, literal::fastAutoSolve},
+};
+
+TEST(PassesDifferential, MatchTheLiteralPassesOnRandomPositions) {
+    std::mt19937_64 rng(20261215);
+    std::uniform_real_distribution<double> density(0.05, 0.8);
+    for (int bw : {3, 4, 5}) {
+        const int rounds = bw == 3 ? 600 : bw == 4 ? 250 : 80;
+        for (int round = 0; round < rounds; ++round) {
+            const Board start = test::randomPosition(bw, density(rng), rng, round % 3 == 0);
+            for (const PassPair& p : kPairs) {
+                Board fast = start;
+                Board slow = start;
+                p.engine(fast);
+                p.oracle(slow);
+                ASSERT_TRUE(test::sameState(fast, slow)) << p.name << " edge " << bw * bw << " round " << round;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rastrix

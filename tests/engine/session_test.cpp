@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "board_fixtures.hpp"
+#include "files/session.hpp"
+#include "temp_dir.hpp"
+
+namespace rastrix {
+namespace {
+
+using test::TempDir;
+
+const std::string kLine81 = test::patternGrid("sudoku");
+const std::string kLine256 = test::patternGrid("tetradoku");
+
+// A 9 x 9 puzzle line with only the first cell given, value v (0-based).
+std::string single81(char c) { return c + std::string(80, '.'); }
+
+std::string text(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+
+class SessionFiles : public testing::Test {
+protected:
+    std::string file(const std::vector<std::string>& lines, const std::string& name = "puzzles.txt") {
+        return dir.write(name, text(lines));
+    }
+    TempDir dir;
+    Session s;
+};
+
+TEST_F(SessionFiles, StartsAsTheProgramDoes) {
+    EXPECT_TRUE(s.board.Tridoku);
+    EXPECT_FALSE(s.board.Diagonale);
+    EXPECT_EQ(s.Memo1.size(), 11u);
+    EXPECT_EQ(s.Memo1[0], "   |   |   ");
+    EXPECT_EQ(s.L_CntPuzzles, "1");
+    EXPECT_EQ(s.SpEd_PuzzleNr.value, 1);
+    EXPECT_EQ(s.SpEd_PuzzleNr.max, 1);
+    EXPECT_TRUE(s.RB_logic);
+    EXPECT_FALSE(s.RB_backtrack);
+}
+
+TEST_F(SessionFiles, ListWithThreePuzzles) {
+    const std::string path = file({"[Matrix=9x9]", single81('1'), single81('2'), single81('3')});
+    ASSERT_FALSE(s.MenuDateiLadenClick(path));
+    EXPECT_EQ(s.L_CntPuzzles, "3");
+    EXPECT_EQ(s.SpEd_PuzzleNr.max, 3);
+    EXPECT_EQ(s.SpEd_PuzzleNr.value, 1);
+    EXPECT_EQ(s.Memo1[0], "1  |   |   ");
+    EXPECT_EQ(s.Filename, path);
+    EXPECT_EQ(s.SolvedList, s.PuzzleList);
+    EXPECT_EQ(s.lastOpened(), OpenedFile::PuzzleList);
+
+    s.SpEd_PuzzleNr.setValue(3);
+    s.SpEd_PuzzleNrChange();
+    EXPECT_EQ(s.Memo1[0], "3  |   |   ");
+    EXPECT_TRUE(s.ListBox1.empty());
+}
+
+TEST_F(SessionFiles, LineIndexCountsHeaders) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", "[Diagonale=false]", kLine81, kLine81})));
+    EXPECT_EQ(s.LoadPuzzleFromList(2), 3);
+    EXPECT_EQ(s.LoadPuzzleFromList(1), 2);
+}
+
+TEST_F(SessionFiles, KindHeadersApplyInFileOrder) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", kLine81, "[Matrix=16x16]", kLine256})));
+    s.LoadPuzzleFromList(2);
+    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_EQ(s.board.KV, 0);
+    s.LoadPuzzleFromList(1);
+    EXPECT_TRUE(s.board.Tridoku);
+    EXPECT_EQ(s.board.KV, 0);
+}
+
+TEST_F(SessionFiles, DiagonalHeaderCarriesOver) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", kLine81, "[Diagonale=true]", kLine81})));
+    EXPECT_FALSE(s.board.Diagonale);
+    s.LoadPuzzleFromList(2);
+    EXPECT_TRUE(s.board.Diagonale);
+    s.LoadPuzzleFromList(1);
+    EXPECT_TRUE(s.board.Diagonale) << "no diagonal header stands in front of puzzle 1";
+}
+
+TEST_F(SessionFiles, WrongLengthLines) {
+    for (std::size_t length : {80u, 82u}) {
+        Session fresh;
+        fresh.SpEd_PuzzleNr.setMax(5);
+        fresh.SpEd_PuzzleNr.setValue(4);
+        ASSERT_FALSE(fresh.MenuDateiLadenClick(file({"[Matrix=9x9]", std::string(length, '1'), kLine81})));
+        EXPECT_EQ(fresh.ListBox1, DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
+        EXPECT_EQ(fresh.board.KV, 81);
+        EXPECT_EQ(fresh.L_CntPuzzles, "2");
+        EXPECT_EQ(fresh.SpEd_PuzzleNr.value, 2) << "keeps 4, moved into 1 .. 2";
+    }
+}
+
+TEST_F(SessionFiles, ListWithoutKindHeaderReadsAgainstTheKindInForce) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=16x16]", kLine256}, "a.txt")));
+    s.board.ClrArray("tetradoku");
+    s.board.SetValue(15, 15, 3);
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Diagonale=false]", "0" + std::string(255, '|')}, "b.txt")));
+    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_EQ(s.board.Arr[0][0].Value, 0);
+    EXPECT_EQ(s.board.Arr[15][15].Value, 3) << "the board was not reset";
+    EXPECT_EQ(s.board.KV, 254);
+}
+
+TEST_F(SessionFiles, HeaderOnlyListDoesNotReadPastTheEnd) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=16x16]", "[Diagonale=true]"})));
+    EXPECT_EQ(s.L_CntPuzzles, "0");
+    EXPECT_EQ(s.SpEd_PuzzleNr.max, 1);
+    EXPECT_EQ(s.ListBox1, DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
+    EXPECT_TRUE(s.board.Tetradoku) << "the headers passed are applied";
+    EXPECT_TRUE(s.board.Diagonale);
+    EXPECT_EQ(s.board.KV, 256);
+    EXPECT_EQ(s.LoadPuzzleFromList(1), -1);
+}
+
+TEST_F(SessionFiles, SingleFileCountsOneAndLeavesSolvedList) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", kLine81}, "list.txt")));
+    const auto solved = s.SolvedList;
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"Sudoku", "1", "2", "3", "4"}, "single.txt")));
+    EXPECT_EQ(s.L_CntPuzzles, "1");
+    EXPECT_EQ(s.SolvedList, solved);
+    EXPECT_EQ(s.lastOpened(), OpenedFile::SinglePuzzle);
+    EXPECT_EQ(s.board.KV, 77);
+}
+
+TEST_F(SessionFiles, UnrecognisedFileKeepsTheBoardButTakesTheLines) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", single81('5'), single81('6')}, "list.txt")));
+    const std::string other = file({"Kakuro", "[Matrix=9x9]", single81('7')}, "other.txt");
+    ASSERT_FALSE(s.MenuDateiLadenClick(other));
+    EXPECT_EQ(s.ListBox1, DebugList{"Typ nicht erkannt, Rätsel nicht angelegt."});
+    EXPECT_EQ(s.Memo1[0], "5  |   |   ");
+    EXPECT_EQ(s.L_CntPuzzles, "2");
+    EXPECT_EQ(s.Filename, other);
+    EXPECT_EQ(s.lastOpened(), OpenedFile::Unrecognised);
+    s.SpEd_PuzzleNr.setValue(2);
+    s.SpEd_PuzzleNrChange();
+    EXPECT_EQ(s.Memo1[0], "7  |   |   ") << "puzzle 2 of the new file's lines";
+}
+
+TEST_F(SessionFiles, EmptyFilesAndBomsAreNotRecognised) {
+    for (const std::string& content : {std::string(), std::string("\r\n"), std::string("\xEF\xBB\xBFSudoku\r\n"),
+                                      std::string(" sudoku\r\n"), std::string("\xEF\xBB\xBF[Matrix=9x9]\r\n")}) {
+        Session fresh;
+        ASSERT_FALSE(fresh.MenuDateiLadenClick(dir.write("x.txt", content)));
+        EXPECT_EQ(fresh.lastOpened(), OpenedFile::Unrecognised) << content;
+    }
+}
+
+TEST_F(SessionFiles, UnreadableFileChangesNothing) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", single81('5')})));
+    const auto lines = s.PuzzleList;
+    const auto name = s.Filename;
+    s.btn_RowColClick();
+    const FileError error = s.MenuDateiLadenClick(dir.file("missing.txt"));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("missing.txt"), std::string::npos);
+    EXPECT_EQ(s.PuzzleList, lines);
+    EXPECT_EQ(s.Filename, name);
+    EXPECT_TRUE(s.ListBox1.empty());
+}
+
+TEST_F(SessionFiles, CancelledOpenRedrawsTheView) {
+    s.board.SetValue(0, 0, 4);
+    EXPECT_EQ(s.Memo1[0], "   |   |   ");
+    ASSERT_FALSE(s.MenuDateiLadenClick(std::nullopt));
+    EXPECT_EQ(s.Memo1[0], "5  |   |   ");
+}
+
+TEST_F(SessionFiles, SaveWritesTheViewAsLastShown) {
+    const std::string out = dir.file("saved.txt");
+    ASSERT_FALSE(s.MenuDateiSpeichernClick(out));
+    std::string expected = "Sudoku\r\n";
+    for (const auto& l : s.Memo1) expected += l + "\r\n";
+    EXPECT_EQ(TempDir::read(out), expected);
+
+    // Placed since the last redraw: not saved.
+    s.board.SetValue(0, 0, 0);
+    ASSERT_FALSE(s.MenuDateiSpeichernClick(out));
+    EXPECT_EQ(TempDir::read(out), expected);
+    EXPECT_FALSE(s.MenuDateiSpeichernClick(std::nullopt));
+}
+
+TEST_F(SessionFiles, SavedFilesOfEveryKindReadBack) {
+    for (const char* kind : {"sudoku", "tetradoku", "pentadoku"}) {
+        std::string grid = test::patternGrid(kind);
+        for (std::size_t k = 1; k < grid.size(); k += 2) grid[k] = '.';
+        Session a;
+        ASSERT_FALSE(a.MenuDateiLadenClick(file({"[Diagonale=true]", std::string("[Matrix=") +
+                                                     (kind[0] == 's' ? "9x9" : kind[0] == 't' ? "16x16" : "25x25") + "]",
+                                                 grid})));
+        const std::string out = dir.file(std::string(kind) + ".txt");
+        ASSERT_FALSE(a.MenuDateiSpeichernClick(out));
+        Session b;
+        ASSERT_FALSE(b.MenuDateiLadenClick(out));
+        EXPECT_EQ(b.Memo1, a.Memo1) << kind;
+        EXPECT_FALSE(b.board.Diagonale) << "the file holds no diagonal rule";
+        EXPECT_EQ(b.PuzzleList.size(), a.Memo1.size() + 1);
+    }
+}
+
+TEST_F(SessionFiles, FailedSaveKeepsTheOldFile) {
+    const std::string out = dir.write("keep.txt", "precious\r\n");
+    std::filesystem::create_directory(dir.file("folder"));
+    const FileError error = s.MenuDateiSpeichernClick(dir.file("folder"));
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("folder"), std::string::npos);
+    EXPECT_EQ(TempDir::read(out), "precious\r\n");
+}
+
+TEST(PuzzleNumberField, StaysInItsRange) {
+    PuzzleNumberField f;
+    f.setMax(0);
+    EXPECT_EQ(f.max, 1);
+    f.setMax(10);
+    f.setValue(12);
+    EXPECT_EQ(f.value, 10);
+    f.setValue(-3);
+    EXPECT_EQ(f.value, 1);
+    f.setValue(7);
+    f.setMax(5);
+    EXPECT_EQ(f.value, 5);
+}
+
+}  // namespace
+}  // namespace rastrix
