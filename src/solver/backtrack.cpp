@@ -1,11 +1,12 @@
 #include "solver/backtrack.hpp"
 
+#include <algorithm>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 #include "board/grid_check.hpp"
 #include "solver/completion_counter.hpp"
+#include "solver/completion_pool.hpp"
 #include "solver/logic_loop.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
@@ -26,6 +27,11 @@ namespace rastrix {
 namespace {
 
 enum class Result { Solved, GaveUp, Cancelled };
+
+// How many known completions of a position have their neighbours added before counting.
+constexpr std::size_t kExpandedPerLevel = 4;
+// Branchings a count may take before the value's trial is run instead.
+constexpr long kQuickCountNodes = 2000;
 enum class Outcome : std::int8_t { Unknown, DeadEnd, Open, Full };
 
 // The active square of a position. The search changes nothing outside it, so saving and
@@ -56,24 +62,6 @@ struct ActiveCopy {
     }
 };
 
-std::uint64_t hashOf(const Grid& g) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-    for (std::int8_t v : g) h = (h ^ static_cast<std::uint8_t>(v)) * 0x100000001B3ULL;
-    return h;
-}
-
-// Completions of one position, each once.
-struct Pool {
-    std::vector<Grid> grids;
-    std::unordered_set<std::uint64_t> hashes;
-
-    bool add(Grid g) {
-        if (!hashes.insert(hashOf(g)).second) return false;
-        grids.push_back(std::move(g));
-        return true;
-    }
-};
-
 class Search {
 public:
     Search(Board& board, const std::atomic<bool>* cancel) : b_(board), cancel_(cancel), counter_(cancel) {
@@ -82,7 +70,7 @@ public:
     }
 
     // The position on the board has two completions or more, `pool` holds some.
-    Result level(int depth, Pool& pool);
+    Result level(int depth, CompletionPool& pool);
     // The position on the board has exactly one completion, `only`.
     Result unique(int depth, const Grid& only);
 
@@ -136,58 +124,101 @@ private:
     int clean_ = -1;  // depth whose position the board holds unchanged, or -1
 };
 
-Result Search::level(int depth, Pool& pool) {
+Result Search::level(int depth, CompletionPool& pool) {
     save(depth);
     const std::vector<Trial> cells = openCells();
     const std::size_t count = cells.size();
     const int values = n_;
-    // completions[k * values + v]: completions with value v in cells[k], counted up to 2.
-    std::vector<std::int8_t> completions(count * static_cast<std::size_t>(values), 0);
+    // Per cell and value: how many completions hold that value there (known: at least this many,
+    // up to 2; exact once counted), and the trial's outcome once run.
+    std::vector<std::int8_t> known(count * static_cast<std::size_t>(values), 0);
+    std::vector<std::uint8_t> exact(count * static_cast<std::size_t>(values), 0);
     std::vector<Outcome> outcome(count * static_cast<std::size_t>(values), Outcome::Unknown);
     const auto at = [values](std::size_t k, int v) { return k * static_cast<std::size_t>(values) + static_cast<std::size_t>(v); };
-    const auto cover = [&](const Grid& g) {
-        for (std::size_t k = 0; k < count; ++k) {
-            std::int8_t& c = completions[at(k, g[static_cast<std::size_t>(cells[k].cell)])];
-            if (c < 2) ++c;
+    std::size_t covered = 0;
+    const auto coverNew = [&] {
+        for (; covered < pool.size(); ++covered) {
+            const Grid& g = pool[covered];
+            for (std::size_t k = 0; k < count; ++k) {
+                std::int8_t& c = known[at(k, g[static_cast<std::size_t>(cells[k].cell)])];
+                if (c < 2) ++c;
+            }
         }
     };
-    for (const Grid& g : pool.grids) cover(g);
-
-    counter_.load(b_);
-    std::vector<Grid> found;
-    for (std::size_t k = 0; k < count; ++k) {
-        forEachValue(cells[k].cand, [&](int v) {
-            std::int8_t& c = completions[at(k, v)];
-            if (c >= 2 || counter_.cancelled()) return;
-            found.clear();
-            const int exact = counter_.count(2, BranchOrder::MostConstrained, cells[k].cell, v, &found);
-            for (Grid& g : found)
-                if (pool.add(std::move(g))) cover(pool.grids.back());
-            c = static_cast<std::int8_t>(exact);
-        });
+    coverNew();
+    for (std::size_t i = 0; i < std::min<std::size_t>(pool.size(), kExpandedPerLevel); ++i) {
+        pool.expand(i);
+        coverNew();
     }
-    if (counter_.cancelled()) return Result::Cancelled;
+    // A value without a known completion: look for one next to a known one.
+    for (std::size_t k = 0; k < count; ++k)
+        for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
+            const int v = lowestValue(m);
+            if (known[at(k, v)] == 0 && pool.reach(cells[k].cell, v)) coverNew();
+        }
+    // A value with one known completion: look for a second one next to it.
+    for (std::size_t k = 0; k < count; ++k)
+        for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
+            const int v = lowestValue(m);
+            if (known[at(k, v)] != 1) continue;
+            for (std::size_t i = 0; i < pool.size(); ++i)
+                if (pool[i][static_cast<std::size_t>(cells[k].cell)] == v) {
+                    pool.expand(i, cells[k].cell);
+                    break;
+                }
+            coverNew();
+        }
 
-    // Whether some value v or above of the k-th cell has a completion count accepted by `wanted`.
-    const auto anyFrom = [&](std::size_t k, int v, auto wanted) {
+    // Values still short of two known completions: a quick count, which finds completions that
+    // also serve the other values and the levels below.
+    bool loaded = false;
+    std::vector<Grid> found;
+    const auto loadCounter = [&] {
+        if (loaded) return;
+        restore(depth);
+        counter_.load(b_);
+        loaded = true;
+    };
+    for (std::size_t k = 0; k < count; ++k)
+        for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
+            const int v = lowestValue(m);
+            const std::size_t i = at(k, v);
+            if (known[i] >= 2) continue;
+            loadCounter();
+            found.clear();
+            const int n = counter_.count(2, BranchOrder::MostConstrained, cells[k].cell, v, &found, kQuickCountNodes);
+            if (counter_.cancelled()) return Result::Cancelled;
+            for (Grid& g : found) pool.add(std::move(g));
+            coverNew();
+            if (n >= 0) {
+                known[i] = static_cast<std::int8_t>(n);
+                exact[i] = 1;
+            }
+        }
+
+    const auto mayBeOne = [&](std::size_t i) { return known[i] < 2 && !(exact[i] != 0 && known[i] == 0); };
+    const auto mayHaveSome = [&](std::size_t i) { return known[i] >= 1 || exact[i] == 0; };
+    // Whether some value v or above of the k-th cell passes `test`.
+    const auto anyFrom = [&](std::size_t k, int v, auto test) {
         for (Mask m = cells[k].cand & ~(bitOf(v) - 1); m != 0; m &= m - 1)
-            if (wanted(completions[at(k, lowestValue(m))])) return true;
+            if (test(at(k, lowestValue(m)))) return true;
         return false;
     };
-    const auto exactlyOne = [](int c) { return c == 1; };
-    const auto some = [](int c) { return c >= 1; };
     const auto outcomeOf = [&](std::size_t k, int v) {
-        Outcome& o = outcome[at(k, v)];
-        if (o == Outcome::Unknown) o = trial(depth, cells[k].cell, v);
-        return o;
+        const std::size_t i = at(k, v);
+        if (outcome[i] == Outcome::Unknown) {
+            outcome[i] = trial(depth, cells[k].cell, v);
+            if (outcome[i] == Outcome::DeadEnd) exact[i] = 1;  // a dead end has no completion
+        }
+        return outcome[i];
     };
 
-    // Probe pass: a trial can end on a full board only with exactly one completion.
+    // Probe pass: a trial ends on a full board only when exactly one completion has its value.
     for (std::size_t k = 0; k < count; ++k) {
         for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
             const int v = lowestValue(m);
-            if (!anyFrom(k, v, exactlyOne)) break;
-            if (completions[at(k, v)] == 2) continue;
+            if (!anyFrom(k, v, mayBeOne)) break;
+            if (known[at(k, v)] >= 2) continue;
             if (cancelled()) return Result::Cancelled;
             const Outcome o = outcomeOf(k, v);
             if (o == Outcome::DeadEnd) break;
@@ -195,38 +226,50 @@ Result Search::level(int depth, Pool& pool) {
         }
     }
 
-    // Deep pass: recurse into every trial position with a completion.
+    // Deep pass: only a trial position with a completion can succeed.
     for (std::size_t k = 0; k < count; ++k) {
         for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
             const int v = lowestValue(m);
-            if (!anyFrom(k, v, some)) break;
-            const int c = completions[at(k, v)];
-            if (c == 0) {
-                if (cancelled()) return Result::Cancelled;
-                if (outcomeOf(k, v) == Outcome::DeadEnd) break;
-                continue;
-            }
+            if (!anyFrom(k, v, mayHaveSome)) break;
             if (cancelled()) return Result::Cancelled;
+            const std::size_t i = at(k, v);
+            if (known[i] == 0) {
+                if (outcomeOf(k, v) == Outcome::DeadEnd) break;
+                if (exact[i] == 0) {
+                    loadCounter();
+                    found.clear();
+                    const int n = counter_.count(2, BranchOrder::MostConstrained, cells[k].cell, v, &found);
+                    if (counter_.cancelled()) return Result::Cancelled;
+                    for (Grid& g : found) pool.add(std::move(g));
+                    coverNew();
+                    known[i] = static_cast<std::int8_t>(n);
+                    exact[i] = 1;
+                }
+                if (known[i] == 0) continue;
+            }
             restore(depth);
             clean_ = -1;
             b_.SetValue(cells[k].cell % n_, cells[k].cell / n_, v);
             FastAutoSolveSilent(b_);
+            CompletionPool child(b_);
+            child.takeFrom(pool, cells[k].cell, v);
+            covered = 0;  // the pool is empty now; what comes back new is covered then
             Result inner;
-            if (c == 1) {
-                Grid only;
-                for (const Grid& g : pool.grids)
-                    if (g[static_cast<std::size_t>(cells[k].cell)] == v) {
-                        only = g;
-                        break;
-                    }
-                inner = unique(depth + 1, only);
+            if (exact[i] != 0 && known[i] == 1) {
+                if (child.size() == 0) {  // dropped for want of room: find it again
+                    found.clear();
+                    counter_.load(b_);
+                    counter_.count(1, BranchOrder::MostConstrained, -1, -1, &found);
+                    child.add(std::move(found.front()));
+                }
+                inner = unique(depth + 1, child[0]);
             } else {
-                Pool child;
-                for (const Grid& g : pool.grids)
-                    if (g[static_cast<std::size_t>(cells[k].cell)] == v) child.add(g);
                 inner = level(depth + 1, child);
             }
+            loaded = false;
             if (inner != Result::GaveUp) return inner;
+            child.giveBack(pool);
+            coverNew();
         }
     }
     restore(depth);
@@ -287,7 +330,7 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
         board.ValueChanged = false;
         return true;
     }
-    Pool pool;
+    CompletionPool pool(board);
     for (Grid& g : found) pool.add(std::move(g));
     const Result result = search.level(0, pool);
     if (result == Result::Cancelled) {

@@ -81,7 +81,7 @@ class CompletionCounter::Engine {
 public:
     virtual ~Engine() = default;
     virtual void load(const Board& board) = 0;
-    virtual int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found) = 0;
+    virtual int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) = 0;
     bool cancelled = false;
 };
 
@@ -119,8 +119,9 @@ public:
             }
     }
 
-    int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found) override {
+    int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
         limit_ = limit;
+        nodesLeft_ = maxNodes;
         found_ = 0;
         order_ = order;
         out_ = found;
@@ -150,7 +151,7 @@ public:
         }
         if ((cell >= 0 && !restrict(s, cell, Cand{1} << value)) || !propagate(s)) return fail();
         search(0);
-        return found_;
+        return nodesLeft_ == -2 ? -1 : found_;
     }
 
 private:
@@ -347,13 +348,17 @@ private:
             return;
         }
         if (pollCancel()) return;
+        if (nodesLeft_ >= 0 && --nodesLeft_ < 0) {
+            nodesLeft_ = -2;
+            return;
+        }
         const int c = choose(s);
         State& next = states_[static_cast<std::size_t>(depth + 1)];
         for (Cand open = s.cand[static_cast<std::size_t>(c)]; open != 0; open &= open - 1) {
             std::memcpy(&next, &s, sizeof(State));
             if (restrict(next, c, open & (~open + 1)) && propagate(next)) search(depth + 1);
             clearQueues();
-            if (found_ >= limit_ || cancelled) return;
+            if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
         }
     }
 
@@ -373,6 +378,7 @@ private:
     BranchOrder order_ = BranchOrder::MostConstrained;
     std::vector<Grid>* out_ = nullptr;
     unsigned polls_ = 0;
+    long nodesLeft_ = -1;  // -1: no limit; -2: limit reached
 };
 
 }  // namespace
@@ -392,8 +398,8 @@ void CompletionCounter::load(const Board& board) {
     active_->load(board);
 }
 
-int CompletionCounter::count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found) {
-    return active_->count(limit, order, cell, value, found);
+int CompletionCounter::count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) {
+    return active_->count(limit, order, cell, value, found, maxNodes);
 }
 
 bool CompletionCounter::cancelled() const { return active_ != nullptr && active_->cancelled; }

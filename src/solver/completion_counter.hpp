@@ -36,8 +36,9 @@ public:
 
     // Counts the completions of the loaded position, with `cell` (y * N + x) holding `value`
     // when cell >= 0, up to `limit`. Each completion found is appended to `found` when given.
+    // With maxNodes >= 0 the search gives up after that many branchings and returns -1.
     int count(int limit, BranchOrder order = BranchOrder::MostConstrained, int cell = -1, int value = -1,
-              std::vector<Grid>* found = nullptr);
+              std::vector<Grid>* found = nullptr, long maxNodes = -1);
 
     bool cancelled() const;
 

@@ -1,0 +1,153 @@
+#include "solver/completion_pool.hpp"
+
+namespace rastrix {
+
+namespace {
+
+std::uint64_t hashOf(const Grid& g) {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    for (std::int8_t v : g) h = (h ^ static_cast<std::uint8_t>(v)) * 0x100000001B3ULL;
+    return h;
+}
+
+}  // namespace
+
+CompletionPool::CompletionPool(const Board& position)
+    : n_(position.size()), bw_(position.BW), diagonal_(position.Diagonale), cand_(static_cast<std::size_t>(n_ * n_)) {
+    for (int y = 0; y < n_; ++y)
+        for (int x = 0; x < n_; ++x) {
+            const TFeld& f = position.Arr[x][y];
+            cand_[static_cast<std::size_t>(y * n_ + x)] = f.Value >= 0 ? 0 : static_cast<std::uint32_t>(f.Cand);
+        }
+}
+
+bool CompletionPool::add(Grid grid) {
+    if (grids_.size() >= capacity() || !hashes_.insert(hashOf(grid)).second) return false;
+    grids_.push_back(std::move(grid));
+    return true;
+}
+
+bool CompletionPool::diagonalsHold(const Grid& g) const {
+    if (!diagonal_) return true;
+    std::uint32_t main = 0;
+    std::uint32_t anti = 0;
+    for (int i = 0; i < n_; ++i) {
+        main |= std::uint32_t{1} << g[static_cast<std::size_t>(i * n_ + i)];
+        anti |= std::uint32_t{1} << g[static_cast<std::size_t>(i * n_ + n_ - 1 - i)];
+    }
+    const std::uint32_t full = (std::uint32_t{2} << (n_ - 1)) - 1;
+    return main == full && anti == full;
+}
+
+bool CompletionPool::addExchange(const Grid& g, const std::vector<int>& first, const std::vector<int>& second, int avoid) {
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const int a = first[i];
+        const int b = second[i];
+        if (a == avoid || b == avoid) return false;
+        if (!allowed(a, g[static_cast<std::size_t>(b)]) || !allowed(b, g[static_cast<std::size_t>(a)])) return false;
+    }
+    Grid next = g;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        std::swap(next[static_cast<std::size_t>(first[i])], next[static_cast<std::size_t>(second[i])]);
+    return diagonalsHold(next) && add(std::move(next));
+}
+
+int CompletionPool::expand(std::size_t index, int avoid) {
+    const Grid g = grids_[index];
+    const int n = n_;
+    int added = 0;
+    std::vector<int> first;
+    std::vector<int> second;
+    std::vector<int> where(static_cast<std::size_t>(n));
+    const auto done = [&] { return avoid >= 0 && added > 0; };
+    // Two lines of one band: line a's value at position p goes where line b holds it, which
+    // closes a cycle of positions whose cells the two lines exchange. `cell(line, p)`.
+    const auto lines = [&](auto cell) {
+        for (int band = 0; band < bw_ && !done(); ++band)
+            for (int a = band * bw_; a < band * bw_ + bw_ && !done(); ++a)
+                for (int b = a + 1; b < band * bw_ + bw_ && !done(); ++b) {
+                    for (int p = 0; p < n; ++p) where[static_cast<std::size_t>(g[static_cast<std::size_t>(cell(a, p))])] = p;
+                    std::uint32_t seen = 0;
+                    for (int start = 0; start < n && !done(); ++start) {
+                        if ((seen >> start) & 1U) continue;
+                        first.clear();
+                        second.clear();
+                        int p = start;
+                        do {
+                            seen |= std::uint32_t{1} << p;
+                            first.push_back(cell(a, p));
+                            second.push_back(cell(b, p));
+                            p = where[static_cast<std::size_t>(g[static_cast<std::size_t>(cell(b, p))])];
+                        } while (p != start);
+                        if (addExchange(g, first, second, avoid)) ++added;
+                    }
+                }
+    };
+    lines([n](int row, int x) { return row * n + x; });
+    lines([n](int column, int y) { return y * n + column; });
+    // Two values exchanged everywhere.
+    std::vector<int> at(static_cast<std::size_t>(n * n));  // at[v * n + y]: the cell of row y holding v
+    for (int c = 0; c < n * n; ++c) at[static_cast<std::size_t>(g[static_cast<std::size_t>(c)] * n + c / n)] = c;
+    for (int a = 0; a < n && !done(); ++a)
+        for (int b = a + 1; b < n && !done(); ++b) {
+            first.assign(at.begin() + a * n, at.begin() + a * n + n);
+            second.assign(at.begin() + b * n, at.begin() + b * n + n);
+            if (addExchange(g, first, second, avoid)) ++added;
+        }
+    return added;
+}
+
+template <class Cell>
+bool CompletionPool::addLineCycle(const Grid& g, int a, int b, int start, Cell cell) {
+    where_.resize(static_cast<std::size_t>(n_));
+    for (int p = 0; p < n_; ++p) where_[static_cast<std::size_t>(g[static_cast<std::size_t>(cell(a, p))])] = p;
+    first_.clear();
+    second_.clear();
+    int p = start;
+    do {
+        first_.push_back(cell(a, p));
+        second_.push_back(cell(b, p));
+        p = where_[static_cast<std::size_t>(g[static_cast<std::size_t>(cell(b, p))])];
+    } while (p != start);
+    return addExchange(g, first_, second_, -1);
+}
+
+bool CompletionPool::reach(int target, int value) {
+    if (!allowed(target, value)) return false;
+    const int n = n_;
+    const int x = target % n;
+    const int y = target / n;
+    const auto rowCell = [n](int row, int column) { return row * n + column; };
+    const auto columnCell = [n](int column, int row) { return row * n + column; };
+    for (std::size_t i = grids_.size(); i-- > 0;) {
+        const Grid& g = grids_[i];
+        if (g[static_cast<std::size_t>(target)] == value) continue;
+        for (int k = 0; k < bw_; ++k) {
+            const int row = y / bw_ * bw_ + k;
+            if (row != y && g[static_cast<std::size_t>(row * n + x)] == value) {
+                const Grid base = g;
+                if (addLineCycle(base, y, row, x, rowCell)) return true;
+            }
+            const int column = x / bw_ * bw_ + k;
+            if (column != x && g[static_cast<std::size_t>(y * n + column)] == value) {
+                const Grid base = g;
+                if (addLineCycle(base, x, column, y, columnCell)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+void CompletionPool::takeFrom(CompletionPool& parent, int cell, int value) {
+    for (Grid& g : parent.grids_)
+        if (g[static_cast<std::size_t>(cell)] == value) add(std::move(g));
+    parent.grids_ = {};  // its hashes stay: a grid the parent has seen is never taken for new
+}
+
+void CompletionPool::giveBack(CompletionPool& parent) {
+    for (Grid& g : grids_) parent.add(std::move(g));
+    grids_ = {};
+    hashes_ = {};
+}
+
+}  // namespace rastrix
