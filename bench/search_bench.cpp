@@ -8,6 +8,7 @@
 // microseconds per puzzle (loading, solving loop and search) and the peak resident memory.
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +27,13 @@
 namespace {
 
 using namespace rastrix;
+
+// Processor time of this process, which other load on the machine disturbs less than the clock.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 const char* kindName(int edge) {
     switch (edge) {
@@ -95,6 +103,7 @@ int main(int argc, char** argv) {
     long solved = 0;
     double totalUs = 0;
     double maxUs = 0;
+    double cpuUs = 0;
     for (const std::string& line : lines) {
         Board givens;
         givens.ClrArray(kind);
@@ -103,6 +112,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "line %ld: wrong length %zu\n", puzzles + 1, line.size());
             return 2;
         }
+        const double cpuStart = cpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         Board b;
         b.ClrArray(kind);
@@ -111,6 +121,7 @@ int main(int argc, char** argv) {
         FastAutoSolveSilent(b);
         if (b.KV > 0 && !logicOnly) Backtrack(b);
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        cpuUs += (cpuSeconds() - cpuStart) * 1e6;
         placePuzzleLine(givens, line);
         ++puzzles;
         if (isSolvedGrid(b) && keepsGivens(b, givens)) ++solved;
@@ -120,9 +131,10 @@ int main(int argc, char** argv) {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s%s: %ld puzzles, %ld solved, mean %.1f us, max %.1f us, peak RSS %.1f MiB\n",
-                empty ? "empty " : file.c_str(), diagonal ? " (diagonal)" : "", puzzles, solved,
-                puzzles > 0 ? totalUs / static_cast<double>(puzzles) : 0.0, maxUs,
+    const double count = puzzles > 0 ? static_cast<double>(puzzles) : 1.0;
+    std::printf("%s%s: %ld puzzles, %ld solved, mean %.1f us (processor %.1f us), max %.1f us, peak RSS %.1f MiB\n",
+                empty ? "empty" : file.c_str(), diagonal ? " (diagonal)" : "", puzzles, solved, totalUs / count,
+                cpuUs / count, maxUs,
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
     return solved == puzzles || logicOnly ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "board/grid_check.hpp"
@@ -62,11 +63,25 @@ struct ActiveCopy {
     }
 };
 
+// What a search keeps from call to call on one thread, so that a call allocates nothing once
+// the thread has searched a board of the kind as deep before.
+struct Workspace {
+    CompletionCounter counter;
+    std::vector<std::unique_ptr<ActiveCopy>> snapshots;  // one per depth
+
+    ActiveCopy& snapshot(int depth) {
+        const std::size_t d = static_cast<std::size_t>(depth);
+        if (snapshots.size() <= d) snapshots.resize(d + 1);
+        if (!snapshots[d]) snapshots[d] = std::make_unique_for_overwrite<ActiveCopy>();
+        return *snapshots[d];
+    }
+};
+
 class Search {
 public:
-    Search(Board& board, const std::atomic<bool>* cancel) : b_(board), cancel_(cancel), counter_(cancel) {
-        n_ = board.size();
-        snapshots_.resize(static_cast<std::size_t>(board.KV) + 2);
+    Search(Board& board, const std::atomic<bool>* cancel, Workspace& workspace)
+        : b_(board), cancel_(cancel), counter_(workspace.counter), workspace_(workspace), n_(board.size()) {
+        counter_.setCancel(cancel);
     }
 
     // The position on the board has two completions or more, `pool` holds some.
@@ -90,11 +105,11 @@ private:
     bool cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
 
     void save(int depth) {
-        snapshots_[static_cast<std::size_t>(depth)].save(b_);
+        workspace_.snapshot(depth).save(b_);
         clean_ = depth;
     }
     void restore(int depth) {
-        if (clean_ != depth) snapshots_[static_cast<std::size_t>(depth)].restore(b_);
+        if (clean_ != depth) workspace_.snapshot(depth).restore(b_);
         clean_ = depth;
     }
 
@@ -118,9 +133,9 @@ private:
 
     Board& b_;
     const std::atomic<bool>* cancel_;
-    CompletionCounter counter_;
+    CompletionCounter& counter_;
+    Workspace& workspace_;
     int n_;
-    std::vector<ActiveCopy> snapshots_;
     int clean_ = -1;  // depth whose position the board holds unchanged, or -1
 };
 
@@ -318,7 +333,8 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     const bool changedOnEntry = board.ValueChanged;
     ActiveCopy entry;
     entry.save(board);
-    Search search(board, cancel);
+    thread_local Workspace workspace;
+    Search search(board, cancel, workspace);
     CompletionCounter& counter = search.counter();
     counter.load(board);
     std::vector<Grid> found;

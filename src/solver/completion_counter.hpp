@@ -27,6 +27,7 @@ class CompletionCounter {
 public:
     // Counting stops early when *cancel becomes true; cancelled() then tells.
     explicit CompletionCounter(const std::atomic<bool>* cancel = nullptr);
+    void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
     ~CompletionCounter();
     CompletionCounter(const CompletionCounter&) = delete;
     CompletionCounter& operator=(const CompletionCounter&) = delete;

@@ -54,8 +54,8 @@ inline std::vector<int> mirrorPermutation(int bw, std::mt19937_64& rng) {
     return perm;
 }
 
-// Whether a row-major grid of edge bw*bw keeps every rule, the diagonal one included.
-inline bool keepsAllRules(const std::vector<int>& grid, int bw) {
+// Whether a row-major grid of edge bw*bw keeps every rule, the diagonal one when asked.
+inline bool keepsAllRules(const std::vector<int>& grid, int bw, bool diagonal = true) {
     const int n = bw * bw;
     const auto at = [&](int x, int y) { return grid[static_cast<std::size_t>(y * n + x)]; };
     std::vector<std::vector<int>> units;
@@ -70,13 +70,15 @@ inline bool keepsAllRules(const std::vector<int>& grid, int bw) {
         units.push_back(column);
         units.push_back(block);
     }
-    std::vector<int> main, anti;
-    for (int i = 0; i < n; ++i) {
-        main.push_back(at(i, i));
-        anti.push_back(at(i, n - 1 - i));
+    if (diagonal) {
+        std::vector<int> main, anti;
+        for (int i = 0; i < n; ++i) {
+            main.push_back(at(i, i));
+            anti.push_back(at(i, n - 1 - i));
+        }
+        units.push_back(main);
+        units.push_back(anti);
     }
-    units.push_back(main);
-    units.push_back(anti);
     for (auto& unit : units) {
         std::sort(unit.begin(), unit.end());
         for (int i = 0; i < n; ++i)
@@ -152,6 +154,56 @@ inline Board sparsePosition(int bw, int keep, int strikes, bool diagonal, std::m
     for (int k = 0; k < strikes; ++k) b.Arr[any(rng)][any(rng)].Cand &= BInv[any(rng)];
     b.ValueChanged = false;
     return b;
+}
+
+// A position with two completions where the plain search often skips the right values: a grid
+// and a second one with two rows of a band exchanged along a cycle, `keep` cells placed (none on
+// the cycle), and every empty cell left with only the candidates up to the larger of its two
+// grid values, some of the lower ones struck. Wrong low values come first and tend to end in dead
+// ends, which makes the search leave cells early.
+inline Board decoyPosition(int bw, int keep, bool diagonal, std::mt19937_64& rng) {
+    const int n = bw * bw;
+    for (;;) {
+        const std::vector<int> grid = diagonal ? diagonalGrid(bw, rng) : shuffledGrid(bw, rng);
+        std::uniform_int_distribution<int> any(0, n - 1);
+        const int r1 = any(rng);
+        const int r2 = r1 / bw * bw + (r1 % bw + 1 + static_cast<int>(rng() % static_cast<unsigned>(bw - 1))) % bw;
+        std::vector<int> where(static_cast<std::size_t>(n));
+        for (int x = 0; x < n; ++x) where[static_cast<std::size_t>(grid[static_cast<std::size_t>(r1 * n + x)])] = x;
+        std::vector<int> second = grid;
+        std::vector<bool> onCycle(static_cast<std::size_t>(n * n));
+        const int start = any(rng);
+        int x = start;
+        do {
+            std::swap(second[static_cast<std::size_t>(r1 * n + x)], second[static_cast<std::size_t>(r2 * n + x)]);
+            onCycle[static_cast<std::size_t>(r1 * n + x)] = onCycle[static_cast<std::size_t>(r2 * n + x)] = true;
+            x = where[static_cast<std::size_t>(grid[static_cast<std::size_t>(r2 * n + x)])];
+        } while (x != start);
+        if (!keepsAllRules(second, bw, diagonal)) continue;
+
+        Board b;
+        b.ClrArray(kindNameOfEdge(bw));
+        b.Diagonale = diagonal;
+        std::vector<int> cells;
+        for (int c = 0; c < n * n; ++c)
+            if (!onCycle[static_cast<std::size_t>(c)]) cells.push_back(c);
+        std::shuffle(cells.begin(), cells.end(), rng);
+        for (int i = 0; i < keep && i < static_cast<int>(cells.size()); ++i) {
+            const int c = cells[static_cast<std::size_t>(i)];
+            b.SetValue(c % n, c / n, grid[static_cast<std::size_t>(c)]);
+        }
+        for (int c = 0; c < n * n; ++c) {
+            TFeld& f = b.Arr[c % n][c / n];
+            if (f.Value >= 0) continue;
+            const int a = grid[static_cast<std::size_t>(c)];
+            const int z = second[static_cast<std::size_t>(c)];
+            Mask keepMask = fullMask(std::max(a, z)) & ~(rng() & rng() & rng());
+            keepMask |= bitOf(a) | bitOf(z);
+            f.Cand &= keepMask;
+        }
+        b.ValueChanged = false;
+        return b;
+    }
 }
 
 }  // namespace rastrix::test
