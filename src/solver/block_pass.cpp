@@ -1,48 +1,67 @@
 #include "solver/techniques.hpp"
+#include "solver/unit_view.hpp"
 
 namespace rastrix {
 
 namespace {
 
-// One block and one value. Scans the block's cells row by row (rows that still miss v only),
-// placing every cell that is exactly {v} and noting which local columns and rows hold v.
-// Then: one column and one row left is a hidden single; one column (or row) alone points,
-// and v leaves that column (or row) outside the block.
-void blockValue(Board& b, int xb, int yb, int v) {
+bool oneBit(Mask m) { return m != 0 && (m & (m - 1)) == 0; }
+
+// One block, value by value over the values it missed when its turn came. Scanning the block's
+// cells row by row (rows that still miss v only): a cell that is exactly {v} receives v, and
+// then no other rule applies to v. Otherwise, of the local columns and rows holding v: one
+// column and one row left is a hidden single; one column (or row) alone points, and v leaves
+// that column (or row) outside the block. Cell k of the block is (xb + k % bw, yb + k / bw).
+void blockSingles(Board& b, int xb, int yb, Mask missing) {
     const int bw = b.BW;
-    const Mask only = bitOf(v);
-    const Mask allLocal = (Mask{1} << bw) - 1;
-    Mask columns = 0;  // bit i: local column i holds v (ArrXB)
-    Mask rows = 0;     // bit j: local row j holds v (ArrYB)
-    for (int y = yb; y < yb + bw; ++y) {
-        if (!holds(b.ArrY[y], v)) continue;
-        for (int x = xb; x < xb + bw; ++x) {
-            const Mask cand = b.Arr[x][y].Cand;
-            if (!holds(cand, v)) continue;
-            if (cand == only) {
-                b.SetValue(x, y, v);
-                columns = rows = allLocal;
-            } else {
-                columns |= bitOf(x - xb);
-                rows |= bitOf(y - yb);
+    const std::uint32_t rowOfBlock = (std::uint32_t{1} << bw) - 1;
+    const auto cellAt = [&](int k) -> TFeld& { return b.Arr[xb + k % bw][yb + k / bw]; };
+    UnitView view;
+    view.build(bw * bw, cellAt);
+    forEachValue(missing, [&](int v) {
+        std::uint32_t scanned = 0;  // the cells of the rows that still miss v
+        for (int j = 0; j < bw; ++j)
+            if (holds(b.ArrY[yb + j], v)) scanned |= rowOfBlock << (j * bw);
+        const std::uint32_t holding = view.holding(v) & scanned;
+        const std::uint32_t only = view.only(v) & scanned;
+        const auto refresh = [&] {
+            for (std::uint32_t touched = holding; touched != 0; touched &= touched - 1) {
+                const int k = lowestValue(touched);
+                view.update(k, cellAt(k).Cand);
             }
+        };
+        if (only != 0) {
+            for (std::uint32_t m = only; m != 0; m &= m - 1) {
+                const int k = lowestValue(m);
+                if (cellAt(k).Cand == bitOf(v)) b.SetValue(xb + k % bw, yb + k / bw, v);
+            }
+            refresh();
+            return;
         }
-    }
-    const bool oneColumn = countValues(columns) == 1;
-    const bool oneRow = countValues(rows) == 1;
-    const int lastX = xb + highestValue(columns);
-    const int lastY = yb + highestValue(rows);
-    if (oneColumn && oneRow) {
-        b.SetValue(lastX, lastY, v);
-    } else if (oneColumn) {
-        const Mask keep = BInv[v];
-        for (int y = 0; y <= b.LV; ++y)
-            if (y < yb || y >= yb + bw) b.Arr[lastX][y].Cand &= keep;
-    } else if (oneRow) {
-        const Mask keep = BInv[v];
-        for (int x = 0; x <= b.LV; ++x)
-            if (x < xb || x >= xb + bw) b.Arr[x][lastY].Cand &= keep;
-    }
+        Mask columns = 0;
+        Mask rows = 0;
+        for (int j = 0; j < bw; ++j) {
+            const Mask inRow = (holding >> (j * bw)) & rowOfBlock;
+            columns |= inRow;
+            if (inRow != 0) rows |= bitOf(j);
+        }
+        const bool oneColumn = oneBit(columns);
+        const bool oneRow = oneBit(rows);
+        const int lastX = xb + highestValue(columns);
+        const int lastY = yb + highestValue(rows);
+        if (oneColumn && oneRow) {
+            b.SetValue(lastX, lastY, v);
+            refresh();
+        } else if (oneColumn) {
+            const Mask keep = BInv[v];
+            for (int y = 0; y <= b.LV; ++y)
+                if (y < yb || y >= yb + bw) b.Arr[lastX][y].Cand &= keep;
+        } else if (oneRow) {
+            const Mask keep = BInv[v];
+            for (int x = 0; x <= b.LV; ++x)
+                if (x < xb || x >= xb + bw) b.Arr[x][lastY].Cand &= keep;
+        }
+    });
 }
 
 }  // namespace
@@ -50,10 +69,7 @@ void blockValue(Board& b, int xb, int yb, int v) {
 void blockPass(Board& b) {
     const int bw = b.BW;
     for (int by = 0; by < bw; ++by)
-        for (int bx = 0; bx < bw; ++bx) {
-            const Mask c = b.ArrB[by * bw + bx];
-            forEachValue(c, [&](int v) { blockValue(b, bx * bw, by * bw, v); });
-        }
+        for (int bx = 0; bx < bw; ++bx) blockSingles(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
 }
 
 }  // namespace rastrix

@@ -1,49 +1,49 @@
 #include "solver/techniques.hpp"
+#include "solver/unit_view.hpp"
 
 namespace rastrix {
 
 namespace {
 
-// One line and one value: the first cell that is exactly {v} receives v (naked single);
-// without one, a value held by a single cell of the line goes there (hidden single).
-// cellAt(k) is the k-th cell of the line; place(k) places v there.
-template <class CellAt, class Place>
-void lineSingles(int lv, int v, CellAt cellAt, Place place) {
-    const Mask only = bitOf(v);
-    int count = 0;
-    int last = 0;
-    for (int k = 0; k <= lv; ++k) {
-        const Mask cand = cellAt(k).Cand;
-        if (!holds(cand, v)) continue;
-        if (cand == only) {
-            place(k);
-            return;
+// One line, value by value while `missing()` (read afresh for each value) still holds it: the
+// first cell that is exactly {v} receives v (naked single); without one, a value held by a
+// single cell of the line goes there (hidden single). cellAt(k) is the k-th cell of the line;
+// place(k, v) places v there.
+template <class Missing, class CellAt, class Place>
+void lineSingles(int size, Missing missing, CellAt cellAt, Place place) {
+    UnitView view;
+    view.build(size, cellAt);
+    for (Mask m = missing(); m != 0;) {
+        const int v = lowestValue(m);
+        const std::uint32_t holding = view.holding(v);
+        const std::uint32_t only = view.only(v);
+        int at = -1;
+        if (only != 0) at = lowestValue(only);
+        else if (holding != 0 && (holding & (holding - 1)) == 0) at = lowestValue(holding);
+        if (at >= 0) {
+            place(at, v);
+            for (std::uint32_t touched = holding; touched != 0; touched &= touched - 1) {
+                const int k = lowestValue(touched);
+                view.update(k, cellAt(k).Cand);
+            }
         }
-        ++count;
-        last = k;
+        m = missing() & ~fullMask(v);
     }
-    if (count == 1) place(last);
 }
 
 }  // namespace
 
 void rowColPass(Board& b) {
-    const int lv = b.LV;
-    for (int a = 0; a <= lv; ++a) {
-        for (Mask m = b.ArrY[a]; m != 0;) {
-            const int v = lowestValue(m);
+    const int n = b.size();
+    for (int a = 0; a < n; ++a) {
+        if (b.ArrY[a] != 0)
             lineSingles(
-                lv, v, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
-                [&](int x) { b.SetValue(x, a, v); });
-            m = b.ArrY[a] & ~(fullMask(v));
-        }
-        for (Mask m = b.ArrX[a]; m != 0;) {
-            const int v = lowestValue(m);
+                n, [&] { return b.ArrY[a]; }, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
+                [&](int x, int v) { b.SetValue(x, a, v); });
+        if (b.ArrX[a] != 0)
             lineSingles(
-                lv, v, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
-                [&](int y) { b.SetValue(a, y, v); });
-            m = b.ArrX[a] & ~(fullMask(v));
-        }
+                n, [&] { return b.ArrX[a]; }, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
+                [&](int y, int v) { b.SetValue(a, y, v); });
     }
 }
 

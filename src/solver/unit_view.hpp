@@ -1,0 +1,54 @@
+#pragma once
+// The cells of one unit seen value by value: for each value, which of the unit's cells (bit k
+// for the k-th cell in the unit's scan order) hold it as a candidate, and which hold it as their
+// only candidate. The passes keep it up to date as they place values, so that each test of a
+// scan becomes one mask operation.
+
+#include <array>
+#include <cstdint>
+
+#include "board/board.hpp"
+
+namespace rastrix {
+
+class UnitView {
+public:
+    // cellAt(k) is the k-th cell of the unit, k = 0 .. size - 1.
+    template <class CellAt>
+    void build(int size, CellAt cellAt) {
+        size_ = size;
+        holding_.fill(0);
+        only_.fill(0);
+        for (int k = 0; k < size; ++k) take(k, cellAt(k).Cand);
+    }
+
+    std::uint32_t holding(int v) const { return holding_[static_cast<std::size_t>(v)]; }
+    std::uint32_t only(int v) const { return only_[static_cast<std::size_t>(v)]; }
+
+    // The k-th cell now holds `cand` (read back after a placement changed it).
+    void update(int k, Mask cand) {
+        const std::uint32_t bit = std::uint32_t{1} << k;
+        for (int v = 0; v < size_; ++v) {
+            holding_[static_cast<std::size_t>(v)] &= ~bit;
+            only_[static_cast<std::size_t>(v)] &= ~bit;
+        }
+        take(k, cand);
+    }
+
+private:
+    void take(int k, Mask cand) {
+        const std::uint32_t bit = std::uint32_t{1} << k;
+        const bool one = cand != 0 && (cand & (cand - 1)) == 0;
+        for (cand &= fullMask(MaxVal); cand != 0; cand &= cand - 1) {
+            const std::size_t v = static_cast<std::size_t>(lowestValue(cand));
+            holding_[v] |= bit;
+            if (one) only_[v] |= bit;
+        }
+    }
+
+    int size_ = 0;
+    std::array<std::uint32_t, MaxVal + 1> holding_{};
+    std::array<std::uint32_t, MaxVal + 1> only_{};
+};
+
+}  // namespace rastrix
