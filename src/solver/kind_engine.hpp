@@ -97,6 +97,7 @@ public:
                 start_[static_cast<std::size_t>(y * N + x)] =
                     f.Value >= 0 ? Cand{1} << f.Value : static_cast<Cand>(f.Cand) & Full;
             }
+        baseReady_ = false;
     }
 
     int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
@@ -107,7 +108,25 @@ public:
         out_ = found;
         cancelled = false;
         if (states_.empty()) states_.resize(C + 1);
+        if (!baseReady_) prepareBase();
+        if (!baseOk_) return 0;
         State& s = states_[0];
+        std::memcpy(&s, &base_, sizeof(State));
+        if (cell >= 0 && (!restrict(s, cell, Cand{1} << value) || !propagate(s))) return fail();
+        search(0);
+        return nodesLeft_ == -2 ? -1 : found_;
+    }
+
+private:
+    // The loaded position with the rules applied, shared by every count.
+    void prepareBase() {
+        baseReady_ = true;
+        baseOk_ = buildBase();
+        clearQueues();
+    }
+
+    bool buildBase() {
+        State& s = base_;
         s.cand = start_;
         s.settled.fill(0);
         s.settledCount = 0;
@@ -120,21 +139,18 @@ public:
                 for (Cand m = s.cand[geo_.unit[u][k]]; m != 0; m &= m - 1) ++p[static_cast<std::size_t>(std::countr_zero(m))];
             for (int v = 0; v < N; ++v) {
                 const int k = p[static_cast<std::size_t>(v)];
-                if (k == 0) return fail();
+                if (k == 0) return false;
                 if (k == 1) pushHidden(u, v);
                 else if (k <= BW && u < 3 * N) pushLocked(u, v);
             }
         }
         for (int c = 0; c < C; ++c) {
-            if (s.cand[static_cast<std::size_t>(c)] == 0) return fail();
+            if (s.cand[static_cast<std::size_t>(c)] == 0) return false;
             if (single(s.cand[static_cast<std::size_t>(c)])) pushNaked(c);
         }
-        if ((cell >= 0 && !restrict(s, cell, Cand{1} << value)) || !propagate(s)) return fail();
-        search(0);
-        return nodesLeft_ == -2 ? -1 : found_;
+        return propagate(s);
     }
 
-private:
     int fail() {
         clearQueues();
         return 0;
@@ -345,6 +361,9 @@ private:
     const G& geo_;
     bool diagonal_ = false;
     std::array<Cand, C> start_{};
+    State base_{};
+    bool baseReady_ = false;
+    bool baseOk_ = false;
     std::vector<State> states_;
     std::array<std::uint16_t, C * 2> naked_{};
     std::array<std::uint16_t, U * N * 2> hidden_{};

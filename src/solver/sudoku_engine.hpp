@@ -76,6 +76,7 @@ public:
                     s.f[static_cast<std::size_t>(std::countr_zero(m) * 3 + y / 3)] |= bit;
             }
         s.dirty = (Cand{1} << 27) - 1;
+        baseReady_ = false;
     }
 
     int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
@@ -85,17 +86,25 @@ public:
         out_ = found;
         nodesLeft_ = maxNodes;
         cancelled = false;
+        if (!baseReady_) prepareBase();
+        if (!baseOk_) return 0;
         State& s = states_[0];
-        s = start_;
-        for (std::size_t i = 0; i < givens_.size(); i += 2)
-            if (!assign(s, givens_[i + 1], givens_[i])) return 0;
-        if (cell >= 0 && !assign(s, value, cell)) return 0;
-        if (!propagate(s)) return 0;
+        s = base_;
+        if (cell >= 0 && (!assign(s, value, cell) || !propagate(s))) return 0;
         search(0);
         return nodesLeft_ == -2 ? -1 : found_;
     }
 
 private:
+    // The loaded position with its givens placed and the rules applied, shared by every count.
+    void prepareBase() {
+        baseReady_ = true;
+        base_ = start_;
+        baseOk_ = true;
+        for (std::size_t i = 0; i < givens_.size() && baseOk_; i += 2) baseOk_ = assign(base_, givens_[i + 1], givens_[i]);
+        baseOk_ = baseOk_ && propagate(base_);
+    }
+
     static constexpr Cand rowMask(int r) { return RowBits << (9 * r); }
     static constexpr Cand blockMask(int k) { return Cand{0x1C0E07} << (3 * k); }
     static constexpr Cand columnMask(int c) { return Cand{0x40201} << c; }
@@ -335,6 +344,9 @@ private:
     const Tables& t_;
     bool diagonal_ = false;
     State start_{};
+    State base_{};
+    bool baseReady_ = false;
+    bool baseOk_ = false;
     std::vector<int> givens_;  // cell, value pairs
     std::array<State, 82> states_{};
     int limit_ = 0;
