@@ -3,6 +3,7 @@
 //   search_bench --kind 9|16|25 [--diagonal] [--limit N] FILE   one puzzle per line, "." empty
 //   search_bench --empty 9|16|25 [--diagonal]                   the empty board of the kind
 //   --logic-only: the solving loop alone, for comparison (results are not checked)
+//   --combined: SolveWithBacktracking instead of the two calls
 //
 // Every result must be a grid that keeps every rule and agrees with the givens; the figures are
 // microseconds per puzzle (loading, solving loop and search) and the peak resident memory.
@@ -53,7 +54,7 @@ bool keepsGivens(const Board& solved, const Board& givens) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: search_bench --kind 9|16|25 [--diagonal] [--limit N] [--logic-only] FILE\n"
+                 "usage: search_bench --kind 9|16|25 [--diagonal] [--limit N] [--logic-only | --combined] FILE\n"
                  "       search_bench --empty 9|16|25 [--diagonal]\n");
     return 2;
 }
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     bool empty = false;
     bool diagonal = false;
     bool logicOnly = false;
+    bool combined = false;
     long limit = -1;
     std::string file;
     for (int i = 1; i < argc; ++i) {
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
         if ((arg == "--kind" || arg == "--empty") && i + 1 < argc) {
             empty = arg == "--empty";
             edge = std::atoi(argv[++i]);
+        } else if (arg == "--combined") {
+            combined = true;
         } else if (arg == "--logic-only") {
             logicOnly = true;
         } else if (arg == "--diagonal") {
@@ -118,8 +122,12 @@ int main(int argc, char** argv) {
         b.ClrArray(kind);
         b.Diagonale = diagonal;
         placePuzzleLine(b, line);
-        FastAutoSolveSilent(b);
-        if (b.KV > 0 && !logicOnly) Backtrack(b);
+        if (combined) {
+            SolveWithBacktracking(b);
+        } else {
+            FastAutoSolveSilent(b);
+            if (b.KV > 0 && !logicOnly) Backtrack(b);
+        }
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         cpuUs += (cpuSeconds() - cpuStart) * 1e6;
         placePuzzleLine(givens, line);

@@ -32,7 +32,7 @@ enum class Result { Solved, GaveUp, Cancelled };
 // How many known completions of a position have their neighbours added before counting.
 constexpr std::size_t kExpandedPerLevel = 4;
 // Branchings a count may take before the value's trial is run instead.
-constexpr long kQuickCountNodes = 2000;
+constexpr long kQuickCountNodes = 200;
 enum class Outcome : std::int8_t { Unknown, DeadEnd, Open, Full };
 
 // The active square of a position. The search changes nothing outside it, so saving and
@@ -68,6 +68,27 @@ struct ActiveCopy {
 struct Workspace {
     CompletionCounter counter;
     std::vector<std::unique_ptr<ActiveCopy>> snapshots;  // one per depth
+
+    // Per depth and cell: the values whose placement there is known to leave no completion, and
+    // those a quick count could not settle, at that depth's position or an earlier one on the
+    // path to it. A later position on the path has no more completions, so both carry down.
+    std::vector<std::vector<Mask>> noCompletion;
+    std::vector<std::vector<Mask>> hardToCount;
+
+    void inheritMarks(int depth, std::size_t cells) {
+        const std::size_t d = static_cast<std::size_t>(depth);
+        if (noCompletion.size() <= d) {
+            noCompletion.resize(d + 1);
+            hardToCount.resize(d + 1);
+        }
+        if (depth == 0) {
+            noCompletion[0].assign(cells, 0);
+            hardToCount[0].assign(cells, 0);
+        } else {
+            noCompletion[d] = noCompletion[d - 1];
+            hardToCount[d] = hardToCount[d - 1];
+        }
+    }
 
     ActiveCopy& snapshot(int depth) {
         const std::size_t d = static_cast<std::size_t>(depth);
@@ -141,6 +162,9 @@ private:
 
 Result Search::level(int depth, CompletionPool& pool) {
     save(depth);
+    workspace_.inheritMarks(depth, static_cast<std::size_t>(n_ * n_));
+    std::vector<Mask>& zero = workspace_.noCompletion[static_cast<std::size_t>(depth)];
+    std::vector<Mask>& hard = workspace_.hardToCount[static_cast<std::size_t>(depth)];
     const std::vector<Trial> cells = openCells();
     const std::size_t count = cells.size();
     const int values = n_;
@@ -160,6 +184,9 @@ Result Search::level(int depth, CompletionPool& pool) {
             }
         }
     };
+    for (std::size_t k = 0; k < count; ++k)
+        for (Mask m = zero[static_cast<std::size_t>(cells[k].cell)] & cells[k].cand; m != 0; m &= m - 1)
+            exact[at(k, lowestValue(m))] = 1;
     coverNew();
     for (std::size_t i = 0; i < std::min<std::size_t>(pool.size(), kExpandedPerLevel); ++i) {
         pool.expand(i);
@@ -198,7 +225,7 @@ Result Search::level(int depth, CompletionPool& pool) {
         for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
             const int v = lowestValue(m);
             const std::size_t i = at(k, v);
-            if (known[i] >= 2) continue;
+            if (known[i] >= 2 || exact[i] != 0 || (hard[static_cast<std::size_t>(cells[k].cell)] & bitOf(v)) != 0) continue;
             loadCounter();
             found.clear();
             const int n = counter_.count(2, BranchOrder::MostConstrained, cells[k].cell, v, &found, kQuickCountNodes);
@@ -208,6 +235,9 @@ Result Search::level(int depth, CompletionPool& pool) {
             if (n >= 0) {
                 known[i] = static_cast<std::int8_t>(n);
                 exact[i] = 1;
+                if (n == 0) zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
+            } else {
+                hard[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
             }
         }
 
@@ -223,7 +253,10 @@ Result Search::level(int depth, CompletionPool& pool) {
         const std::size_t i = at(k, v);
         if (outcome[i] == Outcome::Unknown) {
             outcome[i] = trial(depth, cells[k].cell, v);
-            if (outcome[i] == Outcome::DeadEnd) exact[i] = 1;  // a dead end has no completion
+            if (outcome[i] == Outcome::DeadEnd) {  // a dead end has no completion
+                exact[i] = 1;
+                zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
+            }
         }
         return outcome[i];
     };
@@ -259,6 +292,7 @@ Result Search::level(int depth, CompletionPool& pool) {
                     coverNew();
                     known[i] = static_cast<std::int8_t>(n);
                     exact[i] = 1;
+                    if (n == 0) zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
                 }
                 if (known[i] == 0) continue;
             }
@@ -366,6 +400,39 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
         search.fill(found.front());
     }
     board.ValueChanged = false;
+    return true;
+}
+
+bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel) {
+    if (board.KV > 0) {
+        thread_local CompletionCounter counter;
+        counter.setCancel(cancel);
+        counter.load(board);
+        std::vector<Grid> found;
+        const int completions = counter.count(2, BranchOrder::MostConstrained, -1, -1, &found);
+        if (counter.cancelled()) return false;
+        if (completions == 1) {
+            const int n = board.size();
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x)
+                    if (board.Arr[x][y].Value < 0) board.SetValue(x, y, found.front()[static_cast<std::size_t>(y * n + x)]);
+            board.ValueChanged = false;
+            return true;
+        }
+        if (completions == 0) {
+            FastAutoSolveSilent(board);
+            return true;
+        }
+    }
+    ActiveCopy entry;
+    entry.save(board);
+    const bool changedOnEntry = board.ValueChanged;
+    FastAutoSolveSilent(board);
+    if (board.KV > 0 && !Backtrack(board, cancel)) {
+        entry.restore(board);
+        board.ValueChanged = changedOnEntry;
+        return false;
+    }
     return true;
 }
 

@@ -19,4 +19,11 @@ namespace rastrix {
 // A board without empty cells is returned unchanged.
 bool Backtrack(Board& board, const std::atomic<bool>* cancel = nullptr);
 
+// The solving loop (FastAutoSolveSilent) and then, when cells remain, Backtrack: the board ends
+// as those two calls would leave it (ValueChanged false once the board is full). A board with
+// exactly one completion ends with that completion either way, so it is finished with it
+// directly, without the solving loop. Returns false, the board then as on entry, only when
+// *cancel became true.
+bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel = nullptr);
+
 }  // namespace rastrix

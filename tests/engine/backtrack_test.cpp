@@ -1,9 +1,12 @@
 // The search against the plain level-by-level oracle, and its edge cases.
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "board/grid_check.hpp"
 #include "board_fixtures.hpp"
@@ -11,6 +14,7 @@
 #include "literal_passes.hpp"
 #include "search_boards.hpp"
 #include "solver/backtrack.hpp"
+#include "solver/logic_loop.hpp"
 
 namespace rastrix {
 namespace {
@@ -18,7 +22,10 @@ namespace {
 using test::boardFrom;
 using test::sameState;
 
+enum class Shape { Sparse, Decoy };
+
 struct Family {
+    Shape shape;
     int bw;
     int keepLow;
     int keepHigh;
@@ -26,12 +33,16 @@ struct Family {
 };
 
 // Boards with several completions on which the plain search stays quick; a trial budget
-// leaves out the few it would spend long on.
+// leaves out the few it would spend long on. Every other board has the diagonal rule, every
+// fourth sparse one some struck candidates (often no completion left), and two of three go
+// through the solving loop first.
 const Family kFamilies[] = {
-    {3, 28, 36, 400},
-    {4, 150, 180, 60},
+    {Shape::Sparse, 3, 24, 40, 1600},
+    {Shape::Decoy, 3, 15, 45, 600},
+    {Shape::Sparse, 4, 150, 190, 200},
+    {Shape::Decoy, 4, 80, 170, 100},
 };
-constexpr long kTrialBudget = 1000;
+constexpr long kTrialBudget = 1500;
 
 TEST(Backtrack, MatchesThePlainSearchCellForCell) {
     std::mt19937_64 rng(4242);
@@ -40,7 +51,10 @@ TEST(Backtrack, MatchesThePlainSearchCellForCell) {
         std::uniform_int_distribution<int> keep(f.keepLow, f.keepHigh);
         std::uniform_int_distribution<int> strikes(1, 3 * f.bw);
         for (int round = 0; round < f.count; ++round) {
-            Board start = test::sparsePosition(f.bw, keep(rng), round % 4 == 0 ? strikes(rng) : 0, round % 2 == 1, rng);
+            const bool diagonal = round % 2 == 1;
+            Board start = f.shape == Shape::Decoy
+                              ? test::decoyPosition(f.bw, keep(rng), diagonal, rng)
+                              : test::sparsePosition(f.bw, keep(rng), round % 4 == 0 ? strikes(rng) : 0, diagonal, rng);
             if (round % 3 != 0) literal::fastAutoSolve(start);
             if (start.KV == 0) continue;
             Board slow = start;
@@ -51,7 +65,27 @@ TEST(Backtrack, MatchesThePlainSearchCellForCell) {
             ++compared;
         }
     }
-    EXPECT_GT(compared, 300);
+    EXPECT_GT(compared, 2000);
+}
+
+TEST(Backtrack, SolveWithBacktrackingEndsLikeTheLoopAndTheSearch) {
+    std::mt19937_64 rng(99);
+    for (int round = 0; round < 300; ++round) {
+        const int bw = round % 5 == 0 ? 4 : 3;
+        const int n = bw * bw;
+        // 16 x 16 boards with few givens take the search long; they are the benchmark's business.
+        std::uniform_int_distribution<int> keep(bw == 3 ? n * n / 5 : n * n * 2 / 5, n * n * 3 / 5);
+        const Board start = test::sparsePosition(bw, keep(rng), round % 4 == 0 ? 2 * bw : 0, round % 2 == 1, rng);
+        Board separate = start;
+        FastAutoSolveSilent(separate);
+        if (separate.KV > 0) {
+            ASSERT_TRUE(Backtrack(separate));
+        }
+        if (separate.KV == 0) separate.ValueChanged = false;
+        Board together = start;
+        ASSERT_TRUE(SolveWithBacktracking(together));
+        ASSERT_TRUE(sameState(together, separate)) << "round " << round;
+    }
 }
 
 // A 9 x 9 board left over from a 25 x 25 one, so the storage outside the active square
@@ -90,7 +124,28 @@ TEST(Backtrack, FullBoardIsLeftAlone) {
     EXPECT_TRUE(sameState(b, before));
 }
 
-TEST(Backtrack, EmptyBoardGetsAGridThatKeepsEveryRule) {
+// Generated from a shuffled grid; after the solving loop the first cell whose lowest value
+// ends in a dead end decides the result: going on with that cell's next value would give
+// another grid.
+constexpr const char* kLeavesACell = "8||||||||14||3||||932|||||4|6|3|1972||94|||||||1||98||||||1||6921|6||4|8|9|||4|||";
+
+TEST(Backtrack, LeavesACellAfterItsFirstDeadEnd) {
+    Board start = boardFrom("sudoku", kLeavesACell);
+    FastAutoSolveSilent(start);
+    ASSERT_GT(start.KV, 0);
+    Board oracle = start;
+    ASSERT_TRUE(literal::backtrack(oracle, 100000));
+    Board goingOn = start;
+    ASSERT_TRUE(literal::backtrack(goingOn, 100000, false));
+    ASSERT_EQ(oracle.KV, 0);
+    ASSERT_EQ(goingOn.KV, 0);
+    ASSERT_FALSE(sameState(oracle, goingOn)) << "the board must depend on leaving the cell";
+    Board fast = start;
+    ASSERT_TRUE(Backtrack(fast));
+    EXPECT_TRUE(sameState(fast, oracle));
+}
+
+TEST(Backtrack, EmptyBoardsGetTheirOrderedGrid) {
     for (bool diagonal : {false, true}) {
         Board b;
         b.Diagonale = diagonal;
@@ -102,6 +157,32 @@ TEST(Backtrack, EmptyBoardGetsAGridThatKeepsEveryRule) {
     }
 }
 
+// Runs f on a thread with a stack of the given size.
+template <class F>
+void onSmallStack(std::size_t stackBytes, F f) {
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, stackBytes), 0);
+    pthread_t thread;
+    const auto run = [](void* arg) -> void* {
+        (*static_cast<F*>(arg))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, run, &f), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+TEST(Backtrack, DeepSearchRunsOnASmallStack) {
+    // The empty 16 x 16 board nests about 175 levels.
+    Board b;
+    b.ClrArray("tetradoku");
+    bool done = false;
+    onSmallStack(512 * 1024, [&] { done = Backtrack(b); });
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(isSolvedGrid(b));
+}
+
 TEST(Backtrack, CancelLeavesTheBoardAsOnEntry) {
     Board b = overLargerBoard();
     const Board before = b;
@@ -111,6 +192,22 @@ TEST(Backtrack, CancelLeavesTheBoardAsOnEntry) {
     const std::atomic<bool> keepGoing{false};
     EXPECT_TRUE(Backtrack(b, &keepGoing));
     EXPECT_TRUE(isSolvedGrid(b));
+}
+
+TEST(Backtrack, CancelFromAnotherThreadStopsALongSearch) {
+    // The empty 25 x 25 board takes far longer than the moment the flag is raised.
+    Board b;
+    b.ClrArray("pentadoku");
+    b.Diagonale = true;
+    const Board before = b;
+    std::atomic<bool> cancel{false};
+    bool result = true;
+    std::thread search([&] { result = Backtrack(b, &cancel); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cancel = true;
+    search.join();
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(sameState(b, before));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void restore(Board& b, const Board& snapshot) {
 // Throws OutOfTrials when the budget is spent.
 struct OutOfTrials {};
 
-void level(Board& b, long& budget) {
+void level(Board& b, long& budget, bool leaveCell) {
     const auto snapshot = std::make_unique<Board>(b);
     for (int R = 0; R <= 1; ++R) {
         for (int B = 0; B <= b.LV; ++B)
@@ -40,10 +40,11 @@ void level(Board& b, long& budget) {
                     fastAutoSolve(b);
                     if (b.contradiction() || (b.KV == 0 && diagonalBroken(b))) {
                         restore(b, *snapshot);
-                        break;
+                        if (leaveCell) break;
+                        continue;
                     }
                     if (b.KV == 0) return;
-                    if (R == 1) level(b, budget);
+                    if (R == 1) level(b, budget, leaveCell);
                     if (b.KV == 0) return;
                     restore(b, *snapshot);
                 }
@@ -134,11 +135,11 @@ bool completeInRowOrder(Board& b) {
     return true;
 }
 
-bool backtrack(Board& b, long trialBudget) {
+bool backtrack(Board& b, long trialBudget, bool leaveCell) {
     if (b.KV <= 0) return true;
     const bool changed = b.ValueChanged;
     try {
-        level(b, trialBudget);
+        level(b, trialBudget, leaveCell);
     } catch (const OutOfTrials&) {
         return false;
     }

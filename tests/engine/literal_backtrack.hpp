@@ -9,8 +9,10 @@
 namespace rastrix::literal {
 
 // Returns false, the board then undefined, once more than `trialBudget` trial placements were
-// needed: that keeps the slow plain search to boards it finishes quickly.
-bool backtrack(Board& b, long trialBudget);
+// needed: that keeps the slow plain search to boards it finishes quickly. With leaveCell false
+// a dead end moves on to the cell's next value instead of the next cell: a variant to show that
+// a test board depends on that rule.
+bool backtrack(Board& b, long trialBudget, bool leaveCell = true);
 
 // The first full grid in row order, values ascending, that keeps every rule and gives each
 // empty cell one of its candidates; false (board unchanged) when there is none.
