@@ -165,11 +165,18 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
     auto result = std::make_unique<ChunkResult>();
     std::array<int, 3> lastOfSize{};
     const std::atomic<bool>* cancel = job_.control != nullptr ? &job_.control->cancel : nullptr;
+    // A search can be stopped half way; the board of the size's previous puzzle is then kept here.
+    std::unique_ptr<Board> beforeSearch;
     for (int a = chunk.first; a <= chunk.last && !cancelRequested(); ++a) {
         const HeaderState& headers = headersInFront(job_.index, a);
         const int slot = sizeSlot(lineLengthOf(headers));
         Board& board = boards[static_cast<std::size_t>(slot)];
         if (!headers.kindName && a == chunk.first) board = start_;
+        const bool keepPrevious = cancel != nullptr && job_.backtrack && lastOfSize[static_cast<std::size_t>(slot)] > 0;
+        if (keepPrevious) {
+            if (!beforeSearch) beforeSearch = std::make_unique<Board>();
+            *beforeSearch = board;
+        }
         board.Diagonale = start_.Diagonale;
 
         const std::size_t messagesBefore = result->messages.size();
@@ -177,6 +184,7 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
         FastAutoSolve(board, {job_.backtrack, puzzleNrs_[static_cast<std::size_t>(a - 1)]}, result->messages);
         if (board.KV > 0 && job_.backtrack && !Backtrack(board, cancel)) {
             result->messages.resize(messagesBefore);
+            if (keepPrevious) board = *beforeSearch;
             break;
         }
         if (job_.save && load.lineIndex >= 0) result->lines.emplace_back(load.lineIndex, solutionLine(board));
