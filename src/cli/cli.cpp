@@ -1,11 +1,16 @@
 #include "cli/cli.hpp"
 
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <functional>
+#include <istream>
+#include <iterator>
+#include <locale>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "board/grid_check.hpp"
 #include "files/puzzle_format.hpp"
@@ -26,7 +31,10 @@ constexpr const char* kUsage =
     "  rastrix-cli step PASS... FILE [--nr N]     PASS: block, rowcol, twin\n"
     "  rastrix-cli logic FILE [--nr N]\n"
     "  rastrix-cli save FILE OUT [--nr N]\n"
-    "  rastrix-cli generate KIND [--seed S] [-o OUT] [--count N]     KIND: sudoku, tetradoku, pentadoku\n";
+    "  rastrix-cli solve FILE [--nr N] [--backtrack] [--list] [--save] [--jobs N]\n"
+    "                                             FILE -: a list from standard input\n"
+    "  rastrix-cli generate KIND [--seed S] [-o OUT] [--count N]\n"
+    "                                             KIND: sudoku, tetradoku, pentadoku\n";
 
 constexpr const char* kGeneratedKinds[] = {"sudoku", "tetradoku", "pentadoku"};
 
@@ -49,10 +57,11 @@ std::optional<long long> parseNumber(const std::string& text) {
     return value;
 }
 
-int numberOption(const Invocation& inv, const std::string& name) {
+int numberOption(const Invocation& inv, const std::string& name, long long lowest = INT32_MIN) {
     const auto value = parseNumber(inv.options.at(name));
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        throw UsageError{name + " erwartet eine ganze Zahl: " + inv.options.at(name)};
+    if (!value || *value < lowest || *value > INT32_MAX)
+        throw UsageError{name + " erwartet eine ganze Zahl" + (lowest > INT32_MIN ? " ab " + std::to_string(lowest) : "") +
+                         ": " + inv.options.at(name)};
     return static_cast<int>(*value);
 }
 
@@ -65,10 +74,38 @@ std::uint64_t seedOption(const Invocation& inv) {
     return value;
 }
 
-int countOption(const Invocation& inv) {
-    const int count = numberOption(inv, "--count");
-    if (count < 1) throw UsageError{"--count erwartet eine Zahl ab 1: " + inv.options.at("--count")};
-    return count;
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// The thousands separator of the environment's number settings (LC_ALL, LC_NUMERIC, LANG);
+// none when they name no usable locale or the locale does not group digits.
+std::string userThousandsSeparator() {
+    try {
+        const std::locale user("");
+        const auto& punct = std::use_facet<std::numpunct<wchar_t>>(user);
+        const std::string grouping = punct.grouping();
+        if (grouping.empty() || grouping[0] <= 0 || grouping[0] == CHAR_MAX) return "";
+        return utf8(static_cast<char32_t>(punct.thousands_sep()));
+    } catch (const std::runtime_error&) {
+        return "";
+    }
 }
 
 struct CommandSpec {
@@ -129,12 +166,13 @@ int save(const Invocation& inv, Session& s, std::string& failure) {
 int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
     const std::string& kindName = inv.positional.front();
     const bool asList = inv.has("--count");
-    const int count = asList ? countOption(inv) : 1;
+    const int count = asList ? numberOption(inv, "--count", 1) : 1;
     const std::uint64_t firstSeed = inv.has("--seed") ? seedOption(inv) : clockSeed();
 
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
         Session session;
+        session.thousandsSeparator = userThousandsSeparator();
         std::size_t shown = 0;
         const auto showNewLines = [&] {
             for (; shown < session.ListBox1.size(); ++shown) err << session.ListBox1[shown] << '\n';
@@ -164,6 +202,21 @@ int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
     return kDone;
 }
 
+int solve(const Invocation& inv, Session& s, std::string& failure) {
+    s.RB_backtrack = inv.has("--backtrack");
+    s.RB_logic = !s.RB_backtrack;
+    s.ChB_SolveList = inv.has("--list");
+    s.ChB_autoSave = inv.has("--save");
+    if (inv.has("--jobs")) s.solveJobs = static_cast<unsigned>(numberOption(inv, "--jobs", 1));
+    s.thousandsSeparator = userThousandsSeparator();
+    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    if (outcome.fileError) {
+        failure = *outcome.fileError;
+        return kFailure;
+    }
+    return outcome.unsolved == 0 ? kDone : kUnsolved;
+}
+
 const std::map<std::string, CommandSpec>& commands() {
     static const std::map<std::string, CommandSpec> table = {
         {"show", {{"--nr"}, {}, showOnly}},
@@ -172,6 +225,7 @@ const std::map<std::string, CommandSpec>& commands() {
         {"logic", {{"--nr"}, {}, logic}},
         {"save", {{"--nr"}, {}, save}},
         {"generate", {{"--seed", "-o", "--count"}, {}, nullptr, false, generate}},
+        {"solve", {{"--nr", "--jobs"}, {"--backtrack", "--list", "--save"}, solve}},
     };
     return table;
 }
@@ -222,7 +276,7 @@ void checkPositionals(const Invocation& inv) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     Invocation inv;
     const CommandSpec* spec = nullptr;
     try {
@@ -230,7 +284,8 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
         checkPositionals(inv);
         if (inv.has("--nr")) numberOption(inv, "--nr");
         if (inv.has("--seed")) seedOption(inv);
-        if (inv.has("--count")) countOption(inv);
+        if (inv.has("--count")) numberOption(inv, "--count", 1);
+        if (inv.has("--jobs")) numberOption(inv, "--jobs", 1);
     } catch (const UsageError& e) {
         err << e.message << '\n' << kUsage;
         return kFailure;
@@ -239,7 +294,17 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
 
     Session session;
     const std::string& file = inv.command == "step" ? inv.positional.back() : inv.positional.front();
-    if (const FileError error = session.MenuDateiLadenClick(file)) {
+    // A list from standard input: its solution list goes to standard output instead of a file.
+    const bool listFromInput = inv.command == "solve" && file == "-";
+    if (listFromInput) {
+        session.openLines(splitLines(std::string(std::istreambuf_iterator<char>(in), {})), file);
+        if (session.lastOpened() != OpenedFile::PuzzleList) {
+            printLines(err, session.ListBox1);
+            err << "Die Standardeingabe enthält keine Rätselliste.\n";
+            return kFailure;
+        }
+        session.writesSolutionFile = false;
+    } else if (const FileError error = session.MenuDateiLadenClick(file)) {
         err << *error << '\n';
         return kFailure;
     }
@@ -252,7 +317,11 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
         }
         code = spec->body(inv, session, failure);
     }
-    printLines(out, session.Memo1);
+    if (listFromInput) {
+        for (const auto& line : session.SolvedList) out << line << "\r\n";
+    } else {
+        printLines(out, session.Memo1);
+    }
     printLines(err, session.ListBox1);
     if (!failure.empty()) err << failure << '\n';
     return code;
