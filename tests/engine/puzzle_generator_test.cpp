@@ -100,8 +100,11 @@ TEST_P(GeneratedPuzzles, AreCompletedByLogicAlone) {
         FastAutoSolveSilent(solved);
         ASSERT_TRUE(completeGrid(solved));
         for (int x = 0; x <= puzzle.LV; ++x)
-            for (int y = 0; y <= puzzle.LV; ++y)
-                if (puzzle.isFilled(x, y)) EXPECT_EQ(solved.Arr[x][y].Value, puzzle.Arr[x][y].Value);
+            for (int y = 0; y <= puzzle.LV; ++y) {
+                if (puzzle.isFilled(x, y)) {
+                    EXPECT_EQ(solved.Arr[x][y].Value, puzzle.Arr[x][y].Value);
+                }
+            }
     }
 }
 
