@@ -23,27 +23,31 @@ FileError Session::MenuDateiLadenClick(const std::optional<std::string>& chosen)
         std::vector<std::string> lines;
         std::string error;
         if (!readLines(*chosen, lines, error)) return error;
-        PuzzleList = std::move(lines);
-        Filename = *chosen;
-        index_ = PuzzleIndex(PuzzleList);
-
-        const std::string first = PuzzleList.empty() ? std::string() : PuzzleList.front();
-        if (!first.empty() && board.ClrArray(asciiLower(first))) {
-            lastOpened_ = OpenedFile::SinglePuzzle;
-            if (LoadSinglePuzzle(board, PuzzleList, ListBox1)) SpEd_PuzzleNr.setValue(1);
-            showPuzzleCount(1);
-        } else if (isHeaderLine(first)) {
-            lastOpened_ = OpenedFile::PuzzleList;
-            SolvedList = PuzzleList;
-            LoadPuzzleFromList(1);
-            showPuzzleCount(index_.count());
-        } else {
-            lastOpened_ = OpenedFile::Unrecognised;
-            ListBox1.push_back("Typ nicht erkannt, Rätsel nicht angelegt.");
-        }
+        openLines(*chosen, std::move(lines));
     }
     btn_ShowArrayClick();
     return std::nullopt;
+}
+
+void Session::openLines(const std::string& name, std::vector<std::string> lines) {
+    PuzzleList = std::move(lines);
+    Filename = name;
+    index_ = PuzzleIndex(PuzzleList);
+
+    const std::string first = PuzzleList.empty() ? std::string() : PuzzleList.front();
+    if (!first.empty() && board.ClrArray(asciiLower(first))) {
+        lastOpened_ = OpenedFile::SinglePuzzle;
+        if (LoadSinglePuzzle(board, PuzzleList, ListBox1)) SpEd_PuzzleNr.setValue(1);
+        showPuzzleCount(1);
+    } else if (isHeaderLine(first)) {
+        lastOpened_ = OpenedFile::PuzzleList;
+        SolvedList = PuzzleList;
+        LoadPuzzleFromList(1);
+        showPuzzleCount(index_.count());
+    } else {
+        lastOpened_ = OpenedFile::Unrecognised;
+        ListBox1.push_back("Typ nicht erkannt, Rätsel nicht angelegt.");
+    }
 }
 
 void Session::showPuzzleCount(int count) {
