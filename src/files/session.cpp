@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/text_view.hpp"
+#include "files/list_puzzle.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
 #include "solver/techniques.hpp"
@@ -19,17 +20,18 @@ void PuzzleNumberField::setValue(int newValue) { value = std::clamp(newValue, 1,
 Session::Session() : Memo1(boardView(board)) {}
 
 FileError Session::MenuDateiLadenClick(const std::optional<std::string>& chosen) {
-    if (chosen) {
-        std::vector<std::string> lines;
-        std::string error;
-        if (!readLines(*chosen, lines, error)) return error;
-        openLines(*chosen, std::move(lines));
+    if (!chosen) {
+        btn_ShowArrayClick();
+        return std::nullopt;
     }
-    btn_ShowArrayClick();
+    std::vector<std::string> lines;
+    std::string error;
+    if (!readLines(*chosen, lines, error)) return error;
+    openLines(std::move(lines), *chosen);
     return std::nullopt;
 }
 
-void Session::openLines(const std::string& name, std::vector<std::string> lines) {
+void Session::openLines(std::vector<std::string> lines, const std::string& name) {
     PuzzleList = std::move(lines);
     Filename = name;
     index_ = PuzzleIndex(PuzzleList);
@@ -48,6 +50,7 @@ void Session::openLines(const std::string& name, std::vector<std::string> lines)
         lastOpened_ = OpenedFile::Unrecognised;
         ListBox1.push_back("Typ nicht erkannt, Rätsel nicht angelegt.");
     }
+    btn_ShowArrayClick();
 }
 
 void Session::showPuzzleCount(int count) {
@@ -56,21 +59,9 @@ void Session::showPuzzleCount(int count) {
 }
 
 int Session::LoadPuzzleFromList(int PNr) {
-    const bool exists = PNr >= 1 && PNr <= index_.count();
-    const HeaderState& headers = exists ? index_.puzzle(PNr).headers
-                                 : PNr < 1 ? HeaderState{}
-                                           : index_.headersAtEnd();
-    if (headers.diagonal) board.Diagonale = *headers.diagonal;
-    if (headers.kindName) board.ClrArray(*headers.kindName);
-
-    const int line = exists ? index_.puzzle(PNr).lineIndex : -1;
-    if (!exists || static_cast<int>(PuzzleList[static_cast<std::size_t>(line)].size()) != puzzleLineLength(board)) {
-        ListBox1.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(PNr));
-        return line;
-    }
-    placePuzzleLine(board, PuzzleList[static_cast<std::size_t>(line)]);
-    SpEd_PuzzleNr.setValue(PNr);
-    return line;
+    const ListPuzzleLoad load = loadListPuzzle(board, PuzzleList, index_, PNr, ListBox1);
+    if (load.placed) SpEd_PuzzleNr.setValue(PNr);
+    return load.lineIndex;
 }
 
 void Session::SpEd_PuzzleNrChange() {

@@ -51,10 +51,9 @@ public:
     // "&Laden": nothing chosen (cancelled) or the chosen path. A file that cannot be read
     // changes nothing and returns its error; otherwise the view is redrawn.
     FileError MenuDateiLadenClick(const std::optional<std::string>& chosen);
-
-    // The part of "&Laden" after the file has been read: takes its lines as the file `name`,
-    // recognises it and puts its (first) puzzle on the board. Does not redraw the view.
-    void openLines(const std::string& name, std::vector<std::string> lines);
+    // What "&Laden" does once the file's lines are read; also for lines from another source
+    // (standard input), with name standing for the file's name.
+    void openLines(std::vector<std::string> lines, const std::string& name);
 
     // Applies the headers in front of puzzle PNr, resets the board for its kind and places its
     // givens. Returns the index of its line in PuzzleList, or -1 when the list has no puzzle PNr.

@@ -16,7 +16,7 @@ using namespace rastrix;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Session s;
-    s.openLines("fuzz.txt", splitLines(text));
+    s.openLines(splitLines(text), "fuzz.txt");
     fuzz::require(test::brokenInvariant(s.board).empty(), test::brokenInvariant(s.board));
     s.btn_ShowCandClick();
     const std::size_t width = static_cast<std::size_t>(s.board.size() + s.board.BW - 1);

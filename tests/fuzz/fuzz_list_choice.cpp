@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text.append(reinterpret_cast<const char*>(rest), size - 1 - 4 * choices);
 
     Session s;
-    s.openLines("fuzz.txt", splitLines(text));
+    s.openLines(splitLines(text), "fuzz.txt");
     fuzz::require(s.lastOpened() == OpenedFile::PuzzleList, "a first line with [ is a list");
     for (std::size_t k = 0; k < choices; ++k) {
         std::int32_t nr = 0;
