@@ -18,6 +18,7 @@ namespace rastrix {
 namespace {
 
 constexpr int kMaxChunk = 32;
+constexpr unsigned kMaxWorkers = 256;
 constexpr int kChunksPerWorker = 16;
 
 // dst takes src's active square (cells and masks) and every other field of src; cells and
@@ -94,7 +95,7 @@ ListRun::ListRun(const ListSolveJob& job, ListSolveState& state) : job_(job), st
         lineLengths_[i] = puzzleLineLength(probe);
     }
     planPuzzleNumbers();
-    planChunks(std::max(job.jobs, 1U));
+    planChunks(std::clamp(job.jobs, 1U, kMaxWorkers));
     pending_.resize(chunks_.size());
 }
 
@@ -138,7 +139,8 @@ void ListRun::planChunks(unsigned jobs) {
 }
 
 ListSolveResult ListRun::run() {
-    const unsigned threads = std::clamp<unsigned>(job_.jobs, 1U, static_cast<unsigned>(std::max<std::size_t>(chunks_.size(), 1)));
+    const auto chunks = static_cast<unsigned>(std::min<std::size_t>(chunks_.size(), kMaxWorkers));
+    const unsigned threads = std::clamp(job_.jobs, 1U, std::max(chunks, 1U));
     {
         std::vector<std::jthread> pool;
         for (unsigned i = 1; i < threads; ++i) pool.emplace_back([this] { work(); });
