@@ -37,23 +37,21 @@ public:
 
     GeneratorResult run() {
         for (const char* line : kNotice) s_.ListBox1.emplace_back(line);
-        processMessages();
+        if (!processMessages()) return abandon();
 
         s_.RB_backtrack = true;
         s_.RB_logic = false;
         if (!buildTemplate()) return abandon();
         restoreRadioButtons();
-        stageDone("Vorlage erstellt");
+        if (!stageDone("Vorlage erstellt")) return abandon();
 
         Arr_H_ = mappedTemplate(s_.board, random_.below(6));
         swapWithinBands(Arr_H_, random_);
         clearRandomCells(Arr_H_, random_);
-        stageDone("Vorlage variiert");
+        if (!stageDone("Vorlage variiert")) return abandon();
 
-        if (!reduceAtRandom()) return abandon();
-        stageDone("Vorlage zufällig reduziert");
-        if (!reduceCellByCell()) return abandon();
-        stageDone("Rätsel erstellt");
+        if (!reduceAtRandom() || !stageDone("Vorlage zufällig reduziert")) return abandon();
+        if (!reduceCellByCell() || !stageDone("Rätsel erstellt")) return abandon();
 
         placeTemplate(s_.board, S_, Arr_H_);
         s_.btn_ShowArrayClick();
@@ -63,13 +61,15 @@ public:
 private:
     bool cancelRequested() const { return control_ != nullptr && control_->cancelRequested(); }
 
-    void processMessages() {
+    // Lets the window show the new debug lines; false when a cancel request has come.
+    bool processMessages() {
         if (control_ != nullptr && control_->processMessages) control_->processMessages();
+        return !cancelRequested();
     }
 
-    void stageDone(const char* message) {
+    bool stageDone(const char* message) {
         s_.ListBox1.emplace_back(message);
-        processMessages();
+        return processMessages();
     }
 
     void restoreRadioButtons() {
@@ -89,14 +89,13 @@ private:
     // Seeded boards until the solving command completes one; false when cancelled.
     bool buildTemplate() {
         do {
-            if (cancelRequested()) return false;
             seedRandomValues(s_.board, S_, random_);
             ++result_.templateAttempts;
             const AutosolveOutcome outcome =
                 s_.btn_AutosolveClick(control_ != nullptr ? &control_->solving : nullptr, true);
             if (outcome.cancelled || cancelRequested()) return false;
             if (s_.board.KV > 0) s_.ListBox1.emplace_back("Rätsel nicht lösbar, neu versuchen");
-            processMessages();
+            if (!processMessages()) return false;
         } while (s_.board.KV != 0);
         return true;
     }

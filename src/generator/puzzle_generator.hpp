@@ -27,7 +27,8 @@ struct GeneratorControl {
     AutosolveControl solving;
     // Called where the window should show what was added to the debug list so far: after the
     // notice, after every template attempt and after every stage message. Runs on the thread
-    // that runs the command.
+    // that runs the command. A cancel request is honoured right after each call, inside the
+    // search and before each removal test.
     std::function<void()> processMessages;
 
     void cancel() { solving.cancel = true; }

@@ -8,6 +8,7 @@
 #include "files/puzzle_format.hpp"
 #include "generator/puzzle_generator.hpp"
 #include "solver/logic_loop.hpp"
+#include "temp_dir.hpp"
 
 namespace rastrix {
 namespace {
@@ -122,24 +123,37 @@ TEST(PuzzleGenerator, RepeatsForTheSameSeed) {
     EXPECT_NE(solutionLine(a.board), solutionLine(c.board));
 }
 
+// A diagonal list of 16 x 16 puzzles is loaded, puzzle 3 chosen, "komplette Liste" and
+// "Lösungen speichern" checked: the generator still solves only the board on hand.
 TEST(PuzzleGenerator, LeavesTheUsersSettingsAsTheyWere) {
+    test::TempDir dir;
+    std::string list = "[Matrix=16x16]\r\n[Diagonale=true]\r\n";
+    for (char c : std::string("123")) list += c + std::string(255, '|') + "\r\n";
+    const std::string path = dir.write("list.txt", list);
     Session s;
-    ASSERT_FALSE(s.MenuDateiLadenClick(std::nullopt));
+    ASSERT_FALSE(s.MenuDateiLadenClick(path));
+    s.SpEd_PuzzleNr.setValue(3);
+    s.SpEd_PuzzleNrChange();
     s.RB_logic = false;
     s.RB_backtrack = true;
     s.ChB_SolveList = true;
     s.ChB_autoSave = true;
-    s.SpEd_PuzzleNr.setMax(5);
-    s.SpEd_PuzzleNr.setValue(3);
-    s.board.Diagonale = true;
-    const GeneratorResult result = PuzzleGenerator(s, "tetradoku", nullptr, 4);
+    const std::vector<std::string> puzzleList = s.PuzzleList;
+    const std::vector<std::string> solvedList = s.SolvedList;
+
+    const GeneratorResult result = PuzzleGenerator(s, "sudoku", nullptr, 4);
     EXPECT_FALSE(s.RB_logic);
     EXPECT_TRUE(s.RB_backtrack);
     EXPECT_TRUE(s.ChB_SolveList);
     EXPECT_TRUE(s.ChB_autoSave);
     EXPECT_EQ(s.SpEd_PuzzleNr.value, 3);
+    EXPECT_EQ(s.SpEd_PuzzleNr.max, 3);
+    EXPECT_EQ(s.Filename, path);
+    EXPECT_EQ(s.PuzzleList, puzzleList);
+    EXPECT_EQ(s.SolvedList, solvedList);
+    EXPECT_EQ(dir.entries(), 1u) << "no solution file";
     EXPECT_TRUE(s.board.Diagonale);
-    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_TRUE(s.board.Tridoku);
     // The time lines name the puzzle number field; the solving loop applies the diagonal rule.
     EXPECT_TRUE(debugLinesInOrder(s.ListBox1, result.templateAttempts, 3));
     Board solved = s.board;
@@ -186,7 +200,8 @@ TEST_P(CancelledRuns, LeaveBoardViewAndRadioButtonsAsBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachPoint, CancelledRuns,
-                         testing::Values(kNotice.back(), "Puzzle #1, Rechenzeit: ", kStages[0], kStages[1], kStages[2]));
+                         testing::Values(kNotice.back(), "Puzzle #1, Rechenzeit: ", kStages[0], kStages[1], kStages[2],
+                                         kStages[3]));
 
 TEST(PuzzleGenerator, CancelRequestedBeforeTheStartChangesOnlyTheDebugList) {
     Session s;
