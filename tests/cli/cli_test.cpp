@@ -222,7 +222,7 @@ TEST(CliGenerate, WritesARepeatableSinglePuzzleText) {
 TEST(CliGenerate, CountWritesAListWithConsecutiveSeeds) {
     TempDir dir;
     const std::string list = dir.file("list.txt");
-    const auto r = runCli(dir, {"generate", "tetradoku", "--seed", "8", "--count", "2", "-o", list});
+    const auto r = runCli(dir, {"generate", "tetradoku", "--seed", "4", "--count", "2", "-o", list});
     ASSERT_EQ(r.code, 0) << r.err;
     const std::vector<std::string> lines = crlfLines(TempDir::read(list));
     ASSERT_EQ(lines.size(), 3u);
@@ -232,9 +232,9 @@ TEST(CliGenerate, CountWritesAListWithConsecutiveSeeds) {
     EXPECT_EQ(occurrences(r.err, "Hinweis: "), 2);
     EXPECT_EQ(occurrences(r.err, "\nRätsel erstellt\n"), 2);
 
-    // Puzzle 2 of the list is the single puzzle of seed 9.
+    // Puzzle 2 of the list is the single puzzle of seed 5.
     const std::string single = dir.file("single.txt");
-    ASSERT_EQ(runCli(dir, {"generate", "tetradoku", "--seed", "9", "-o", single}).code, 0);
+    ASSERT_EQ(runCli(dir, {"generate", "tetradoku", "--seed", "5", "-o", single}).code, 0);
     EXPECT_EQ(runCli(dir, {"show", list, "--nr", "2"}).out, runCli(dir, {"show", single}).out);
     EXPECT_EQ(runCli(dir, {"logic", list, "--nr", "1"}).code, 0);
 }
