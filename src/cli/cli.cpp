@@ -1,13 +1,19 @@
 #include "cli/cli.hpp"
 
 #include <charconv>
+#include <climits>
 #include <functional>
+#include <istream>
+#include <iterator>
+#include <locale>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "board/grid_check.hpp"
 #include "files/session.hpp"
+#include "files/text_file.hpp"
 #include "solver/logic_loop.hpp"
 
 namespace rastrix::cli {
@@ -20,7 +26,9 @@ constexpr const char* kUsage =
     "  rastrix-cli candidates FILE [--nr N]\n"
     "  rastrix-cli step PASS... FILE [--nr N]     PASS: block, rowcol, twin\n"
     "  rastrix-cli logic FILE [--nr N]\n"
-    "  rastrix-cli save FILE OUT [--nr N]\n";
+    "  rastrix-cli save FILE OUT [--nr N]\n"
+    "  rastrix-cli solve FILE [--nr N] [--backtrack] [--list] [--save] [--jobs N]\n"
+    "                                             FILE -: a list from standard input\n";
 
 struct UsageError {
     std::string message;
@@ -41,11 +49,46 @@ std::optional<long long> parseNumber(const std::string& text) {
     return value;
 }
 
-int numberOption(const Invocation& inv, const std::string& name) {
+int numberOption(const Invocation& inv, const std::string& name, long long lowest = INT32_MIN) {
     const auto value = parseNumber(inv.options.at(name));
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        throw UsageError{name + " erwartet eine ganze Zahl: " + inv.options.at(name)};
+    if (!value || *value < lowest || *value > INT32_MAX)
+        throw UsageError{name + " erwartet eine ganze Zahl" + (lowest > INT32_MIN ? " ab " + std::to_string(lowest) : "") +
+                         ": " + inv.options.at(name)};
     return static_cast<int>(*value);
+}
+
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// The thousands separator of the environment's number settings (LC_ALL, LC_NUMERIC, LANG);
+// none when they name no usable locale or the locale does not group digits.
+std::string userThousandsSeparator() {
+    try {
+        const std::locale user("");
+        const auto& punct = std::use_facet<std::numpunct<wchar_t>>(user);
+        const std::string grouping = punct.grouping();
+        if (grouping.empty() || grouping[0] <= 0 || grouping[0] == CHAR_MAX) return "";
+        return utf8(static_cast<char32_t>(punct.thousands_sep()));
+    } catch (const std::runtime_error&) {
+        return "";
+    }
 }
 
 struct CommandSpec {
@@ -99,6 +142,21 @@ int save(const Invocation& inv, Session& s, std::string& failure) {
     return kDone;
 }
 
+int solve(const Invocation& inv, Session& s, std::string& failure) {
+    s.RB_backtrack = inv.has("--backtrack");
+    s.RB_logic = !s.RB_backtrack;
+    s.ChB_SolveList = inv.has("--list");
+    s.ChB_autoSave = inv.has("--save");
+    if (inv.has("--jobs")) s.solveJobs = static_cast<unsigned>(numberOption(inv, "--jobs", 1));
+    s.thousandsSeparator = userThousandsSeparator();
+    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    if (outcome.fileError) {
+        failure = *outcome.fileError;
+        return kFailure;
+    }
+    return outcome.unsolved == 0 ? kDone : kUnsolved;
+}
+
 const std::map<std::string, CommandSpec>& commands() {
     static const std::map<std::string, CommandSpec> table = {
         {"show", {{"--nr"}, {}, showOnly}},
@@ -106,6 +164,7 @@ const std::map<std::string, CommandSpec>& commands() {
         {"step", {{"--nr"}, {}, step}},
         {"logic", {{"--nr"}, {}, logic}},
         {"save", {{"--nr"}, {}, save}},
+        {"solve", {{"--nr", "--jobs"}, {"--backtrack", "--list", "--save"}, solve}},
     };
     return table;
 }
@@ -151,13 +210,14 @@ void checkPositionals(const Invocation& inv) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     Invocation inv;
     const CommandSpec* spec = nullptr;
     try {
         inv = parse(args, spec);
         checkPositionals(inv);
         if (inv.has("--nr")) numberOption(inv, "--nr");
+        if (inv.has("--jobs")) numberOption(inv, "--jobs", 1);
     } catch (const UsageError& e) {
         err << e.message << '\n' << kUsage;
         return kFailure;
@@ -165,7 +225,17 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
 
     Session session;
     const std::string& file = inv.command == "step" ? inv.positional.back() : inv.positional.front();
-    if (const FileError error = session.MenuDateiLadenClick(file)) {
+    // A list from standard input: its solution list goes to standard output instead of a file.
+    const bool listFromInput = inv.command == "solve" && file == "-";
+    if (listFromInput) {
+        session.openLines(splitLines(std::string(std::istreambuf_iterator<char>(in), {})), file);
+        if (session.lastOpened() != OpenedFile::PuzzleList) {
+            printLines(err, session.ListBox1);
+            err << "Die Standardeingabe enthält keine Rätselliste.\n";
+            return kFailure;
+        }
+        session.writesSolutionFile = false;
+    } else if (const FileError error = session.MenuDateiLadenClick(file)) {
         err << *error << '\n';
         return kFailure;
     }
@@ -178,7 +248,11 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
         }
         code = spec->body(inv, session, failure);
     }
-    printLines(out, session.Memo1);
+    if (listFromInput) {
+        for (const auto& line : session.SolvedList) out << line << "\r\n";
+    } else {
+        printLines(out, session.Memo1);
+    }
     printLines(err, session.ListBox1);
     if (!failure.empty()) err << failure << '\n';
     return code;

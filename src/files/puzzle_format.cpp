@@ -53,6 +53,15 @@ void placePuzzleLine(Board& b, std::string_view line) {
         if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)])) b.SetValue(k % n, k / n, *v);
 }
 
+bool keepsGivens(const Board& b, std::string_view line) {
+    const Kind kind = b.kind();
+    const int n = b.size();
+    for (int k = 0; k < static_cast<int>(line.size()) && k < n * n; ++k)
+        if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)]); v && b.Arr[k % n][k / n].Value != *v)
+            return false;
+    return true;
+}
+
 std::string solutionLine(const Board& b) {
     const Kind kind = b.kind();
     std::string s;

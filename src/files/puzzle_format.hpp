@@ -44,6 +44,9 @@ int puzzleLineLength(const Board& board);
 // Places the givens of a puzzle line of the right length, cell k at (k mod N, k div N).
 void placePuzzleLine(Board& board, std::string_view line);
 
+// True when every given of the puzzle line stands on the board with its value.
+bool keepsGivens(const Board& board, std::string_view line);
+
 // The board as a puzzle line: upper-case value characters, "|" for an empty cell.
 std::string solutionLine(const Board& board);
 
