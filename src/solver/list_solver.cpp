@@ -18,6 +18,7 @@ namespace rastrix {
 namespace {
 
 constexpr int kMaxChunk = 32;
+constexpr unsigned kMaxWorkers = 256;
 constexpr int kChunksPerWorker = 16;
 
 // dst takes src's active square (cells and masks) and every other field of src; cells and
@@ -94,7 +95,7 @@ ListRun::ListRun(const ListSolveJob& job, ListSolveState& state) : job_(job), st
         lineLengths_[i] = puzzleLineLength(probe);
     }
     planPuzzleNumbers();
-    planChunks(std::max(job.jobs, 1U));
+    planChunks(std::clamp(job.jobs, 1U, kMaxWorkers));
     pending_.resize(chunks_.size());
 }
 
@@ -138,7 +139,8 @@ void ListRun::planChunks(unsigned jobs) {
 }
 
 ListSolveResult ListRun::run() {
-    const unsigned threads = std::clamp<unsigned>(job_.jobs, 1U, static_cast<unsigned>(std::max<std::size_t>(chunks_.size(), 1)));
+    const auto chunks = static_cast<unsigned>(std::min<std::size_t>(chunks_.size(), kMaxWorkers));
+    const unsigned threads = std::clamp(job_.jobs, 1U, std::max(chunks, 1U));
     {
         std::vector<std::jthread> pool;
         for (unsigned i = 1; i < threads; ++i) pool.emplace_back([this] { work(); });
@@ -165,11 +167,18 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
     auto result = std::make_unique<ChunkResult>();
     std::array<int, 3> lastOfSize{};
     const std::atomic<bool>* cancel = job_.control != nullptr ? &job_.control->cancel : nullptr;
+    // A search can be stopped half way; the board of the size's previous puzzle is then kept here.
+    std::unique_ptr<Board> beforeSearch;
     for (int a = chunk.first; a <= chunk.last && !cancelRequested(); ++a) {
         const HeaderState& headers = headersInFront(job_.index, a);
         const int slot = sizeSlot(lineLengthOf(headers));
         Board& board = boards[static_cast<std::size_t>(slot)];
         if (!headers.kindName && a == chunk.first) board = start_;
+        const bool keepPrevious = cancel != nullptr && job_.backtrack && lastOfSize[static_cast<std::size_t>(slot)] > 0;
+        if (keepPrevious) {
+            if (!beforeSearch) beforeSearch = std::make_unique<Board>();
+            *beforeSearch = board;
+        }
         board.Diagonale = start_.Diagonale;
 
         const std::size_t messagesBefore = result->messages.size();
@@ -177,6 +186,7 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
         FastAutoSolve(board, {job_.backtrack, puzzleNrs_[static_cast<std::size_t>(a - 1)]}, result->messages);
         if (board.KV > 0 && job_.backtrack && !Backtrack(board, cancel)) {
             result->messages.resize(messagesBefore);
+            if (keepPrevious) board = *beforeSearch;
             break;
         }
         if (job_.save && load.lineIndex >= 0) result->lines.emplace_back(load.lineIndex, solutionLine(board));

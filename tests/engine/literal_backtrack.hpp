@@ -1,0 +1,19 @@
+#pragma once
+// The backtracking search written out plainly, level by level with a full board copy each, on
+// top of the literal solving loop: the oracle for the engine's search. Includes the diagonal
+// rule for full boards and, at the top, the first completion in row order where the level
+// search gives up although one exists.
+
+#include "board/board.hpp"
+
+namespace rastrix::literal {
+
+// Returns false, the board then undefined, once more than `trialBudget` trial placements were
+// needed: that keeps the slow plain search to boards it finishes quickly.
+bool backtrack(Board& b, long trialBudget);
+
+// The first full grid in row order, values ascending, that keeps every rule and gives each
+// empty cell one of its candidates; false (board unchanged) when there is none.
+bool completeInRowOrder(Board& b);
+
+}  // namespace rastrix::literal
