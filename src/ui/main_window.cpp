@@ -95,7 +95,7 @@ void TForm1::connectHandlers() {
     connect(btn_Cancel, &QPushButton::clicked, this, &TForm1::btn_CancelClick);
 }
 
-// The check boxes and radio buttons run no handler; a command reads them when it starts.
+// The check boxes and radio buttons run no handler; automatic solving reads them when it starts.
 void TForm1::readOptions() {
     session_.RB_logic = RB_logic->isChecked();
     session_.RB_backtrack = RB_backtrack->isChecked();
@@ -141,7 +141,6 @@ void TForm1::showFileError(const FileError& error) {
 }
 
 void TForm1::SpEd_PuzzleNrChange() {
-    readOptions();
     session_.SpEd_PuzzleNr.setValue(SpEd_PuzzleNr->value());
     session_.SpEd_PuzzleNrChange();
     showSession();
@@ -186,7 +185,6 @@ void TForm1::ChB_SaveProtectionChange() {
 
 void TForm1::MenuDateiLadenClick() {
     const std::optional<std::string> chosen = localPath(fileChooser_.chooseFileToOpen(this));
-    readOptions();
     const FileError error = session_.MenuDateiLadenClick(chosen);
     showSession();
     showFileError(error);

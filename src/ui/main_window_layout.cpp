@@ -208,6 +208,7 @@ void TForm1::buildStatusBar() {
     ProgressBar1 = new QProgressBar(bar);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setFixedWidth(300);
+    ProgressBar1->setFormat(QStringLiteral("%v / %m"));
     btn_Cancel = new QPushButton(QStringLiteral("Abbrechen"), bar);
     btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
     bar->addWidget(ProgressBar1);
