@@ -1,9 +1,11 @@
 // Takes a picture of the main window as the display shows it: a puzzle opened and its
-// candidates listed. With a third argument, also one of the about window.
+// candidates listed. With more arguments, also one of the about window, and one of the main
+// window while "AutoSolver" works through a list (long enough to be still running).
 //
-//   rastrix_screenshot PUZZLE_FILE WINDOW_PNG [ABOUT_PNG]
+//   rastrix_screenshot PUZZLE_FILE WINDOW_PNG [ABOUT_PNG [LIST_FILE RUNNING_PNG]]
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -30,7 +32,7 @@ bool grabToFile(QWidget* window, const QString& path) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "Aufruf: rastrix_screenshot PUZZLE_FILE WINDOW_PNG [ABOUT_PNG]\n");
+        std::fprintf(stderr, "Aufruf: rastrix_screenshot PUZZLE_FILE WINDOW_PNG [ABOUT_PNG [LIST_FILE RUNNING_PNG]]\n");
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("Rastrix"));
@@ -54,7 +56,20 @@ int main(int argc, char* argv[]) {
             form1.MenuAbout->trigger();
             QTimer::singleShot(1000, [&] {
                 if (!grabToFile(&form2, QString::fromLocal8Bit(argv[3]))) status = 1;
-                app.quit();
+                form2.hide();
+                if (argc > 5) {
+                    chooser.answer(QString::fromLocal8Bit(argv[4]));
+                    form1.MenuDateiLaden->trigger();
+                    form1.ChB_SolveList->setChecked(true);
+                    form1.btn_Autosolve->click();
+                    QTimer::singleShot(400, [&] {
+                        if (!form1.isBusy() || !grabToFile(&form1, QString::fromLocal8Bit(argv[5]))) status = 1;
+                        form1.btn_Cancel->click();
+                        QTimer::singleShot(200, &app, &QApplication::quit);
+                    });
+                } else {
+                    app.quit();
+                }
             });
         } else {
             app.quit();
