@@ -330,7 +330,7 @@ TEST_F(Autosolve, WorkersLeaveWhatThePlainRunLeaves) {
         bool backtrack;
         bool save;
     } cases[] = {
-        {1, 40, false, true}, {2, 300, false, true}, {3, 50, true, true}, {4, 40, true, false}, {5, 5, false, true},
+        {1, 40, false, true}, {2, 300, false, true}, {3, 120, true, true}, {4, 40, true, false}, {5, 5, false, true},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> lines = mixedList(c.seed, c.puzzles, c.backtrack);
