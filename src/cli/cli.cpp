@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <iterator>
@@ -12,8 +13,11 @@
 #include <stdexcept>
 
 #include "board/grid_check.hpp"
+#include "files/puzzle_format.hpp"
 #include "files/session.hpp"
 #include "files/text_file.hpp"
+#include "generator/generator_random.hpp"
+#include "generator/puzzle_generator.hpp"
 #include "solver/logic_loop.hpp"
 
 namespace rastrix::cli {
@@ -28,7 +32,11 @@ constexpr const char* kUsage =
     "  rastrix-cli logic FILE [--nr N]\n"
     "  rastrix-cli save FILE OUT [--nr N]\n"
     "  rastrix-cli solve FILE [--nr N] [--backtrack] [--list] [--save] [--jobs N]\n"
-    "                                             FILE -: a list from standard input\n";
+    "                                             FILE -: a list from standard input\n"
+    "  rastrix-cli generate KIND [--seed S] [-o OUT] [--count N]\n"
+    "                                             KIND: sudoku, tetradoku, pentadoku\n";
+
+constexpr const char* kGeneratedKinds[] = {"sudoku", "tetradoku", "pentadoku"};
 
 struct UsageError {
     std::string message;
@@ -55,6 +63,15 @@ int numberOption(const Invocation& inv, const std::string& name, long long lowes
         throw UsageError{name + " erwartet eine ganze Zahl" + (lowest > INT32_MIN ? " ab " + std::to_string(lowest) : "") +
                          ": " + inv.options.at(name)};
     return static_cast<int>(*value);
+}
+
+std::uint64_t seedOption(const Invocation& inv) {
+    const std::string& text = inv.options.at("--seed");
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        throw UsageError{"--seed erwartet eine ganze Zahl ab 0: " + text};
+    return value;
 }
 
 std::string utf8(char32_t c) {
@@ -97,6 +114,8 @@ struct CommandSpec {
     // Runs the command on the opened session; a file error goes to failure.
     std::function<int(const Invocation&, Session&, std::string& failure)> body;
     bool opensFile = true;
+    // The body of a command that opens no file.
+    std::function<int(const Invocation&, std::ostream& out, std::ostream& err)> standalone = nullptr;
 };
 
 void printLines(std::ostream& os, const std::vector<std::string>& lines) {
@@ -142,6 +161,47 @@ int save(const Invocation& inv, Session& s, std::string& failure) {
     return kDone;
 }
 
+// Creates the puzzles, passing each debug line on as soon as the generator shows it, and writes
+// one single-puzzle text or, with --count, one puzzle list.
+int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    const std::string& kindName = inv.positional.front();
+    const bool asList = inv.has("--count");
+    const int count = asList ? numberOption(inv, "--count", 1) : 1;
+    const std::uint64_t firstSeed = inv.has("--seed") ? seedOption(inv) : clockSeed();
+
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        Session session;
+        session.thousandsSeparator = userThousandsSeparator();
+        std::size_t shown = 0;
+        const auto showNewLines = [&] {
+            for (; shown < session.ListBox1.size(); ++shown) err << session.ListBox1[shown] << '\n';
+            err.flush();
+        };
+        GeneratorControl control;
+        control.processMessages = showNewLines;
+        PuzzleGenerator(session, kindName, &control, firstSeed + static_cast<std::uint64_t>(i));
+        showNewLines();
+        if (!asList) {
+            lines = session.savedPuzzleText();
+        } else {
+            if (i == 0) lines.emplace_back(matrixHeader(session.board.kind()));
+            lines.push_back(solutionLine(session.board));
+        }
+    }
+
+    if (inv.has("-o")) {
+        std::string error;
+        if (!writeLines(inv.options.at("-o"), lines, error)) {
+            err << error << '\n';
+            return kFailure;
+        }
+    } else {
+        for (const auto& line : lines) out << line << "\r\n";
+    }
+    return kDone;
+}
+
 int solve(const Invocation& inv, Session& s, std::string& failure) {
     s.RB_backtrack = inv.has("--backtrack");
     s.RB_logic = !s.RB_backtrack;
@@ -164,6 +224,7 @@ const std::map<std::string, CommandSpec>& commands() {
         {"step", {{"--nr"}, {}, step}},
         {"logic", {{"--nr"}, {}, logic}},
         {"save", {{"--nr"}, {}, save}},
+        {"generate", {{"--seed", "-o", "--count"}, {}, nullptr, false, generate}},
         {"solve", {{"--nr", "--jobs"}, {"--backtrack", "--list", "--save"}, solve}},
     };
     return table;
@@ -203,6 +264,11 @@ void checkPositionals(const Invocation& inv) {
     const std::size_t n = inv.positional.size();
     const bool ok = inv.command == "step" ? n >= 2 : inv.command == "save" ? n == 2 : n == 1;
     if (!ok) throw UsageError{"Falsche Zahl von Argumenten für " + inv.command + "."};
+    if (inv.command == "generate") {
+        bool known = false;
+        for (const char* kind : kGeneratedKinds) known |= inv.positional.front() == kind;
+        if (!known) throw UsageError{"Unbekannte Rätselart: " + inv.positional.front()};
+    }
     if (inv.command == "step")
         for (std::size_t i = 0; i + 1 < n; ++i)
             if (passes().count(inv.positional[i]) == 0) throw UsageError{"Unbekannter Schritt: " + inv.positional[i]};
@@ -217,11 +283,14 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         inv = parse(args, spec);
         checkPositionals(inv);
         if (inv.has("--nr")) numberOption(inv, "--nr");
+        if (inv.has("--seed")) seedOption(inv);
+        if (inv.has("--count")) numberOption(inv, "--count", 1);
         if (inv.has("--jobs")) numberOption(inv, "--jobs", 1);
     } catch (const UsageError& e) {
         err << e.message << '\n' << kUsage;
         return kFailure;
     }
+    if (!spec->opensFile) return spec->standalone(inv, out, err);
 
     Session session;
     const std::string& file = inv.command == "step" ? inv.positional.back() : inv.positional.front();

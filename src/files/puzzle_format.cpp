@@ -22,6 +22,15 @@ HeaderEffect headerEffect(std::string_view line) {
     return {};
 }
 
+std::string_view matrixHeader(Kind kind) {
+    switch (kind) {
+        case Kind::Sudoku: return "[Matrix=9x9]";
+        case Kind::Tetradoku: return "[Matrix=16x16]";
+        case Kind::Pentadoku: return "[Matrix=25x25]";
+    }
+    return {};
+}
+
 bool LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList& debug) {
     const Kind kind = b.kind();
     const std::size_t count = lines.size();

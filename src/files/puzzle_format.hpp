@@ -33,6 +33,9 @@ struct HeaderEffect {
 };
 HeaderEffect headerEffect(std::string_view line);
 
+// The header line that sets the kind: "[Matrix=9x9]", "[Matrix=16x16]" or "[Matrix=25x25]".
+std::string_view matrixHeader(Kind kind);
+
 // Reads the board lines of a single-puzzle text (lines[0] is the kind line, already applied
 // with ClrArray). Returns false after a row with too many columns, when "Fehler in Datei."
 // has been added to debug; the givens read before it stay.

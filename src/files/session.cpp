@@ -81,8 +81,7 @@ void Session::btn_TwinClick() { twinPass(board); }
 void Session::btn_BlockClick() { blockPass(board); }
 void Session::btn_clrDebuglistClick() { ListBox1.clear(); }
 
-FileError Session::MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const {
-    if (!chosen) return std::nullopt;
+std::vector<std::string> Session::savedPuzzleText() const {
     std::vector<std::string> lines;
     std::size_t viewLines = 0;
     if (board.Tridoku) {
@@ -97,8 +96,13 @@ FileError Session::MenuDateiSpeichernClick(const std::optional<std::string>& cho
     }
     const std::size_t shown = std::min(viewLines, Memo1.size());
     lines.insert(lines.end(), Memo1.begin(), Memo1.begin() + static_cast<std::ptrdiff_t>(shown));
+    return lines;
+}
+
+FileError Session::MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const {
+    if (!chosen) return std::nullopt;
     std::string error;
-    if (!writeLines(*chosen, lines, error)) return error;
+    if (!writeLines(*chosen, savedPuzzleText(), error)) return error;
     return std::nullopt;
 }
 

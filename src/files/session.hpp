@@ -93,6 +93,8 @@ public:
 
     // "&Speichern unter": the kind line and the view lines as last drawn, CR LF line ends.
     FileError MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const;
+    // The lines that "&Speichern unter" writes.
+    std::vector<std::string> savedPuzzleText() const;
 
     OpenedFile lastOpened() const { return lastOpened_; }
     const PuzzleIndex& puzzleIndex() const { return index_; }

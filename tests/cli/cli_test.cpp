@@ -174,5 +174,96 @@ TEST(Cli, UsageErrors) {
     }
 }
 
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::vector<std::string> crlfLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "text not ended by CR LF";
+    return lines;
+}
+
+TEST(CliGenerate, WritesARepeatableSinglePuzzleText) {
+    TempDir dir;
+    const auto first = runCli(dir, {"generate", "sudoku", "--seed", "5"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    const auto again = runCli(dir, {"generate", "sudoku", "--seed", "5"});
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_NE(runCli(dir, {"generate", "sudoku", "--seed", "6"}).out, first.out);
+
+    const std::vector<std::string> lines = crlfLines(first.out);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "Sudoku");
+    EXPECT_EQ(lines[4], kSep);
+    EXPECT_EQ(first.err.rfind("Hinweis: Das Erstellen von Sudokus", 0), 0u);
+    EXPECT_NE(first.err.find("Puzzle #1, Rechenzeit: "), std::string::npos);
+    const std::string end = "Vorlage erstellt\nVorlage variiert\nVorlage zufällig reduziert\nRätsel erstellt\n";
+    ASSERT_GE(first.err.size(), end.size());
+    EXPECT_EQ(first.err.substr(first.err.size() - end.size()), end);
+
+    // -o writes the same bytes; the file opens again and logic alone completes it.
+    const std::string out = dir.file("new.txt");
+    const auto toFile = runCli(dir, {"generate", "sudoku", "--seed", "5", "-o", out});
+    EXPECT_EQ(toFile.code, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(TempDir::read(out), first.out);
+    std::string view;
+    for (std::size_t i = 1; i < lines.size(); ++i) view += lines[i] + "\n";
+    EXPECT_EQ(runCli(dir, {"show", out}).out, view);
+    EXPECT_EQ(runCli(dir, {"logic", out}).code, 0);
+}
+
+TEST(CliGenerate, CountWritesAListWithConsecutiveSeeds) {
+    TempDir dir;
+    const std::string list = dir.file("list.txt");
+    const auto r = runCli(dir, {"generate", "tetradoku", "--seed", "8", "--count", "2", "-o", list});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> lines = crlfLines(TempDir::read(list));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "[Matrix=16x16]");
+    EXPECT_EQ(lines[1].size(), 256u);
+    EXPECT_EQ(lines[2].size(), 256u);
+    EXPECT_EQ(occurrences(r.err, "Hinweis: "), 2);
+    EXPECT_EQ(occurrences(r.err, "\nRätsel erstellt\n"), 2);
+
+    // Puzzle 2 of the list is the single puzzle of seed 9.
+    const std::string single = dir.file("single.txt");
+    ASSERT_EQ(runCli(dir, {"generate", "tetradoku", "--seed", "9", "-o", single}).code, 0);
+    EXPECT_EQ(runCli(dir, {"show", list, "--nr", "2"}).out, runCli(dir, {"show", single}).out);
+    EXPECT_EQ(runCli(dir, {"logic", list, "--nr", "1"}).code, 0);
+}
+
+TEST(CliGenerate, BadArgumentsAndUnwritableOutput) {
+    TempDir dir;
+    const std::vector<std::vector<std::string>> calls = {
+        {"generate"},
+        {"generate", "kakuro"},
+        {"generate", "Sudoku"},
+        {"generate", "sudoku", "tetradoku"},
+        {"generate", "sudoku", "--seed", "x"},
+        {"generate", "sudoku", "--seed", "-1"},
+        {"generate", "sudoku", "--seed", "18446744073709551616"},
+        {"generate", "sudoku", "--count", "0"},
+        {"generate", "sudoku", "--count"},
+        {"generate", "sudoku", "--nr", "1"},
+    };
+    for (const auto& args : calls) {
+        const auto r = runCli(dir, args);
+        EXPECT_EQ(r.code, 2) << testing::PrintToString(args);
+        EXPECT_EQ(r.out, "") << testing::PrintToString(args);
+        EXPECT_NE(r.err.find("Aufruf:"), std::string::npos) << testing::PrintToString(args);
+    }
+    std::filesystem::create_directory(dir.file("folder"));
+    const auto toFolder = runCli(dir, {"generate", "sudoku", "--seed", "1", "-o", dir.file("folder")});
+    EXPECT_EQ(toFolder.code, 2);
+    EXPECT_NE(toFolder.err.find("kann nicht geschrieben werden"), std::string::npos) << toFolder.err;
+}
+
 }  // namespace
 }  // namespace rastrix
