@@ -6,14 +6,15 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/temp_dir.hpp"
+#include "engine/time_line.hpp"
 
 namespace {
 
+using rastrix::test::isTimeLine;
 using rastrix::test::TempDir;
 
 // qqwing_simple.txt and qqwing_expert.txt, first lines (made with the Debian qqwing 1.3.4
@@ -69,21 +70,17 @@ protected:
     TempDir dir;
 };
 
-bool isTimeLine(const std::string& line, const char* prefix = "") {
-    return std::regex_match(line, std::regex(std::string(prefix) + "Rechenzeit: [0-9]+ µs"));
-}
-
 TEST_F(SolveCli, SinglePuzzle) {
     dir.write("list.txt", crlf({"[Matrix=9x9]", kLogicPuzzle, kSearchPuzzle}));
     const struct {
         const char* args;
         int code;
-        const char* prefix;
+        int puzzleNr;
         bool solvedView;
     } cases[] = {
-        {"solve list.txt", 0, "Puzzle #1, ", true},
-        {"solve list.txt --nr 2", 1, "Puzzle #2, ", false},
-        {"solve list.txt --nr 2 --backtrack --save", 0, "Puzzle #2, ", false},
+        {"solve list.txt", 0, 1, true},
+        {"solve list.txt --nr 2", 1, 2, false},
+        {"solve list.txt --nr 2 --backtrack --save", 0, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -91,7 +88,7 @@ TEST_F(SolveCli, SinglePuzzle) {
         EXPECT_EQ(r.code, c.code) << r.err;
         const auto err = lf(r.err);
         ASSERT_EQ(err.size(), 1u) << r.err;
-        EXPECT_TRUE(isTimeLine(err[0], c.prefix)) << err[0];
+        EXPECT_TRUE(isTimeLine(err[0], c.puzzleNr)) << err[0];
         const auto view = lf(r.out);
         ASSERT_EQ(view.size(), 11u);
         if (c.solvedView) {

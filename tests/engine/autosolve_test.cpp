@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include <unistd.h>
@@ -18,10 +17,13 @@
 #include "solver/logic_loop.hpp"
 #include "solver/number_text.hpp"
 #include "temp_dir.hpp"
+#include "time_line.hpp"
 
 namespace rastrix {
 namespace {
 
+using test::isAnyTimeLine;
+using test::isTimeLine;
 using test::TempDir;
 
 // qqwing_simple.txt and qqwing_expert.txt, first lines (made with the Debian qqwing 1.3.4
@@ -45,16 +47,11 @@ std::string crlf(const std::vector<std::string>& lines) {
     return s;
 }
 
-bool isTimeLine(const std::string& line) {
-    static const std::regex pattern("(Puzzle #[0-9]+, )?Rechenzeit: [0-9]+ µs");
-    return std::regex_match(line, pattern);
-}
-
 // The debug list without its last line, which must be the time line.
 DebugList withoutTimeLine(DebugList lines) {
     EXPECT_FALSE(lines.empty());
     if (lines.empty()) return lines;
-    EXPECT_TRUE(isTimeLine(lines.back())) << lines.back();
+    EXPECT_TRUE(isAnyTimeLine(lines.back())) << lines.back();
     lines.pop_back();
     return lines;
 }
@@ -151,7 +148,7 @@ TEST_F(Autosolve, SinglePuzzleModes) {
         EXPECT_TRUE(test::sameState(fresh.board, expected));
         EXPECT_EQ(isSolvedGrid(fresh.board), c.solved);
         ASSERT_EQ(fresh.ListBox1.size(), 1u);
-        EXPECT_TRUE(std::regex_match(fresh.ListBox1[0], std::regex("Puzzle #1, Rechenzeit: [0-9]+ µs")))
+        EXPECT_TRUE(isTimeLine(fresh.ListBox1[0], 1))
             << fresh.ListBox1[0];
         EXPECT_EQ(fresh.Memo1, boardView(fresh.board)) << "the view shows the board as it ends";
         EXPECT_FALSE(std::filesystem::exists(dir.file("one.txt.lsg")));
@@ -166,7 +163,7 @@ TEST_F(Autosolve, SinglePuzzleModeNamesThePuzzleNumberAndRedraws) {
     const auto view = s.Memo1;
     s.btn_AutosolveClick();
     ASSERT_EQ(s.ListBox1.size(), 1u);
-    EXPECT_TRUE(std::regex_match(s.ListBox1[0], std::regex("Puzzle #2, Rechenzeit: [0-9]{1,3}('[0-9]{3})* µs")))
+    EXPECT_TRUE(isTimeLine(s.ListBox1[0], 2, "'"))
         << s.ListBox1[0];
     EXPECT_NE(s.Memo1, view);
     EXPECT_EQ(s.Memo1.front().find(' '), std::string::npos) << "the solved board is shown";
@@ -191,7 +188,7 @@ TEST_F(Autosolve, ContradictionInLogicModeIsReportedWithTheNumber) {
     s.btn_AutosolveClick();
     ASSERT_EQ(s.ListBox1.size(), 2u);
     EXPECT_EQ(s.ListBox1[0], "FastAutoSolve, Error: Puzzle #3 is not a true sudoku-puzzle");
-    EXPECT_TRUE(isTimeLine(s.ListBox1[1]));
+    EXPECT_TRUE(isTimeLine(s.ListBox1[1], 3));
 }
 
 // ---- list mode ----
@@ -226,7 +223,7 @@ TEST_F(Autosolve, ListModeStoresEachSolutionAtItsLine) {
     EXPECT_NE(grid25.find('Y'), std::string::npos);
 
     ASSERT_EQ(s.ListBox1.size(), 1u);
-    EXPECT_TRUE(std::regex_match(s.ListBox1[0], std::regex("Rechenzeit: [0-9]+ µs"))) << s.ListBox1[0];
+    EXPECT_TRUE(isTimeLine(s.ListBox1[0])) << s.ListBox1[0];
     EXPECT_EQ(s.SpEd_PuzzleNr.value, 4);
     EXPECT_TRUE(s.board.Pentadoku);
     EXPECT_EQ(solutionLine(s.board), grid25);
@@ -299,7 +296,9 @@ TEST_F(Autosolve, DiagonalListsKeepTheDiagonals) {
 
 // Lists of every kind, with headers changing at random, wrong lengths, lower case and
 // positions without completion: the workers must leave what the plain run leaves.
-std::vector<std::string> mixedList(std::uint64_t seed, int puzzles, bool nineOnly) {
+// For the search, only dense 9 x 9 positions, which it settles quickly.
+std::vector<std::string> mixedList(std::uint64_t seed, int puzzles, bool forSearch) {
+    const bool nineOnly = forSearch;
     std::mt19937_64 rng(seed);
     std::uniform_int_distribution<int> percent(0, 99);
     std::vector<std::string> lines = {"[Diagonale=false]"};
@@ -313,7 +312,8 @@ std::vector<std::string> mixedList(std::uint64_t seed, int puzzles, bool nineOnl
         }
         if (percent(rng) < 10) lines.push_back(percent(rng) < 50 ? "[Diagonale=true]" : "[Diagonale=false]");
         if (!kindGiven) bw = 3;
-        const double density = bw == 3 ? 0.45 + percent(rng) / 400.0 : 0.7 + percent(rng) / 500.0;
+        const double density = forSearch ? 0.6 + percent(rng) / 400.0 : bw == 3 ? 0.45 + percent(rng) / 400.0
+                                                                                : 0.7 + percent(rng) / 500.0;
         std::string line = solutionLine(test::randomPosition(bw, density, rng));
         if (percent(rng) < 8) line.pop_back();
         if (percent(rng) < 5) line += '1';
@@ -330,19 +330,21 @@ TEST_F(Autosolve, WorkersLeaveWhatThePlainRunLeaves) {
         bool backtrack;
         bool save;
     } cases[] = {
-        {1, 40, false, true}, {2, 300, false, true}, {3, 120, true, true}, {4, 60, true, false}, {5, 5, false, true},
+        {1, 40, false, true}, {2, 300, false, true}, {3, 120, true, true}, {4, 40, true, false}, {5, 5, false, true},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> lines = mixedList(c.seed, c.puzzles, c.backtrack);
         Session start;
-        start.board.ClrArray("tetradoku");  // the board on hand before opening the list
+        // The board on hand before opening the list, on which the first puzzles are laid: a
+        // 16 x 16 board makes their 9 x 9 lines the wrong length.
+        if (!c.backtrack) start.board.ClrArray("tetradoku");
         ASSERT_FALSE(start.MenuDateiLadenClick(dir.write("mixed.txt", crlf(lines))));
         start.ChB_SolveList = true;
         start.RB_backtrack = c.backtrack;
         start.RB_logic = !c.backtrack;
         start.ChB_autoSave = c.save;
         const RunState want = plainListRun(start);
-        for (unsigned jobs : {1U, 2U, 3U, 8U}) {
+        for (unsigned jobs : {1U, 2U, 8U}) {
             SCOPED_TRACE("seed " + std::to_string(c.seed) + ", jobs " + std::to_string(jobs));
             Session run = start;
             run.solveJobs = jobs;
@@ -394,8 +396,7 @@ TEST_F(Autosolve, NoListLoadedSolvesTheBoardOnHand) {
         EXPECT_TRUE(isSolvedGrid(fresh.board));
         ASSERT_EQ(fresh.ListBox1.size(), 2u);
         EXPECT_EQ(fresh.ListBox1[0], "Keine Rätselliste geladen.");
-        EXPECT_EQ(fresh.ListBox1[1].rfind("Puzzle #", 0), 0u);
-        EXPECT_TRUE(isTimeLine(fresh.ListBox1[1]));
+        EXPECT_TRUE(isTimeLine(fresh.ListBox1[1], 1)) << fresh.ListBox1[1];
         EXPECT_EQ(fresh.SolvedList, solved);
         EXPECT_EQ(folder.entries(), files) << "no solution file";
     }

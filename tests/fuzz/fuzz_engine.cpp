@@ -1,6 +1,6 @@
 // Any sequence of placements (in range or not), candidate narrowing, technique passes and the
-// solving loop, on any kind with the diagonal rule on or off. After every step the board model's
-// invariants hold.
+// solving loop and the search, on any kind with the diagonal rule on or off. After every step
+// the board model's invariants hold; a search leaves the board full and valid or as it was.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,9 @@
 #include "board/board.hpp"
 #include "engine/board_invariants.hpp"
 #include "fuzz_check.hpp"
+#include "board/grid_check.hpp"
+#include "engine/board_fixtures.hpp"
+#include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
 #include "solver/techniques.hpp"
 
@@ -40,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DebugList debug;
     while (!in.empty()) {
         const int n = b.size();
-        switch (in.next() % 9) {
+        switch (in.next() % 10) {
             case 0: {
                 const int x = in.nextSigned(), y = in.nextSigned(), z = in.nextSigned();
                 b.SetValue(x, y, z);
@@ -62,6 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 6: b.xDoku(); break;
             case 7: FastAutoSolve(b, {false, 1}, debug); break;
             case 8: b.ClrArray(kKinds[in.next() % 3]); break;
+            case 9: {
+                if (b.Pentadoku || b.KV == 0) break;  // 25 x 25 searches can take long: not here
+                const Board before = b;
+                fuzz::require(Backtrack(b), "not cancelled");
+                fuzz::require(b.KV > 0 ? test::sameState(b, before) : isSolvedGrid(b), "full and valid, or as it was");
+                break;
+            }
         }
         fuzz::require(test::brokenInvariant(b).empty(), test::brokenInvariant(b));
     }
