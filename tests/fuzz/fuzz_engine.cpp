@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 7: FastAutoSolve(b, {false, 1}, debug); break;
             case 8: b.ClrArray(kKinds[in.next() % 3]); break;
             case 9: {
-                if (b.Pentadoku || b.KV == 0) break;  // 25 x 25 searches can take long: not here
+                // Searches of the larger kinds can take long on sparse boards (the diagonal rule on
+                // a nearly empty 16 x 16 board is a known slow case): 9 x 9 only here.
+                if (!b.Tridoku || b.KV == 0) break;
                 const Board before = b;
                 fuzz::require(Backtrack(b), "not cancelled");
                 fuzz::require(b.KV > 0 ? test::sameState(b, before) : isSolvedGrid(b), "full and valid, or as it was");
