@@ -87,8 +87,8 @@ echo
 
 echo "== 9 x 9: rastrix-cli against qqwing =="
 printf '%-26s %8s %14s %14s %8s\n' set puzzles "rastrix µs/p" "qqwing µs/p" ratio
-for spec in "top1465.txt:" "17_clue.txt:5000"; do
-  file=${spec%%:*} count=${spec#*:}
+for entry in "top1465.txt:" "17_clue.txt:5000"; do
+  file=${entry%%:*} count=${entry#*:}
   $quick && count=200
   list "[Matrix=9x9]" "$DATA/$file" "$count"
   n=$(($(wc -l <"$work/list.txt") - 1))
@@ -143,14 +143,14 @@ echo
 
 echo "== Empty boards, search on =="
 printf '%-26s %14s\n' board "ms"
-for spec in "9x9:81" "16x16:256" "25x25:625"; do
-  printf '[Matrix=%s]\n%s\n' "${spec%%:*}" "$(printf '.%.0s' $(seq "${spec#*:}"))" >"$work/list.txt"
+for entry in "9x9:81" "16x16:256" "25x25:625"; do
+  printf '[Matrix=%s]\n%s\n' "${entry%%:*}" "$(printf '.%.0s' $(seq "${entry#*:}"))" >"$work/list.txt"
   rastrix
   if ((rc == 124)); then
-    printf '%-26s %14s\n' "${spec%%:*}" "> ${limit} s"
+    printf '%-26s %14s\n' "${entry%%:*}" "> ${limit} s"
   else
-    printf '%-26s %14s\n' "${spec%%:*}" "$(per "$us" 1000)"
-    ((rc == 0 && $(unsolved) == 0)) || fail "empty ${spec%%:*}: exit status $rc"
+    printf '%-26s %14s\n' "${entry%%:*}" "$(per "$us" 1000)"
+    ((rc == 0 && $(unsolved) == 0)) || fail "empty ${entry%%:*}: exit status $rc"
   fi
 done
 echo

@@ -230,13 +230,13 @@ const std::map<std::string, CommandSpec>& commands() {
     return table;
 }
 
-Invocation parse(const std::vector<std::string>& args, const CommandSpec*& spec) {
+Invocation parse(const std::vector<std::string>& args, const CommandSpec*& command) {
     if (args.empty()) throw UsageError{"Kein Befehl angegeben."};
     Invocation inv;
     inv.command = args[0];
     const auto found = commands().find(inv.command);
     if (found == commands().end()) throw UsageError{"Unbekannter Befehl: " + inv.command};
-    spec = &found->second;
+    command = &found->second;
     const auto contains = [](const std::vector<std::string>& v, const std::string& s) {
         for (const auto& e : v)
             if (e == s) return true;
@@ -245,9 +245,9 @@ Invocation parse(const std::vector<std::string>& args, const CommandSpec*& spec)
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() > 1 && a[0] == '-' && a != "-") {
-            if (contains(spec->flags, a)) {
+            if (contains(command->flags, a)) {
                 inv.options[a] = "";
-            } else if (contains(spec->valueOptions, a)) {
+            } else if (contains(command->valueOptions, a)) {
                 if (i + 1 >= args.size()) throw UsageError{a + " erwartet einen Wert."};
                 inv.options[a] = args[++i];
             } else {
@@ -278,9 +278,9 @@ void checkPositionals(const Invocation& inv) {
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     Invocation inv;
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* command = nullptr;
     try {
-        inv = parse(args, spec);
+        inv = parse(args, command);
         checkPositionals(inv);
         if (inv.has("--nr")) numberOption(inv, "--nr");
         if (inv.has("--seed")) seedOption(inv);
@@ -290,7 +290,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         err << e.message << '\n' << kUsage;
         return kFailure;
     }
-    if (!spec->opensFile) return spec->standalone(inv, out, err);
+    if (!command->opensFile) return command->standalone(inv, out, err);
 
     Session session;
     const std::string& file = inv.command == "step" ? inv.positional.back() : inv.positional.front();
@@ -315,7 +315,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
             session.SpEd_PuzzleNr.setValue(numberOption(inv, "--nr"));
             session.SpEd_PuzzleNrChange();
         }
-        code = spec->body(inv, session, failure);
+        code = command->body(inv, session, failure);
     }
     if (listFromInput) {
         for (const auto& line : session.SolvedList) out << line << "\r\n";
