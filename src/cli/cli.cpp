@@ -1,13 +1,23 @@
 #include "cli/cli.hpp"
 
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <functional>
+#include <istream>
+#include <iterator>
+#include <locale>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "board/grid_check.hpp"
+#include "files/puzzle_format.hpp"
 #include "files/session.hpp"
+#include "files/text_file.hpp"
+#include "generator/generator_random.hpp"
+#include "generator/puzzle_generator.hpp"
 #include "solver/logic_loop.hpp"
 
 namespace rastrix::cli {
@@ -20,7 +30,13 @@ constexpr const char* kUsage =
     "  rastrix-cli candidates FILE [--nr N]\n"
     "  rastrix-cli step PASS... FILE [--nr N]     PASS: block, rowcol, twin\n"
     "  rastrix-cli logic FILE [--nr N]\n"
-    "  rastrix-cli save FILE OUT [--nr N]\n";
+    "  rastrix-cli save FILE OUT [--nr N]\n"
+    "  rastrix-cli solve FILE [--nr N] [--backtrack] [--list] [--save] [--jobs N]\n"
+    "                                             FILE -: a list from standard input\n"
+    "  rastrix-cli generate KIND [--seed S] [-o OUT] [--count N]\n"
+    "                                             KIND: sudoku, tetradoku, pentadoku\n";
+
+constexpr const char* kGeneratedKinds[] = {"sudoku", "tetradoku", "pentadoku"};
 
 struct UsageError {
     std::string message;
@@ -41,11 +57,55 @@ std::optional<long long> parseNumber(const std::string& text) {
     return value;
 }
 
-int numberOption(const Invocation& inv, const std::string& name) {
+int numberOption(const Invocation& inv, const std::string& name, long long lowest = INT32_MIN) {
     const auto value = parseNumber(inv.options.at(name));
-    if (!value || *value < INT32_MIN || *value > INT32_MAX)
-        throw UsageError{name + " erwartet eine ganze Zahl: " + inv.options.at(name)};
+    if (!value || *value < lowest || *value > INT32_MAX)
+        throw UsageError{name + " erwartet eine ganze Zahl" + (lowest > INT32_MIN ? " ab " + std::to_string(lowest) : "") +
+                         ": " + inv.options.at(name)};
     return static_cast<int>(*value);
+}
+
+std::uint64_t seedOption(const Invocation& inv) {
+    const std::string& text = inv.options.at("--seed");
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        throw UsageError{"--seed erwartet eine ganze Zahl ab 0: " + text};
+    return value;
+}
+
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// The thousands separator of the environment's number settings (LC_ALL, LC_NUMERIC, LANG);
+// none when they name no usable locale or the locale does not group digits.
+std::string userThousandsSeparator() {
+    try {
+        const std::locale user("");
+        const auto& punct = std::use_facet<std::numpunct<wchar_t>>(user);
+        const std::string grouping = punct.grouping();
+        if (grouping.empty() || grouping[0] <= 0 || grouping[0] == CHAR_MAX) return "";
+        return utf8(static_cast<char32_t>(punct.thousands_sep()));
+    } catch (const std::runtime_error&) {
+        return "";
+    }
 }
 
 struct CommandSpec {
@@ -54,6 +114,8 @@ struct CommandSpec {
     // Runs the command on the opened session; a file error goes to failure.
     std::function<int(const Invocation&, Session&, std::string& failure)> body;
     bool opensFile = true;
+    // The body of a command that opens no file.
+    std::function<int(const Invocation&, std::ostream& out, std::ostream& err)> standalone = nullptr;
 };
 
 void printLines(std::ostream& os, const std::vector<std::string>& lines) {
@@ -99,6 +161,62 @@ int save(const Invocation& inv, Session& s, std::string& failure) {
     return kDone;
 }
 
+// Creates the puzzles, passing each debug line on as soon as the generator shows it, and writes
+// one single-puzzle text or, with --count, one puzzle list.
+int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    const std::string& kindName = inv.positional.front();
+    const bool asList = inv.has("--count");
+    const int count = asList ? numberOption(inv, "--count", 1) : 1;
+    const std::uint64_t firstSeed = inv.has("--seed") ? seedOption(inv) : clockSeed();
+
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        Session session;
+        session.thousandsSeparator = userThousandsSeparator();
+        std::size_t shown = 0;
+        const auto showNewLines = [&] {
+            for (; shown < session.ListBox1.size(); ++shown) err << session.ListBox1[shown] << '\n';
+            err.flush();
+        };
+        GeneratorControl control;
+        control.processMessages = showNewLines;
+        PuzzleGenerator(session, kindName, &control, firstSeed + static_cast<std::uint64_t>(i));
+        showNewLines();
+        if (!asList) {
+            lines = session.savedPuzzleText();
+        } else {
+            if (i == 0) lines.emplace_back(matrixHeader(session.board.kind()));
+            lines.push_back(solutionLine(session.board));
+        }
+    }
+
+    if (inv.has("-o")) {
+        std::string error;
+        if (!writeLines(inv.options.at("-o"), lines, error)) {
+            err << error << '\n';
+            return kFailure;
+        }
+    } else {
+        for (const auto& line : lines) out << line << "\r\n";
+    }
+    return kDone;
+}
+
+int solve(const Invocation& inv, Session& s, std::string& failure) {
+    s.RB_backtrack = inv.has("--backtrack");
+    s.RB_logic = !s.RB_backtrack;
+    s.ChB_SolveList = inv.has("--list");
+    s.ChB_autoSave = inv.has("--save");
+    if (inv.has("--jobs")) s.solveJobs = static_cast<unsigned>(numberOption(inv, "--jobs", 1));
+    s.thousandsSeparator = userThousandsSeparator();
+    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    if (outcome.fileError) {
+        failure = *outcome.fileError;
+        return kFailure;
+    }
+    return outcome.unsolved == 0 ? kDone : kUnsolved;
+}
+
 const std::map<std::string, CommandSpec>& commands() {
     static const std::map<std::string, CommandSpec> table = {
         {"show", {{"--nr"}, {}, showOnly}},
@@ -106,17 +224,19 @@ const std::map<std::string, CommandSpec>& commands() {
         {"step", {{"--nr"}, {}, step}},
         {"logic", {{"--nr"}, {}, logic}},
         {"save", {{"--nr"}, {}, save}},
+        {"generate", {{"--seed", "-o", "--count"}, {}, nullptr, false, generate}},
+        {"solve", {{"--nr", "--jobs"}, {"--backtrack", "--list", "--save"}, solve}},
     };
     return table;
 }
 
-Invocation parse(const std::vector<std::string>& args, const CommandSpec*& spec) {
+Invocation parse(const std::vector<std::string>& args, const CommandSpec*& command) {
     if (args.empty()) throw UsageError{"Kein Befehl angegeben."};
     Invocation inv;
     inv.command = args[0];
     const auto found = commands().find(inv.command);
     if (found == commands().end()) throw UsageError{"Unbekannter Befehl: " + inv.command};
-    spec = &found->second;
+    command = &found->second;
     const auto contains = [](const std::vector<std::string>& v, const std::string& s) {
         for (const auto& e : v)
             if (e == s) return true;
@@ -125,9 +245,9 @@ Invocation parse(const std::vector<std::string>& args, const CommandSpec*& spec)
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() > 1 && a[0] == '-' && a != "-") {
-            if (contains(spec->flags, a)) {
+            if (contains(command->flags, a)) {
                 inv.options[a] = "";
-            } else if (contains(spec->valueOptions, a)) {
+            } else if (contains(command->valueOptions, a)) {
                 if (i + 1 >= args.size()) throw UsageError{a + " erwartet einen Wert."};
                 inv.options[a] = args[++i];
             } else {
@@ -144,6 +264,11 @@ void checkPositionals(const Invocation& inv) {
     const std::size_t n = inv.positional.size();
     const bool ok = inv.command == "step" ? n >= 2 : inv.command == "save" ? n == 2 : n == 1;
     if (!ok) throw UsageError{"Falsche Zahl von Argumenten für " + inv.command + "."};
+    if (inv.command == "generate") {
+        bool known = false;
+        for (const char* kind : kGeneratedKinds) known |= inv.positional.front() == kind;
+        if (!known) throw UsageError{"Unbekannte Rätselart: " + inv.positional.front()};
+    }
     if (inv.command == "step")
         for (std::size_t i = 0; i + 1 < n; ++i)
             if (passes().count(inv.positional[i]) == 0) throw UsageError{"Unbekannter Schritt: " + inv.positional[i]};
@@ -151,21 +276,35 @@ void checkPositionals(const Invocation& inv) {
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     Invocation inv;
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* command = nullptr;
     try {
-        inv = parse(args, spec);
+        inv = parse(args, command);
         checkPositionals(inv);
         if (inv.has("--nr")) numberOption(inv, "--nr");
+        if (inv.has("--seed")) seedOption(inv);
+        if (inv.has("--count")) numberOption(inv, "--count", 1);
+        if (inv.has("--jobs")) numberOption(inv, "--jobs", 1);
     } catch (const UsageError& e) {
         err << e.message << '\n' << kUsage;
         return kFailure;
     }
+    if (!command->opensFile) return command->standalone(inv, out, err);
 
     Session session;
     const std::string& file = inv.command == "step" ? inv.positional.back() : inv.positional.front();
-    if (const FileError error = session.MenuDateiLadenClick(file)) {
+    // A list from standard input: its solution list goes to standard output instead of a file.
+    const bool listFromInput = inv.command == "solve" && file == "-";
+    if (listFromInput) {
+        session.openLines(splitLines(std::string(std::istreambuf_iterator<char>(in), {})), file);
+        if (session.lastOpened() != OpenedFile::PuzzleList) {
+            printLines(err, session.ListBox1);
+            err << "Die Standardeingabe enthält keine Rätselliste.\n";
+            return kFailure;
+        }
+        session.writesSolutionFile = false;
+    } else if (const FileError error = session.MenuDateiLadenClick(file)) {
         err << *error << '\n';
         return kFailure;
     }
@@ -176,9 +315,13 @@ int run(const std::vector<std::string>& args, std::istream&, std::ostream& out, 
             session.SpEd_PuzzleNr.setValue(numberOption(inv, "--nr"));
             session.SpEd_PuzzleNrChange();
         }
-        code = spec->body(inv, session, failure);
+        code = command->body(inv, session, failure);
     }
-    printLines(out, session.Memo1);
+    if (listFromInput) {
+        for (const auto& line : session.SolvedList) out << line << "\r\n";
+    } else {
+        printLines(out, session.Memo1);
+    }
     printLines(err, session.ListBox1);
     if (!failure.empty()) err << failure << '\n';
     return code;

@@ -1,6 +1,9 @@
 // rastrix-cli: the engine's commands without the window. Standard output carries the board
 // view as the window's memo would show it at the end, standard error the lines the debug list
 // would have received. Exit status: 0 done, 1 puzzle left unsolved, 2 usage or file error.
+// `solve -` reads a puzzle list from standard input; standard output then carries only the
+// solution list's lines, CR LF, as the solution file would hold them. `generate` without -o
+// writes the file it creates to standard output instead of a view, CR LF as well.
 
 #include <iostream>
 

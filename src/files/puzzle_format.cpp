@@ -22,6 +22,15 @@ HeaderEffect headerEffect(std::string_view line) {
     return {};
 }
 
+std::string_view matrixHeader(Kind kind) {
+    switch (kind) {
+        case Kind::Sudoku: return "[Matrix=9x9]";
+        case Kind::Tetradoku: return "[Matrix=16x16]";
+        case Kind::Pentadoku: return "[Matrix=25x25]";
+    }
+    return {};
+}
+
 bool LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList& debug) {
     const Kind kind = b.kind();
     const std::size_t count = lines.size();
@@ -51,6 +60,15 @@ void placePuzzleLine(Board& b, std::string_view line) {
     const int n = b.size();
     for (int k = 0; k < static_cast<int>(line.size()); ++k)
         if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)])) b.SetValue(k % n, k / n, *v);
+}
+
+bool keepsGivens(const Board& b, std::string_view line) {
+    const Kind kind = b.kind();
+    const int n = b.size();
+    for (int k = 0; k < static_cast<int>(line.size()) && k < n * n; ++k)
+        if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)]); v && b.Arr[k % n][k / n].Value != *v)
+            return false;
+    return true;
 }
 
 std::string solutionLine(const Board& b) {

@@ -33,6 +33,9 @@ struct HeaderEffect {
 };
 HeaderEffect headerEffect(std::string_view line);
 
+// The header line that sets the kind: "[Matrix=9x9]", "[Matrix=16x16]" or "[Matrix=25x25]".
+std::string_view matrixHeader(Kind kind);
+
 // Reads the board lines of a single-puzzle text (lines[0] is the kind line, already applied
 // with ClrArray). Returns false after a row with too many columns, when "Fehler in Datei."
 // has been added to debug; the givens read before it stay.
@@ -43,6 +46,9 @@ int puzzleLineLength(const Board& board);
 
 // Places the givens of a puzzle line of the right length, cell k at (k mod N, k div N).
 void placePuzzleLine(Board& board, std::string_view line);
+
+// True when every given of the puzzle line stands on the board with its value.
+bool keepsGivens(const Board& board, std::string_view line);
 
 // The board as a puzzle line: upper-case value characters, "|" for an empty cell.
 std::string solutionLine(const Board& board);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/text_view.hpp"
+#include "files/list_puzzle.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
 #include "solver/techniques.hpp"
@@ -19,31 +20,37 @@ void PuzzleNumberField::setValue(int newValue) { value = std::clamp(newValue, 1,
 Session::Session() : Memo1(boardView(board)) {}
 
 FileError Session::MenuDateiLadenClick(const std::optional<std::string>& chosen) {
-    if (chosen) {
-        std::vector<std::string> lines;
-        std::string error;
-        if (!readLines(*chosen, lines, error)) return error;
-        PuzzleList = std::move(lines);
-        Filename = *chosen;
-        index_ = PuzzleIndex(PuzzleList);
+    if (!chosen) {
+        btn_ShowArrayClick();
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::string error;
+    if (!readLines(*chosen, lines, error)) return error;
+    openLines(std::move(lines), *chosen);
+    return std::nullopt;
+}
 
-        const std::string first = PuzzleList.empty() ? std::string() : PuzzleList.front();
-        if (!first.empty() && board.ClrArray(asciiLower(first))) {
-            lastOpened_ = OpenedFile::SinglePuzzle;
-            if (LoadSinglePuzzle(board, PuzzleList, ListBox1)) SpEd_PuzzleNr.setValue(1);
-            showPuzzleCount(1);
-        } else if (isHeaderLine(first)) {
-            lastOpened_ = OpenedFile::PuzzleList;
-            SolvedList = PuzzleList;
-            LoadPuzzleFromList(1);
-            showPuzzleCount(index_.count());
-        } else {
-            lastOpened_ = OpenedFile::Unrecognised;
-            ListBox1.push_back("Typ nicht erkannt, Rätsel nicht angelegt.");
-        }
+void Session::openLines(std::vector<std::string> lines, const std::string& name) {
+    PuzzleList = std::move(lines);
+    Filename = name;
+    index_ = PuzzleIndex(PuzzleList);
+
+    const std::string first = PuzzleList.empty() ? std::string() : PuzzleList.front();
+    if (!first.empty() && board.ClrArray(asciiLower(first))) {
+        lastOpened_ = OpenedFile::SinglePuzzle;
+        if (LoadSinglePuzzle(board, PuzzleList, ListBox1)) SpEd_PuzzleNr.setValue(1);
+        showPuzzleCount(1);
+    } else if (isHeaderLine(first)) {
+        lastOpened_ = OpenedFile::PuzzleList;
+        SolvedList = PuzzleList;
+        LoadPuzzleFromList(1);
+        showPuzzleCount(index_.count());
+    } else {
+        lastOpened_ = OpenedFile::Unrecognised;
+        ListBox1.push_back("Typ nicht erkannt, Rätsel nicht angelegt.");
     }
     btn_ShowArrayClick();
-    return std::nullopt;
 }
 
 void Session::showPuzzleCount(int count) {
@@ -52,21 +59,9 @@ void Session::showPuzzleCount(int count) {
 }
 
 int Session::LoadPuzzleFromList(int PNr) {
-    const bool exists = PNr >= 1 && PNr <= index_.count();
-    const HeaderState& headers = exists ? index_.puzzle(PNr).headers
-                                 : PNr < 1 ? HeaderState{}
-                                           : index_.headersAtEnd();
-    if (headers.diagonal) board.Diagonale = *headers.diagonal;
-    if (headers.kindName) board.ClrArray(*headers.kindName);
-
-    const int line = exists ? index_.puzzle(PNr).lineIndex : -1;
-    if (!exists || static_cast<int>(PuzzleList[static_cast<std::size_t>(line)].size()) != puzzleLineLength(board)) {
-        ListBox1.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(PNr));
-        return line;
-    }
-    placePuzzleLine(board, PuzzleList[static_cast<std::size_t>(line)]);
-    SpEd_PuzzleNr.setValue(PNr);
-    return line;
+    const ListPuzzleLoad load = loadListPuzzle(board, PuzzleList, index_, PNr, ListBox1);
+    if (load.placed) SpEd_PuzzleNr.setValue(PNr);
+    return load.lineIndex;
 }
 
 void Session::SpEd_PuzzleNrChange() {
@@ -86,8 +81,7 @@ void Session::btn_TwinClick() { twinPass(board); }
 void Session::btn_BlockClick() { blockPass(board); }
 void Session::btn_clrDebuglistClick() { ListBox1.clear(); }
 
-FileError Session::MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const {
-    if (!chosen) return std::nullopt;
+std::vector<std::string> Session::savedPuzzleText() const {
     std::vector<std::string> lines;
     std::size_t viewLines = 0;
     if (board.Tridoku) {
@@ -102,8 +96,13 @@ FileError Session::MenuDateiSpeichernClick(const std::optional<std::string>& cho
     }
     const std::size_t shown = std::min(viewLines, Memo1.size());
     lines.insert(lines.end(), Memo1.begin(), Memo1.begin() + static_cast<std::ptrdiff_t>(shown));
+    return lines;
+}
+
+FileError Session::MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const {
+    if (!chosen) return std::nullopt;
     std::string error;
-    if (!writeLines(*chosen, lines, error)) return error;
+    if (!writeLines(*chosen, savedPuzzleText(), error)) return error;
     return std::nullopt;
 }
 

@@ -10,11 +10,19 @@
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
 #include "files/puzzle_index.hpp"
+#include "solver/autosolve_control.hpp"
 
 namespace rastrix {
 
 // The text of a file error that the window shows in its error box, or nothing on success.
 using FileError = std::optional<std::string>;
+
+// How a run of the automatic solving command ended.
+struct AutosolveOutcome {
+    FileError fileError;     // the solution file could not be written
+    bool cancelled = false;  // stopped on request: no time line, no solution file
+    int unsolved = 0;        // puzzles not solved to a grid that keeps their givens and every rule
+};
 
 enum class OpenedFile { None, SinglePuzzle, PuzzleList, Unrecognised };
 
@@ -45,16 +53,33 @@ public:
     bool ChB_autoSave = false;
     bool ChB_SaveProtection = false;
 
+    // The user's number settings: the thousands separator of the time line ("" for none).
+    std::string thousandsSeparator;
+    // Worker threads that solve a list.
+    unsigned solveJobs = defaultSolveJobs();
+    // List mode writes SolvedList to Filename + ".lsg"; off when the caller hands the
+    // solution list on itself (a list read from standard input).
+    bool writesSolutionFile = true;
+
     // The program's start: an empty 9 x 9 board, empty lists, the empty view.
     Session();
 
     // "&Laden": nothing chosen (cancelled) or the chosen path. A file that cannot be read
     // changes nothing and returns its error; otherwise the view is redrawn.
     FileError MenuDateiLadenClick(const std::optional<std::string>& chosen);
+    // What "&Laden" does once the file's lines are read; also for lines from another source
+    // (standard input), with name standing for the file's name.
+    void openLines(std::vector<std::string> lines, const std::string& name);
 
     // Applies the headers in front of puzzle PNr, resets the board for its kind and places its
     // givens. Returns the index of its line in PuzzleList, or -1 when the list has no puzzle PNr.
     int LoadPuzzleFromList(int PNr);
+
+    // "AutoSolver": solves the board on hand, or with "komplette Liste" every puzzle of the
+    // list and writes the solution file, and reports the computing time. forceSingle: the
+    // generator's call, always the board on hand. control, if given, can stop the run from
+    // another thread and shows its progress.
+    AutosolveOutcome btn_AutosolveClick(AutosolveControl* control = nullptr, bool forceSingle = false);
 
     // The user changed the puzzle number field.
     void SpEd_PuzzleNrChange();
@@ -68,12 +93,18 @@ public:
 
     // "&Speichern unter": the kind line and the view lines as last drawn, CR LF line ends.
     FileError MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const;
+    // The lines that "&Speichern unter" writes.
+    std::vector<std::string> savedPuzzleText() const;
 
     OpenedFile lastOpened() const { return lastOpened_; }
     const PuzzleIndex& puzzleIndex() const { return index_; }
 
+    static unsigned defaultSolveJobs();
+
 private:
     void showPuzzleCount(int count);
+    AutosolveOutcome solveBoardOnHand(AutosolveControl* control);
+    AutosolveOutcome solveWholeList(AutosolveControl* control);
 
     OpenedFile lastOpened_ = OpenedFile::None;
     PuzzleIndex index_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -81,10 +82,19 @@ private:
     int fd_;
 };
 
+std::atomic<long long> writeFaultAfter{-1};
+
 bool writeAll(int fd, const std::string& data) {
+    const long long faultAfter = writeFaultAfter.load();
+    std::size_t end = data.size();
+    if (faultAfter >= 0 && static_cast<unsigned long long>(faultAfter) < end) end = static_cast<std::size_t>(faultAfter);
     std::size_t done = 0;
     while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (done == end) {
+            errno = EIO;
+            return false;
+        }
+        const ssize_t n = ::write(fd, data.data() + done, end - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -137,6 +147,8 @@ bool writeInPlace(const std::string& path, const std::string& data, std::string&
 }
 
 }  // namespace
+
+void failWritesAfterForTesting(long long bytes) { writeFaultAfter = bytes; }
 
 std::string fileErrorText(int err) {
     switch (err) {

@@ -23,4 +23,8 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines, 
 // The reason for errno code err, in German.
 std::string fileErrorText(int err);
 
+// Test seam: while set, every write of file data stops with an input/output error once `bytes`
+// bytes of that file have been written. -1 switches it off.
+void failWritesAfterForTesting(long long bytes);
+
 }  // namespace rastrix

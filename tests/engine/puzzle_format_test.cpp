@@ -131,5 +131,15 @@ TEST(Headers, OnlyExactLinesTakeEffect) {
     EXPECT_FALSE(isHeaderLine(" [Matrix=9x9]"));
 }
 
+TEST(Headers, MatrixHeaderReadsBackAsItsKind) {
+    for (const Kind kind : {Kind::Sudoku, Kind::Tetradoku, Kind::Pentadoku}) {
+        const auto kindName = headerEffect(matrixHeader(kind)).kindName;
+        ASSERT_TRUE(kindName) << matrixHeader(kind);
+        Board b;
+        ASSERT_TRUE(b.ClrArray(*kindName));
+        EXPECT_EQ(b.kind(), kind);
+    }
+}
+
 }  // namespace
 }  // namespace rastrix

@@ -2,6 +2,7 @@
 
 #include "board_fixtures.hpp"
 #include "files/session.hpp"
+#include "files/text_file.hpp"
 #include "temp_dir.hpp"
 
 namespace rastrix {
@@ -211,6 +212,20 @@ TEST_F(SessionFiles, FailedSaveKeepsTheOldFile) {
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("folder"), std::string::npos);
     EXPECT_EQ(TempDir::read(out), "precious\r\n");
+}
+
+TEST_F(SessionFiles, WriteFailingHalfwayKeepsTheOldFileAndLeavesNoTemporary) {
+    const std::string out = dir.write("keep.txt", "precious\r\n");
+    const std::size_t before = dir.entries();
+    failWritesAfterForTesting(20);
+    const FileError error = s.MenuDateiSpeichernClick(out);
+    failWritesAfterForTesting(-1);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("Ein-/Ausgabefehler"), std::string::npos) << *error;
+    EXPECT_EQ(TempDir::read(out), "precious\r\n");
+    EXPECT_EQ(dir.entries(), before);
+    EXPECT_FALSE(s.MenuDateiSpeichernClick(out)) << "the program goes on";
+    EXPECT_EQ(TempDir::read(out).substr(0, 8), "Sudoku\r\n");
 }
 
 TEST(PuzzleNumberField, StaysInItsRange) {

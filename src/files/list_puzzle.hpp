@@ -1,0 +1,29 @@
+#pragma once
+// Taking one puzzle of a list onto a board, for the session and for the workers that solve a
+// list on boards of their own.
+
+#include <string>
+#include <vector>
+
+#include "board/board.hpp"
+#include "board/debug_list.hpp"
+#include "files/puzzle_index.hpp"
+
+namespace rastrix {
+
+// The headers in force in front of puzzle PNr; for a number beyond the list, those after its
+// last line, and none for a number below 1.
+const HeaderState& headersInFront(const PuzzleIndex& index, int PNr);
+
+struct ListPuzzleLoad {
+    int lineIndex;  // the puzzle's line in the list, -1 when the list has no puzzle PNr
+    bool placed;    // false when the line was rejected: nothing placed, the number field keeps its value
+};
+
+// Applies the headers in front of puzzle PNr (diagonal rule, reset for the kind) and places
+// the givens of its line. A missing puzzle or a line of the wrong length adds
+// "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #PNr" to debug and places nothing.
+ListPuzzleLoad loadListPuzzle(Board& board, const std::vector<std::string>& lines, const PuzzleIndex& index, int PNr,
+                              DebugList& debug);
+
+}  // namespace rastrix

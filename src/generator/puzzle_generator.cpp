@@ -1,0 +1,167 @@
+#include "generator/puzzle_generator.hpp"
+
+#include <string>
+#include <vector>
+
+#include "generator/template_grid.hpp"
+#include "solver/logic_loop.hpp"
+
+namespace rastrix {
+
+namespace {
+
+constexpr const char* kNotice[] = {
+    "Hinweis: Das Erstellen von Sudokus kann auch auf schnellen Rechnern einige Sekunden oder in seltenen",
+    "Fällen sogar bis zu 1 Minute dauern. Das Erstellen von Tetradokus dauert in der Regel zwischen ca. 30s",
+    "und einigen Minuten. Bei Sudokus treten selten, bei Tetradokus häufig wesentlich längere Berechnungszeiten",
+    "auf. In diesen Fällen ist es empfehlenswert, das Programm per Taskmanager zu beenden. Aus",
+    "Performancegründen gibt es kaum Statusanzeigen. In seltenen Fällen tritt ein Zugriffsfehler auf, dessen",
+    "Ursache noch nicht geklärt ist. Programm dann bitte beenden und neu starten.",
+};
+
+constexpr int kRandomReductionFailures = 10;
+
+class GeneratorRun {
+public:
+    GeneratorRun(Session& session, std::string_view kindName, GeneratorControl* control, std::uint64_t seed)
+        : s_(session),
+          S_(kindName),
+          control_(control),
+          random_(seed),
+          boardBefore_(session.board),
+          memoBefore_(session.Memo1),
+          H_RB_Logic_(session.RB_logic),
+          H_RB_Backtrack_(session.RB_backtrack) {
+        result_.seed = seed;
+    }
+
+    GeneratorResult run() {
+        for (const char* line : kNotice) s_.ListBox1.emplace_back(line);
+        if (!processMessages()) return abandon();
+
+        s_.RB_backtrack = true;
+        s_.RB_logic = false;
+        if (!buildTemplate()) return abandon();
+        restoreRadioButtons();
+        if (!stageDone("Vorlage erstellt")) return abandon();
+
+        Arr_H_ = mappedTemplate(s_.board, random_.below(6));
+        swapWithinBands(Arr_H_, random_);
+        clearRandomCells(Arr_H_, random_);
+        if (!stageDone("Vorlage variiert")) return abandon();
+
+        if (!reduceAtRandom() || !stageDone("Vorlage zufällig reduziert")) return abandon();
+        if (!reduceCellByCell() || !stageDone("Rätsel erstellt")) return abandon();
+
+        placeTemplate(s_.board, S_, Arr_H_);
+        s_.btn_ShowArrayClick();
+        return result_;
+    }
+
+private:
+    bool cancelRequested() const { return control_ != nullptr && control_->cancelRequested(); }
+
+    // Lets the window show the new debug lines; false when a cancel request has come.
+    bool processMessages() {
+        if (control_ != nullptr && control_->processMessages) control_->processMessages();
+        return !cancelRequested();
+    }
+
+    bool stageDone(const char* message) {
+        s_.ListBox1.emplace_back(message);
+        return processMessages();
+    }
+
+    void restoreRadioButtons() {
+        s_.RB_backtrack = H_RB_Backtrack_;
+        s_.RB_logic = H_RB_Logic_;
+    }
+
+    GeneratorResult abandon() {
+        s_.board = boardBefore_;
+        s_.Memo1 = memoBefore_;
+        restoreRadioButtons();
+        s_.ListBox1.emplace_back("Erstellen abgebrochen.");
+        result_.cancelled = true;
+        return result_;
+    }
+
+    // Seeded boards until the solving command completes one; false when cancelled.
+    bool buildTemplate() {
+        do {
+            seedRandomValues(s_.board, S_, random_);
+            ++result_.templateAttempts;
+            const AutosolveOutcome outcome =
+                s_.btn_AutosolveClick(control_ != nullptr ? &control_->solving : nullptr, true);
+            if (outcome.cancelled || cancelRequested()) return false;
+            if (s_.board.KV > 0) s_.ListBox1.emplace_back("Rätsel nicht lösbar, neu versuchen");
+            if (!processMessages()) return false;
+        } while (s_.board.KV != 0);
+        return true;
+    }
+
+    // The template's givens on the board, then the logical solving loop alone; the user's radio
+    // buttons decide only whether it reports a dead end.
+    bool removalTestPasses() {
+        placeTemplate(s_.board, S_, Arr_H_);
+        FastAutoSolve(s_.board, {s_.RB_backtrack, s_.SpEd_PuzzleNr.value}, s_.ListBox1);
+        return s_.board.KV == 0;
+    }
+
+    // Clears the given at (x, y) and keeps it clear if the puzzle stays solvable by logic.
+    bool tryRemoval(int x, int y) {
+        const std::int32_t value = Arr_H_.cell[x][y];
+        Arr_H_.cell[x][y] = kClearedCell;
+        if (removalTestPasses()) return true;
+        Arr_H_.cell[x][y] = value;
+        return false;
+    }
+
+    // Removals at random cells of columns and rows 0 .. LV - 1 until ten have failed in all.
+    bool reduceAtRandom() {
+        const int LV = Arr_H_.LV;
+        for (int failures = 0; failures < kRandomReductionFailures;) {
+            if (cancelRequested()) return false;
+            int x = 0;
+            int y = 0;
+            do {
+                x = random_.below(LV);
+                y = random_.below(LV);
+            } while (!Arr_H_.isGiven(x, y));
+            if (!tryRemoval(x, y)) ++failures;
+        }
+        return true;
+    }
+
+    // One removal attempt at every remaining given, in row order.
+    bool reduceCellByCell() {
+        const int LV = Arr_H_.LV;
+        for (int y = 0; y <= LV; ++y)
+            for (int x = 0; x <= LV; ++x) {
+                if (!Arr_H_.isGiven(x, y)) continue;
+                if (cancelRequested()) return false;
+                tryRemoval(x, y);
+            }
+        return true;
+    }
+
+    Session& s_;
+    std::string_view S_;
+    GeneratorControl* control_;
+    GeneratorRandom random_;
+    const Board boardBefore_;
+    const std::vector<std::string> memoBefore_;
+    const bool H_RB_Logic_;
+    const bool H_RB_Backtrack_;
+    TemplateGrid Arr_H_;
+    GeneratorResult result_;
+};
+
+}  // namespace
+
+GeneratorResult PuzzleGenerator(Session& session, std::string_view kindName, GeneratorControl* control,
+                                std::optional<std::uint64_t> seed) {
+    return GeneratorRun(session, kindName, control, seed ? *seed : clockSeed()).run();
+}
+
+}  // namespace rastrix

@@ -1,0 +1,98 @@
+// The automatic solving command of the session: the board on hand, or a whole list.
+
+#include <algorithm>
+#include <thread>
+
+#include "board/grid_check.hpp"
+#include "files/session.hpp"
+#include "files/text_file.hpp"
+#include "solver/backtrack.hpp"
+#include "solver/list_solver.hpp"
+#include "solver/logic_loop.hpp"
+#include "solver/number_text.hpp"
+#include "solver/stopwatch.hpp"
+
+namespace rastrix {
+
+namespace {
+
+constexpr const char* kCancelled = "Abgebrochen, keine Lösungsdatei geschrieben.";
+
+std::string timeText(double T1, double T2, const std::string& separator) {
+    return groupedWholeNumber((T2 - T1) * 1'000'000, separator) + " µs";
+}
+
+}  // namespace
+
+unsigned Session::defaultSolveJobs() { return std::max(std::thread::hardware_concurrency(), 1U); }
+
+AutosolveOutcome Session::btn_AutosolveClick(AutosolveControl* control, bool forceSingle) {
+    if (forceSingle || !ChB_SolveList) return solveBoardOnHand(control);
+    if (lastOpened_ == OpenedFile::PuzzleList) return solveWholeList(control);
+    // PuzzleList and SolvedList do not hold a list whose lines the puzzle numbers address.
+    ListBox1.push_back("Keine Rätselliste geladen.");
+    return solveBoardOnHand(control);
+}
+
+AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control) {
+    if (control != nullptr) {
+        control->puzzlesTotal = 1;
+        control->puzzlesDone = 0;
+    }
+    const std::string prefix = "Puzzle #" + std::to_string(SpEd_PuzzleNr.value);
+    const Board before = board;
+
+    Stopwatch ET1;
+    ET1.Start();
+    const double T1 = ET1.Elapsed();
+    FastAutoSolve(board, {RB_backtrack, SpEd_PuzzleNr.value}, ListBox1);
+    bool finished = true;
+    if (board.KV > 0 && RB_backtrack) finished = Backtrack(board, control != nullptr ? &control->cancel : nullptr);
+    const double T2 = ET1.Elapsed();
+
+    AutosolveOutcome outcome;
+    if (!finished) {
+        board = before;
+        ListBox1.push_back(kCancelled);
+        outcome.cancelled = true;
+    } else {
+        if (control != nullptr) control->puzzlesDone = 1;
+        ListBox1.push_back(prefix + ", Rechenzeit: " + timeText(T1, T2, thousandsSeparator));
+        outcome.unsolved = isSolvedGrid(board) ? 0 : 1;
+    }
+    btn_ShowArrayClick();
+    return outcome;
+}
+
+AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
+    const int count = SpEd_PuzzleNr.max;
+    if (control != nullptr) {
+        control->puzzlesTotal = count;
+        control->puzzlesDone = 0;
+    }
+    Stopwatch ET1;
+    ET1.Start();
+    const double T1 = ET1.Elapsed();
+    const ListSolveJob job{PuzzleList, index_, count, RB_backtrack, ChB_autoSave, solveJobs, control};
+    const ListSolveResult result = solveList(job, {board, SolvedList, ListBox1, SpEd_PuzzleNr.value});
+    const double T2 = ET1.Elapsed();
+
+    AutosolveOutcome outcome;
+    outcome.unsolved = result.unsolved;
+    if (result.cancelled) {
+        ListBox1.push_back(kCancelled);
+        outcome.cancelled = true;
+        btn_ShowArrayClick();
+        return outcome;
+    }
+    std::string error;
+    if (writesSolutionFile && !writeLines(Filename + ".lsg", SolvedList, error)) {
+        outcome.fileError = error;
+        return outcome;
+    }
+    ListBox1.push_back("Rechenzeit: " + timeText(T1, T2, thousandsSeparator));
+    btn_ShowArrayClick();
+    return outcome;
+}
+
+}  // namespace rastrix

@@ -1,0 +1,246 @@
+#include "solver/list_solver.hpp"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "board/grid_check.hpp"
+#include "files/list_puzzle.hpp"
+#include "files/puzzle_format.hpp"
+#include "solver/backtrack.hpp"
+#include "solver/logic_loop.hpp"
+
+namespace rastrix {
+
+namespace {
+
+constexpr int kMaxChunk = 32;
+constexpr unsigned kMaxWorkers = 256;
+constexpr int kChunksPerWorker = 16;
+
+// dst takes src's active square (cells and masks) and every other field of src; cells and
+// masks outside that square keep what dst held. This is what one board running through
+// puzzles of several sizes holds after each of them.
+void overlaySquare(Board& dst, const Board& src) {
+    const int lv = src.LV;
+    const Board before = dst;
+    dst = src;
+    for (int x = 0; x <= MaxVal; ++x)
+        for (int y = 0; y <= MaxVal; ++y)
+            if (x > lv || y > lv) dst.Arr[x][y] = before.Arr[x][y];
+    for (int i = lv + 1; i <= MaxVal; ++i) {
+        dst.ArrX[i] = before.ArrX[i];
+        dst.ArrY[i] = before.ArrY[i];
+        dst.ArrB[i] = before.ArrB[i];
+    }
+}
+
+// Boards of the three sizes are kept apart: index 0, 1, 2 for edge 9, 16, 25.
+int sizeSlot(int lineLength) { return lineLength == 81 ? 0 : lineLength == 256 ? 1 : 2; }
+
+class ListRun {
+public:
+    ListRun(const ListSolveJob& job, ListSolveState& state);
+    ListSolveResult run();
+
+private:
+    struct Chunk {
+        int first;
+        int last;
+        int size() const { return last - first + 1; }
+    };
+    struct ChunkResult {
+        int finished = 0;  // puzzles finished, from the chunk's first on
+        int unsolved = 0;
+        std::vector<std::pair<int, std::string>> lines;  // line index, solution line
+        DebugList messages;
+        std::vector<std::pair<int, Board>> boards;  // per size, the board its last finished puzzle left, in list order
+    };
+    using SizeBoards = std::array<Board, 3>;
+
+    int lineLengthOf(const HeaderState& headers) const;
+    void planPuzzleNumbers();
+    void planChunks(unsigned jobs);
+    void work();
+    std::unique_ptr<ChunkResult> solveChunk(const Chunk& chunk, SizeBoards& boards) const;
+    bool solvedAsGiven(const Board& board, const ListPuzzleLoad& load) const;
+    void post(std::size_t chunk, std::unique_ptr<ChunkResult> result);
+    void merge(ChunkResult& result, const Chunk& chunk);
+    bool cancelRequested() const { return job_.control != nullptr && job_.control->cancel.load(); }
+
+    const ListSolveJob& job_;
+    ListSolveState& state_;
+    const Board start_;
+    std::array<int, 3> lineLengths_{};  // of "sudoku", "tetradoku", "pentadoku"
+    std::vector<int> puzzleNrs_;        // the number field's value while puzzle A is solved, at A - 1
+    std::vector<Chunk> chunks_;
+    std::atomic<std::size_t> nextChunk_{0};
+
+    std::mutex mergeMutex_;
+    std::vector<std::unique_ptr<ChunkResult>> pending_;
+    std::size_t merged_ = 0;
+    bool mergeStopped_ = false;
+    ListSolveResult result_;
+};
+
+constexpr std::array<std::string_view, 3> kKindNames = {"sudoku", "tetradoku", "pentadoku"};
+
+ListRun::ListRun(const ListSolveJob& job, ListSolveState& state) : job_(job), state_(state), start_(state.board) {
+    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
+        Board probe;
+        probe.ClrArray(kKindNames[i]);
+        lineLengths_[i] = puzzleLineLength(probe);
+    }
+    planPuzzleNumbers();
+    planChunks(std::clamp(job.jobs, 1U, kMaxWorkers));
+    pending_.resize(chunks_.size());
+}
+
+int ListRun::lineLengthOf(const HeaderState& headers) const {
+    if (headers.kindName)
+        for (std::size_t i = 0; i < kKindNames.size(); ++i)
+            if (*headers.kindName == kKindNames[i]) return lineLengths_[i];
+    return puzzleLineLength(start_);
+}
+
+// The loader sets the number field only for a line it accepts; whether it accepts a line
+// depends only on the line's length and the kind in force, both known before solving.
+void ListRun::planPuzzleNumbers() {
+    puzzleNrs_.resize(static_cast<std::size_t>(std::max(job_.count, 0)));
+    int nr = state_.puzzleNr;
+    for (int a = 1; a <= job_.count; ++a) {
+        if (a <= job_.index.count()) {
+            const PuzzleEntry& entry = job_.index.puzzle(a);
+            const std::string& line = job_.lines[static_cast<std::size_t>(entry.lineIndex)];
+            if (static_cast<int>(line.size()) == lineLengthOf(entry.headers)) nr = a;
+        }
+        puzzleNrs_[static_cast<std::size_t>(a - 1)] = nr;
+    }
+}
+
+// The first chunk holds at least every puzzle without a kind header in front, which build on
+// one another; every later puzzle starts from a reset board.
+void ListRun::planChunks(unsigned jobs) {
+    if (job_.count < 1) return;
+    int dependent = 0;
+    while (dependent < job_.count && !headersInFront(job_.index, dependent + 1).kindName) ++dependent;
+    const int share = job_.count / static_cast<int>(jobs * kChunksPerWorker);
+    const int size = std::clamp(share, 1, kMaxChunk);
+    int first = 1;
+    int last = std::min(job_.count, std::max(dependent, size));
+    while (first <= job_.count) {
+        chunks_.push_back({first, last});
+        first = last + 1;
+        last = std::min(job_.count, first + size - 1);
+    }
+}
+
+ListSolveResult ListRun::run() {
+    const auto chunks = static_cast<unsigned>(std::min<std::size_t>(chunks_.size(), kMaxWorkers));
+    const unsigned threads = std::clamp(job_.jobs, 1U, std::max(chunks, 1U));
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned i = 1; i < threads; ++i) pool.emplace_back([this] { work(); });
+        work();
+    }
+    result_.cancelled = result_.finished < job_.count;
+    return result_;
+}
+
+void ListRun::work() {
+    auto boards = std::make_unique<SizeBoards>();
+    boards->fill(start_);
+    while (!cancelRequested()) {
+        const std::size_t c = nextChunk_.fetch_add(1);
+        if (c >= chunks_.size()) return;
+        std::unique_ptr<ChunkResult> result = solveChunk(chunks_[c], *boards);
+        const bool complete = result->finished == chunks_[c].size();
+        post(c, std::move(result));
+        if (!complete) return;
+    }
+}
+
+std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, SizeBoards& boards) const {
+    auto result = std::make_unique<ChunkResult>();
+    std::array<int, 3> lastOfSize{};
+    const std::atomic<bool>* cancel = job_.control != nullptr ? &job_.control->cancel : nullptr;
+    // A search can be stopped half way; the board of the size's previous puzzle is then kept here.
+    std::unique_ptr<Board> beforeSearch;
+    for (int a = chunk.first; a <= chunk.last && !cancelRequested(); ++a) {
+        const HeaderState& headers = headersInFront(job_.index, a);
+        const int slot = sizeSlot(lineLengthOf(headers));
+        Board& board = boards[static_cast<std::size_t>(slot)];
+        if (!headers.kindName && a == chunk.first) board = start_;
+        const bool keepPrevious = cancel != nullptr && job_.backtrack && lastOfSize[static_cast<std::size_t>(slot)] > 0;
+        if (keepPrevious) {
+            if (!beforeSearch) beforeSearch = std::make_unique<Board>();
+            *beforeSearch = board;
+        }
+        board.Diagonale = start_.Diagonale;
+
+        const std::size_t messagesBefore = result->messages.size();
+        const ListPuzzleLoad load = loadListPuzzle(board, job_.lines, job_.index, a, result->messages);
+        FastAutoSolve(board, {job_.backtrack, puzzleNrs_[static_cast<std::size_t>(a - 1)]}, result->messages);
+        if (board.KV > 0 && job_.backtrack && !Backtrack(board, cancel)) {
+            result->messages.resize(messagesBefore);
+            if (keepPrevious) board = *beforeSearch;
+            break;
+        }
+        if (job_.save && load.lineIndex >= 0) result->lines.emplace_back(load.lineIndex, solutionLine(board));
+        if (!solvedAsGiven(board, load)) ++result->unsolved;
+        lastOfSize[static_cast<std::size_t>(slot)] = a;
+        ++result->finished;
+        if (job_.control != nullptr) job_.control->puzzlesDone.fetch_add(1);
+    }
+    for (;;) {
+        std::size_t next = lastOfSize.size();
+        for (std::size_t s = 0; s < lastOfSize.size(); ++s)
+            if (lastOfSize[s] > 0 && (next == lastOfSize.size() || lastOfSize[s] < lastOfSize[next])) next = s;
+        if (next == lastOfSize.size()) break;
+        result->boards.emplace_back(lastOfSize[next], boards[next]);
+        lastOfSize[next] = 0;
+    }
+    return result;
+}
+
+bool ListRun::solvedAsGiven(const Board& board, const ListPuzzleLoad& load) const {
+    return load.placed && isSolvedGrid(board) &&
+           keepsGivens(board, job_.lines[static_cast<std::size_t>(load.lineIndex)]);
+}
+
+void ListRun::post(std::size_t chunk, std::unique_ptr<ChunkResult> result) {
+    const std::lock_guard lock(mergeMutex_);
+    pending_[chunk] = std::move(result);
+    while (!mergeStopped_ && merged_ < chunks_.size() && pending_[merged_]) {
+        ChunkResult& next = *pending_[merged_];
+        merge(next, chunks_[merged_]);
+        mergeStopped_ = next.finished < chunks_[merged_].size();
+        pending_[merged_].reset();
+        ++merged_;
+    }
+}
+
+void ListRun::merge(ChunkResult& result, const Chunk& chunk) {
+    for (auto& [lineIndex, line] : result.lines)
+        if (static_cast<std::size_t>(lineIndex) < state_.solved.size())
+            state_.solved[static_cast<std::size_t>(lineIndex)] = std::move(line);
+    state_.debug.insert(state_.debug.end(), std::make_move_iterator(result.messages.begin()),
+                        std::make_move_iterator(result.messages.end()));
+    for (const auto& [puzzle, board] : result.boards) overlaySquare(state_.board, board);
+    if (result.finished > 0)
+        state_.puzzleNr = puzzleNrs_[static_cast<std::size_t>(chunk.first + result.finished - 2)];
+    result_.finished += result.finished;
+    result_.unsolved += result.unsolved;
+}
+
+}  // namespace
+
+ListSolveResult solveList(const ListSolveJob& job, ListSolveState state) {
+    ListRun run(job, state);
+    return run.run();
+}
+
+}  // namespace rastrix

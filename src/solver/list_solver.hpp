@@ -1,0 +1,47 @@
+#pragma once
+// Solving every puzzle of a list, on a pool of worker threads, with results exactly those of
+// solving the puzzles one after the other on one board.
+//
+// A puzzle with a kind header in front of it starts from a board reset for that kind, so it
+// depends on nothing before it but the diagonal rule and the puzzle number field, both known
+// in advance from the headers and the line lengths. Puzzles without a kind header in front
+// (only a list's first puzzles can be such) build on the board the previous puzzle left and
+// are solved in order. Results, messages and the board are put together in list order.
+
+#include <string>
+#include <vector>
+
+#include "board/board.hpp"
+#include "board/debug_list.hpp"
+#include "files/puzzle_index.hpp"
+#include "solver/autosolve_control.hpp"
+
+namespace rastrix {
+
+struct ListSolveJob {
+    const std::vector<std::string>& lines;  // the list's lines
+    const PuzzleIndex& index;               // its puzzles
+    int count;                              // puzzles 1 .. count are solved
+    bool backtrack;                         // run the search when logic leaves empty cells
+    bool save;                              // store each puzzle's solution line
+    unsigned jobs;                          // worker threads, 1 = the calling thread alone
+    AutosolveControl* control;              // may be null
+};
+
+// What the list run left, in list order up to the last puzzle finished before a cancel.
+struct ListSolveState {
+    Board& board;                     // in: the board on hand; out: as the last finished puzzle left it
+    std::vector<std::string>& solved; // solution lines stored at their puzzles' line indices
+    DebugList& debug;                 // messages appended
+    int& puzzleNr;                    // the puzzle number field's value
+};
+
+struct ListSolveResult {
+    int finished = 0;  // puzzles finished, counted from the first
+    int unsolved = 0;  // of those, puzzles not solved to a grid that keeps all their givens and rules
+    bool cancelled = false;
+};
+
+ListSolveResult solveList(const ListSolveJob& job, ListSolveState state);
+
+}  // namespace rastrix

@@ -1,0 +1,283 @@
+#include "ui/main_window.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+
+#include "ui/about_window.hpp"
+#include "ui/background_run.hpp"
+#include "ui/captions.hpp"
+#include "ui/user_prompts.hpp"
+
+namespace rastrix::ui {
+
+struct TForm1::Run {
+    AutosolveControl control;
+    AutosolveOutcome outcome;
+};
+
+namespace {
+
+QString joinedLines(const std::vector<std::string>& lines) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& line : lines) list.append(QString::fromStdString(line));
+    return list.join(QLatin1Char('\n'));
+}
+
+std::optional<std::string> localPath(const std::optional<QString>& chosen) {
+    if (!chosen) return std::nullopt;
+    return QFile::encodeName(*chosen).toStdString();
+}
+
+constexpr int kProgressIntervalMs = 100;
+
+}  // namespace
+
+TForm1::TForm1(FileChooser& fileChooser, ErrorReporter& errorReporter, QWidget* parent)
+    : QMainWindow(parent), fileChooser_(fileChooser), errorReporter_(errorReporter) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(mainCaption());
+    buildControls();
+    buildMenu();
+    buildStatusBar();
+    setTabOrderOfControls();
+    connectHandlers();
+    sizeToClientArea();
+    move(244, 127);
+
+    session_.thousandsSeparator = QLocale::system().groupSeparator().toStdString();
+    showSession();
+
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(kProgressIntervalMs);
+    connect(progressTimer_, &QTimer::timeout, this, &TForm1::showProgress);
+}
+
+TForm1::~TForm1() {
+    if (worker_) {
+        run_->control.cancel = true;
+        worker_->wait();
+        delete worker_;
+    }
+}
+
+void TForm1::connectHandlers() {
+    connect(SpEd_PuzzleNr, &QSpinBox::valueChanged, this, &TForm1::SpEd_PuzzleNrChange);
+    connect(btn_Block, &QPushButton::clicked, this, &TForm1::btn_BlockClick);
+    connect(btn_RowCol, &QPushButton::clicked, this, &TForm1::btn_RowColClick);
+    connect(btn_Twin, &QPushButton::clicked, this, &TForm1::btn_TwinClick);
+    connect(btn_ShowArray, &QPushButton::clicked, this, &TForm1::btn_ShowArrayClick);
+    connect(btn_Autosolve, &QPushButton::clicked, this, &TForm1::btn_AutosolveClick);
+    connect(btn_ShowCand, &QPushButton::clicked, this, &TForm1::btn_ShowCandClick);
+    connect(btn_clrDebuglist, &QPushButton::clicked, this, &TForm1::btn_clrDebuglistClick);
+    connect(ChB_SaveProtection, &QCheckBox::toggled, this, &TForm1::ChB_SaveProtectionChange);
+    connect(MenuDateiLaden, &QAction::triggered, this, &TForm1::MenuDateiLadenClick);
+    connect(MenuDateiSpeichern, &QAction::triggered, this, &TForm1::MenuDateiSpeichernClick);
+    connect(MenuDateiBeenden, &QAction::triggered, this, &TForm1::MenuDateiBeendenClick);
+    connect(MenuExtrasNewSudoku, &QAction::triggered, this, &TForm1::MenuExtrasNewSudokuClick);
+    connect(MenuExtrasNewTetradoku, &QAction::triggered, this, &TForm1::MenuExtrasNewTetradokuClick);
+    connect(MenuExtrasNewPentadoku, &QAction::triggered, this, &TForm1::MenuExtrasNewPentadokuClick);
+    connect(MenuAbout, &QAction::triggered, this, &TForm1::MenuAboutClick);
+    connect(btn_Cancel, &QPushButton::clicked, this, &TForm1::btn_CancelClick);
+}
+
+// The check boxes and radio buttons run no handler; automatic solving reads them when it starts.
+void TForm1::readOptions() {
+    session_.RB_logic = RB_logic->isChecked();
+    session_.RB_backtrack = RB_backtrack->isChecked();
+    session_.ChB_SolveList = ChB_SolveList->isChecked();
+    session_.ChB_autoSave = ChB_autoSave->isChecked();
+    session_.ChB_SaveProtection = ChB_SaveProtection->isChecked();
+}
+
+void TForm1::showSession() {
+    if (session_.Memo1 != shownMemo_) {
+        shownMemo_ = session_.Memo1;
+        Memo1->setPlainText(joinedLines(shownMemo_));
+    }
+
+    const DebugList& debug = session_.ListBox1;
+    if (debug.size() < shownDebugLines_) {
+        ListBox1->clear();
+        shownDebugLines_ = 0;
+    }
+    if (debug.size() > shownDebugLines_) {
+        QStringList added;
+        added.reserve(static_cast<qsizetype>(debug.size() - shownDebugLines_));
+        for (std::size_t i = shownDebugLines_; i < debug.size(); ++i) added.append(QString::fromStdString(debug[i]));
+        const int firstAdded = ListBox1->count();
+        ListBox1->addItems(added);
+        ListBox1->scrollToItem(ListBox1->item(firstAdded), QAbstractItemView::PositionAtTop);
+        shownDebugLines_ = debug.size();
+    }
+
+    {
+        // Values set here are the program's, not the user's: the change handler must not run.
+        const QSignalBlocker blocker(SpEd_PuzzleNr);
+        SpEd_PuzzleNr->setRange(1, session_.SpEd_PuzzleNr.max);
+        SpEd_PuzzleNr->setValue(session_.SpEd_PuzzleNr.value);
+    }
+
+    L_CntPuzzles->setText(QString::fromStdString(session_.L_CntPuzzles));
+    L_CntPuzzles->resize(std::max(7, L_CntPuzzles->sizeHint().width()), L_CntPuzzles->height());
+}
+
+void TForm1::showFileError(const FileError& error) {
+    if (error) errorReporter_.reportFileError(this, QString::fromStdString(*error));
+}
+
+void TForm1::SpEd_PuzzleNrChange() {
+    session_.SpEd_PuzzleNr.setValue(SpEd_PuzzleNr->value());
+    session_.SpEd_PuzzleNrChange();
+    showSession();
+}
+
+// The three technique passes change the board only; the view shows it after "ShowArray".
+void TForm1::btn_BlockClick() {
+    session_.btn_BlockClick();
+    showSession();
+}
+
+void TForm1::btn_RowColClick() {
+    session_.btn_RowColClick();
+    showSession();
+}
+
+void TForm1::btn_TwinClick() {
+    session_.btn_TwinClick();
+    showSession();
+}
+
+void TForm1::btn_ShowArrayClick() {
+    session_.btn_ShowArrayClick();
+    showSession();
+}
+
+void TForm1::btn_ShowCandClick() {
+    session_.btn_ShowCandClick();
+    showSession();
+}
+
+void TForm1::btn_clrDebuglistClick() {
+    session_.btn_clrDebuglistClick();
+    showSession();
+}
+
+// The memo stays read-only; enabled, it can be scrolled and its text selected and copied.
+void TForm1::ChB_SaveProtectionChange() {
+    session_.ChB_SaveProtection = ChB_SaveProtection->isChecked();
+    Memo1->setEnabled(ChB_SaveProtection->isChecked());
+}
+
+void TForm1::MenuDateiLadenClick() {
+    const std::optional<std::string> chosen = localPath(fileChooser_.chooseFileToOpen(this));
+    const FileError error = session_.MenuDateiLadenClick(chosen);
+    showSession();
+    showFileError(error);
+}
+
+void TForm1::MenuDateiSpeichernClick() {
+    const std::optional<std::string> chosen = localPath(fileChooser_.chooseFileToSave(this));
+    showFileError(session_.MenuDateiSpeichernClick(chosen));
+}
+
+void TForm1::MenuDateiBeendenClick() { close(); }
+
+// Creating puzzles is not available in this build; the three items stay disabled.
+void TForm1::MenuExtrasNewSudokuClick() {}
+void TForm1::MenuExtrasNewTetradokuClick() {}
+void TForm1::MenuExtrasNewPentadokuClick() {}
+
+void TForm1::MenuAboutClick() {
+    if (!about_) return;
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+    about_->setWindowTitle(aboutCaption());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (worker_) {
+        btn_CancelClick();
+        closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    if (about_) about_->close();
+    event->accept();
+}
+
+void TForm1::btn_AutosolveClick() {
+    if (worker_) return;
+    readOptions();
+    run_ = std::make_unique<Run>();
+    setBusy(true);
+    worker_ = startInBackground(
+        this, [this] { run_->outcome = session_.btn_AutosolveClick(&run_->control); },
+        [this] { autosolveFinished(); });
+}
+
+void TForm1::btn_CancelClick() {
+    if (!run_) return;
+    run_->control.cancel = true;
+    btn_Cancel->setEnabled(false);
+}
+
+void TForm1::autosolveFinished() {
+    worker_ = nullptr;
+    setBusy(false);
+    showSession();
+    const FileError error = run_->outcome.fileError;
+    run_.reset();
+    showFileError(error);
+    if (closeAfterRun_) close();
+}
+
+void TForm1::setBusy(bool busy) {
+    if (busy) {
+        for (QAction* action : MainMenu1->findChildren<QAction*>()) {
+            if (!action->isEnabled()) continue;
+            action->setEnabled(false);
+            actionsDisabledByRun_.push_back(action);
+        }
+        centralWidget()->setEnabled(false);
+        ProgressBar1->setRange(0, 0);
+        ProgressBar1->show();
+        btn_Cancel->setEnabled(true);
+        btn_Cancel->show();
+        progressTimer_->start();
+    } else {
+        progressTimer_->stop();
+        ProgressBar1->hide();
+        btn_Cancel->hide();
+        centralWidget()->setEnabled(true);
+        for (QAction* action : actionsDisabledByRun_) action->setEnabled(true);
+        actionsDisabledByRun_.clear();
+        btn_Autosolve->setFocus();
+    }
+}
+
+// A list shows how many of its puzzles are done; a single puzzle a busy bar.
+void TForm1::showProgress() {
+    if (!run_) return;
+    const int total = run_->control.puzzlesTotal;
+    if (total <= 1) return;
+    ProgressBar1->setRange(0, total);
+    ProgressBar1->setValue(run_->control.puzzlesDone);
+}
+
+}  // namespace rastrix::ui

@@ -1,0 +1,41 @@
+#pragma once
+// What the main window asks of the user outside its own controls: a file name to open or save,
+// and the error box for a file that cannot be read or written. Behind an interface so that
+// tests can answer in place of the modal dialogs.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace rastrix::ui {
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> chooseFileToOpen(QWidget* parent) = 0;
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent) = 0;
+};
+
+class ErrorReporter {
+public:
+    virtual ~ErrorReporter() = default;
+    virtual void reportFileError(QWidget* parent, const QString& message) = 0;
+};
+
+// The toolkit's file dialogs: text files first, all files second. Saving replaces an existing
+// file without asking and adds no extension.
+class DialogFileChooser : public FileChooser {
+public:
+    std::optional<QString> chooseFileToOpen(QWidget* parent) override;
+    std::optional<QString> chooseFileToSave(QWidget* parent) override;
+};
+
+// The toolkit's modal error box.
+class MessageBoxErrorReporter : public ErrorReporter {
+public:
+    void reportFileError(QWidget* parent, const QString& message) override;
+};
+
+}  // namespace rastrix::ui

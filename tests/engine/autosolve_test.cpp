@@ -1,0 +1,505 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include <unistd.h>
+
+#include "board/grid_check.hpp"
+#include "board/text_view.hpp"
+#include "board_fixtures.hpp"
+#include "files/puzzle_format.hpp"
+#include "files/session.hpp"
+#include "random_boards.hpp"
+#include "solver/backtrack.hpp"
+#include "solver/logic_loop.hpp"
+#include "solver/number_text.hpp"
+#include "temp_dir.hpp"
+#include "time_line.hpp"
+
+namespace rastrix {
+namespace {
+
+using test::isAnyTimeLine;
+using test::isTimeLine;
+using test::TempDir;
+
+// qqwing_simple.txt and qqwing_expert.txt, first lines (made with the Debian qqwing 1.3.4
+// generator, see /work/shared/data/SOURCES.md): the first falls to logic alone, the second
+// needs the search.
+const std::string kLogicPuzzle = "..1.9...5...58734.......87..13..5..6..914.....573...9................967.3....5.4";
+const std::string kSearchPuzzle = "...8.......2.15.6.7834......5.2.6...........4....4.....2.5....74.1....5.6.....12.";
+// A full grid that keeps the diagonal rule, and a puzzle made of it.
+const std::string kDiagonalGrid = "123456789456789123789123456214365897368972514597814632941638275832547961675291348";
+
+std::string withHoles(std::string grid, std::size_t step) {
+    for (std::size_t k = 0; k < grid.size(); k += step) grid[k] = '.';
+    return grid;
+}
+
+std::string lowerCase(std::string s) { return asciiLower(s); }
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+
+// The debug list without its last line, which must be the time line.
+DebugList withoutTimeLine(DebugList lines) {
+    EXPECT_FALSE(lines.empty());
+    if (lines.empty()) return lines;
+    EXPECT_TRUE(isAnyTimeLine(lines.back())) << lines.back();
+    lines.pop_back();
+    return lines;
+}
+
+// What a list run leaves.
+struct RunState {
+    std::vector<std::string> solved;
+    DebugList debug;
+    Board board;
+    int puzzleNr;
+};
+
+// The list run written out plainly, one puzzle after the other on the session's own board:
+// the state the command must leave after the first `puzzles` puzzles (all by default).
+RunState plainListRun(Session s, int puzzles = -1) {
+    const int last = puzzles < 0 ? s.SpEd_PuzzleNr.max : puzzles;
+    for (int a = 1; a <= last; ++a) {
+        const int line = s.LoadPuzzleFromList(a);
+        FastAutoSolve(s.board, {s.RB_backtrack, s.SpEd_PuzzleNr.value}, s.ListBox1);
+        if (s.board.KV > 0 && s.RB_backtrack) Backtrack(s.board);
+        if (s.ChB_autoSave && line >= 0) s.SolvedList[static_cast<std::size_t>(line)] = solutionLine(s.board);
+    }
+    return {s.SolvedList, s.ListBox1, s.board, s.SpEd_PuzzleNr.value};
+}
+
+void expectState(const Session& s, const DebugList& debug, const RunState& want) {
+    EXPECT_EQ(s.SolvedList, want.solved);
+    EXPECT_EQ(debug, want.debug);
+    EXPECT_TRUE(test::sameState(s.board, want.board));
+    EXPECT_EQ(s.board.Diagonale, want.board.Diagonale);
+    EXPECT_EQ(s.board.kind(), want.board.kind());
+    EXPECT_EQ(s.SpEd_PuzzleNr.value, want.puzzleNr);
+}
+
+class Autosolve : public testing::Test {
+protected:
+    std::string open(const std::vector<std::string>& lines, const std::string& name = "list.txt") {
+        const std::string path = dir.write(name, crlf(lines));
+        EXPECT_FALSE(s.MenuDateiLadenClick(path));
+        return path;
+    }
+    void listMode(bool backtrack, bool save) {
+        s.ChB_SolveList = true;
+        s.RB_backtrack = backtrack;
+        s.RB_logic = !backtrack;
+        s.ChB_autoSave = save;
+    }
+    TempDir dir;
+    Session s;
+};
+
+// ---- number text ----
+
+TEST(GroupedWholeNumber, RoundsAndGroupsByThree) {
+    const struct {
+        double value;
+        const char* separator;
+        const char* text;
+    } cases[] = {
+        {0.0, ".", "0"},          {0.49, ".", "0"},           {0.5, ".", "1"},
+        {999.4, ".", "999"},      {999.5, ".", "1.000"},      {1234567.49, ".", "1.234.567"},
+        {1234567.5, ",", "1,234,568"}, {123456, "", "123456"}, {12345, "\u202f", "12\u202f345"},
+        {100000, "'", "100'000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(groupedWholeNumber(c.value, c.separator), c.text) << c.value;
+}
+
+// ---- single-puzzle mode ----
+
+TEST_F(Autosolve, SinglePuzzleModes) {
+    const struct {
+        std::string puzzle;
+        bool backtrack;
+        bool solved;
+    } cases[] = {
+        {kLogicPuzzle, false, true},
+        {kSearchPuzzle, false, false},
+        {kSearchPuzzle, true, true},
+    };
+    for (const auto& c : cases) {
+        Session fresh;
+        ASSERT_FALSE(fresh.MenuDateiLadenClick(dir.write("one.txt", crlf({"[Matrix=9x9]", c.puzzle}))));
+        fresh.RB_backtrack = c.backtrack;
+        fresh.RB_logic = !c.backtrack;
+        Board expected = fresh.board;
+        DebugList none;
+        FastAutoSolve(expected, {c.backtrack, 1}, none);
+        if (expected.KV > 0 && c.backtrack) Backtrack(expected);
+
+        const AutosolveOutcome outcome = fresh.btn_AutosolveClick();
+        EXPECT_FALSE(outcome.fileError);
+        EXPECT_FALSE(outcome.cancelled);
+        EXPECT_EQ(outcome.unsolved, c.solved ? 0 : 1);
+        EXPECT_TRUE(test::sameState(fresh.board, expected));
+        EXPECT_EQ(isSolvedGrid(fresh.board), c.solved);
+        ASSERT_EQ(fresh.ListBox1.size(), 1u);
+        EXPECT_TRUE(isTimeLine(fresh.ListBox1[0], 1))
+            << fresh.ListBox1[0];
+        EXPECT_EQ(fresh.Memo1, boardView(fresh.board)) << "the view shows the board as it ends";
+        EXPECT_FALSE(std::filesystem::exists(dir.file("one.txt.lsg")));
+    }
+}
+
+TEST_F(Autosolve, SinglePuzzleModeNamesThePuzzleNumberAndRedraws) {
+    open({"[Matrix=9x9]", kSearchPuzzle, kLogicPuzzle, kSearchPuzzle});
+    s.SpEd_PuzzleNr.setValue(2);
+    s.SpEd_PuzzleNrChange();
+    s.thousandsSeparator = "'";
+    const auto view = s.Memo1;
+    s.btn_AutosolveClick();
+    ASSERT_EQ(s.ListBox1.size(), 1u);
+    EXPECT_TRUE(isTimeLine(s.ListBox1[0], 2, "'"))
+        << s.ListBox1[0];
+    EXPECT_NE(s.Memo1, view);
+    EXPECT_EQ(s.Memo1.front().find(' '), std::string::npos) << "the solved board is shown";
+}
+
+TEST_F(Autosolve, GeneratorCallSolvesTheBoardOnHandWhateverTheListBoxSays) {
+    const std::string path = open({"[Matrix=9x9]", kLogicPuzzle, kLogicPuzzle});
+    listMode(false, true);
+    const auto solved = s.SolvedList;
+    s.btn_AutosolveClick(nullptr, true);
+    EXPECT_TRUE(isSolvedGrid(s.board));
+    EXPECT_EQ(s.SolvedList, solved);
+    ASSERT_EQ(s.ListBox1.size(), 1u);
+    EXPECT_EQ(s.ListBox1[0].rfind("Puzzle #1, Rechenzeit: ", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(path + ".lsg"));
+}
+
+TEST_F(Autosolve, ContradictionInLogicModeIsReportedWithTheNumber) {
+    open({"[Matrix=9x9]", kLogicPuzzle, kLogicPuzzle, "12345678.........9" + std::string(63, '.')});
+    s.SpEd_PuzzleNr.setValue(3);
+    s.SpEd_PuzzleNrChange();
+    s.btn_AutosolveClick();
+    ASSERT_EQ(s.ListBox1.size(), 2u);
+    EXPECT_EQ(s.ListBox1[0], "FastAutoSolve, Error: Puzzle #3 is not a true sudoku-puzzle");
+    EXPECT_TRUE(isTimeLine(s.ListBox1[1], 3));
+}
+
+// ---- list mode ----
+
+TEST_F(Autosolve, ListModeStoresEachSolutionAtItsLine) {
+    const std::string grid16 = test::patternGrid("tetradoku");
+    const std::string grid25 = test::patternGrid("pentadoku");
+    const std::vector<std::string> lines = {
+        "[Matrix=9x9]", kLogicPuzzle, "[Diagonale=false]", kSearchPuzzle, "[Matrix=16x16]",
+        lowerCase(withHoles(grid16, 3)), "[Unbekannt]", "[Matrix=25x25]", lowerCase(withHoles(grid25, 4)),
+    };
+    const std::string path = open(lines);
+    listMode(true, true);
+    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    EXPECT_FALSE(outcome.fileError);
+    EXPECT_EQ(outcome.unsolved, 0);
+
+    std::vector<std::string> expected = lines;
+    for (std::size_t i : {1u, 3u}) {
+        Board b = test::boardFrom("sudoku", lines[i]);
+        DebugList none;
+        FastAutoSolve(b, {true, 1}, none);
+        if (b.KV > 0) Backtrack(b);
+        ASSERT_TRUE(isSolvedGrid(b));
+        expected[i] = solutionLine(b);
+    }
+    expected[5] = grid16;
+    expected[8] = grid25;
+    EXPECT_EQ(s.SolvedList, expected);
+    EXPECT_EQ(TempDir::read(path + ".lsg"), crlf(expected));
+    EXPECT_NE(grid16.find('F'), std::string::npos);
+    EXPECT_NE(grid25.find('Y'), std::string::npos);
+
+    ASSERT_EQ(s.ListBox1.size(), 1u);
+    EXPECT_TRUE(isTimeLine(s.ListBox1[0])) << s.ListBox1[0];
+    EXPECT_EQ(s.SpEd_PuzzleNr.value, 4);
+    EXPECT_TRUE(s.board.Pentadoku);
+    EXPECT_EQ(solutionLine(s.board), grid25);
+    EXPECT_EQ(s.Memo1.size(), 29u) << "the view shows the last puzzle";
+}
+
+TEST_F(Autosolve, ListModeWithoutSavingWritesTheListAsItStands) {
+    const std::vector<std::string> lines = {"[Matrix=9x9]", kLogicPuzzle, kSearchPuzzle};
+    const std::string path = open(lines, "plain.txt");
+    listMode(false, false);
+    s.btn_AutosolveClick();
+    EXPECT_EQ(TempDir::read(path + ".lsg"), crlf(lines));
+    EXPECT_EQ(s.SolvedList, lines);
+
+    // Solutions stored by one run are written again by the next.
+    s.ChB_autoSave = true;
+    s.btn_AutosolveClick();
+    const std::vector<std::string> withSolutions = s.SolvedList;
+    EXPECT_NE(withSolutions, lines);
+    s.ChB_autoSave = false;
+    s.btn_AutosolveClick();
+    EXPECT_EQ(TempDir::read(path + ".lsg"), crlf(withSolutions));
+}
+
+TEST_F(Autosolve, LogicModeStoresEmptyCellsAndWrongLinesAsBars) {
+    const std::string path = open({"[Matrix=9x9]", kSearchPuzzle, kLogicPuzzle + "1", kLogicPuzzle});
+    listMode(false, true);
+    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    EXPECT_EQ(outcome.unsolved, 2) << "the puzzle logic cannot finish and the rejected line";
+    EXPECT_NE(s.SolvedList[1].find('|'), std::string::npos);
+    EXPECT_EQ(s.SolvedList[1].size(), 81u);
+    EXPECT_EQ(s.SolvedList[2], std::string(81, '|')) << "the empty board the loader leaves";
+    EXPECT_EQ(s.SolvedList[3].find('|'), std::string::npos);
+    EXPECT_EQ(withoutTimeLine(s.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
+    EXPECT_EQ(s.SpEd_PuzzleNr.value, 3);
+}
+
+TEST_F(Autosolve, PuzzlesWithoutKindHeaderBuildOnThePreviousBoard) {
+    // Puzzle 1 has an empty cell without candidates; puzzle 2's line is rejected, so the board
+    // stays as puzzle 1 left it and the number field still names puzzle 1; puzzle 3's givens
+    // fall on cells puzzle 1 filled.
+    const std::string dead = "12345678.........9" + std::string(63, '.');
+    open({"[Diagonale=false]", dead, "123", kLogicPuzzle});
+    listMode(false, true);
+    const RunState want = plainListRun(s);
+    s.btn_AutosolveClick();
+    expectState(s, withoutTimeLine(s.ListBox1), want);
+    EXPECT_EQ(want.debug, (DebugList{
+                                     "FastAutoSolve, Error: Puzzle #1 is not a true sudoku-puzzle",
+                                     "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2",
+                                     "FastAutoSolve, Error: Puzzle #1 is not a true sudoku-puzzle",
+                                     "FastAutoSolve, Error: Puzzle #3 is not a true sudoku-puzzle",
+                                 }));
+    EXPECT_EQ(s.SolvedList[3].substr(0, 8), "12345678") << "puzzle 1's values stay under puzzle 3";
+}
+
+TEST_F(Autosolve, DiagonalListsKeepTheDiagonals) {
+    const std::string puzzle = withHoles(kDiagonalGrid, 2);
+    open({"[Matrix=9x9]", puzzle, "[Diagonale=true]", std::string(81, '.'), puzzle});
+    listMode(true, true);
+    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    EXPECT_EQ(outcome.unsolved, 0);
+    for (std::size_t i : {3u, 4u}) {
+        Board b = test::boardFrom("sudoku", s.SolvedList[i], true);
+        EXPECT_TRUE(isSolvedGrid(b)) << s.SolvedList[i];
+    }
+    EXPECT_EQ(s.SolvedList[4], kDiagonalGrid);
+    EXPECT_TRUE(s.board.Diagonale);
+}
+
+// Lists of every kind, with headers changing at random, wrong lengths, lower case and
+// positions without completion: the workers must leave what the plain run leaves.
+// For the search, only dense 9 x 9 positions, which it settles quickly.
+std::vector<std::string> mixedList(std::uint64_t seed, int puzzles, bool forSearch) {
+    const bool nineOnly = forSearch;
+    std::mt19937_64 rng(seed);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::vector<std::string> lines = {"[Diagonale=false]"};
+    int bw = 3;
+    bool kindGiven = false;
+    for (int p = 0; p < puzzles; ++p) {
+        if (p >= 3 && percent(rng) < 20) {
+            bw = nineOnly || percent(rng) < 60 ? 3 : percent(rng) < 70 ? 4 : 5;
+            lines.push_back(bw == 3 ? "[Matrix=9x9]" : bw == 4 ? "[Matrix=16x16]" : "[Matrix=25x25]");
+            kindGiven = true;
+        }
+        if (percent(rng) < 10) lines.push_back(percent(rng) < 50 ? "[Diagonale=true]" : "[Diagonale=false]");
+        if (!kindGiven) bw = 3;
+        const double density = forSearch ? 0.6 + percent(rng) / 400.0 : bw == 3 ? 0.45 + percent(rng) / 400.0
+                                                                                : 0.7 + percent(rng) / 500.0;
+        std::string line = solutionLine(test::randomPosition(bw, density, rng));
+        if (percent(rng) < 8) line.pop_back();
+        if (percent(rng) < 5) line += '1';
+        if (percent(rng) < 20) line = lowerCase(line);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(Autosolve, WorkersLeaveWhatThePlainRunLeaves) {
+    const struct {
+        std::uint64_t seed;
+        int puzzles;
+        bool backtrack;
+        bool save;
+    } cases[] = {
+        {1, 40, false, true}, {2, 300, false, true}, {3, 120, true, true}, {4, 40, true, false}, {5, 5, false, true},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = mixedList(c.seed, c.puzzles, c.backtrack);
+        Session start;
+        // The board on hand before opening the list, on which the first puzzles are laid: a
+        // 16 x 16 board makes their 9 x 9 lines the wrong length.
+        if (!c.backtrack) start.board.ClrArray("tetradoku");
+        ASSERT_FALSE(start.MenuDateiLadenClick(dir.write("mixed.txt", crlf(lines))));
+        start.ChB_SolveList = true;
+        start.RB_backtrack = c.backtrack;
+        start.RB_logic = !c.backtrack;
+        start.ChB_autoSave = c.save;
+        const RunState want = plainListRun(start);
+        for (unsigned jobs : {1U, 2U, 8U}) {
+            SCOPED_TRACE("seed " + std::to_string(c.seed) + ", jobs " + std::to_string(jobs));
+            Session run = start;
+            run.solveJobs = jobs;
+            const AutosolveOutcome outcome = run.btn_AutosolveClick();
+            EXPECT_FALSE(outcome.fileError);
+            EXPECT_FALSE(outcome.cancelled);
+            expectState(run, withoutTimeLine(run.ListBox1), want);
+            EXPECT_EQ(TempDir::read(dir.file("mixed.txt.lsg")), crlf(want.solved));
+        }
+    }
+}
+
+TEST_F(Autosolve, UnsolvedCountsPuzzlesWhoseGivensOrRulesAreNotKept) {
+    std::string clash = kLogicPuzzle;
+    clash[1] = clash[2];  // the same value twice in row 0: the second given is refused
+    open({"[Matrix=9x9]", kLogicPuzzle, clash, "[Diagonale=true]", withHoles(test::patternGrid("sudoku"), 5)});
+    listMode(true, false);
+    EXPECT_EQ(s.btn_AutosolveClick().unsolved, 2);
+}
+
+// ---- what the list mode does when no list is loaded ----
+
+TEST_F(Autosolve, NoListLoadedSolvesTheBoardOnHand) {
+    const struct {
+        const char* name;
+        std::vector<std::string> secondFile;  // opened after a list; empty: no file at all
+    } cases[] = {
+        {"nothing opened", {}},
+        {"single puzzle after a list", {"Sudoku", " 1", "", "  3"}},
+        {"unrecognised file after a list", {"Kakuro", "[Matrix=9x9]", kSearchPuzzle}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        Session fresh;
+        if (!c.secondFile.empty()) {
+            ASSERT_FALSE(fresh.MenuDateiLadenClick(folder.write("list.txt", crlf({"[Matrix=9x9]", kSearchPuzzle}))));
+            ASSERT_FALSE(fresh.MenuDateiLadenClick(folder.write("other.txt", crlf(c.secondFile))));
+            fresh.btn_clrDebuglistClick();
+        }
+        const auto solved = fresh.SolvedList;
+        fresh.ChB_SolveList = true;
+        fresh.ChB_autoSave = true;
+        fresh.RB_backtrack = true;
+        const std::size_t files = folder.entries();
+        const AutosolveOutcome outcome = fresh.btn_AutosolveClick();
+        EXPECT_FALSE(outcome.fileError);
+        EXPECT_EQ(outcome.unsolved, 0);
+        EXPECT_TRUE(isSolvedGrid(fresh.board));
+        ASSERT_EQ(fresh.ListBox1.size(), 2u);
+        EXPECT_EQ(fresh.ListBox1[0], "Keine Rätselliste geladen.");
+        EXPECT_TRUE(isTimeLine(fresh.ListBox1[1], 1)) << fresh.ListBox1[1];
+        EXPECT_EQ(fresh.SolvedList, solved);
+        EXPECT_EQ(folder.entries(), files) << "no solution file";
+    }
+}
+
+TEST_F(Autosolve, ListWithoutPuzzleLinesStoresNothing) {
+    const std::string path = open({"[Matrix=16x16]"});
+    listMode(false, true);
+    s.btn_clrDebuglistClick();
+    s.btn_AutosolveClick();
+    EXPECT_EQ(withoutTimeLine(s.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
+    EXPECT_EQ(s.SolvedList, std::vector<std::string>{"[Matrix=16x16]"});
+    EXPECT_EQ(TempDir::read(path + ".lsg"), "[Matrix=16x16]\r\n");
+    EXPECT_TRUE(s.board.Tetradoku);
+}
+
+// ---- failures ----
+
+TEST_F(Autosolve, UnwritableSolutionFile) {
+    const struct {
+        const char* name;
+        void (*block)(const std::string& target);
+        const char* reason;
+    } cases[] = {
+        {"folder in its place", [](const std::string& t) { std::filesystem::create_directory(t); }, "Verzeichnis"},
+        {"link to a full device", [](const std::string& t) { std::filesystem::create_symlink("/dev/full", t); },
+         "Speicherplatz"},
+        {"missing folder", [](const std::string&) {}, "nicht gefunden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.reason) == "Speicherplatz" && access("/dev/full", W_OK) != 0) continue;
+        TempDir folder;
+        Session fresh;
+        const std::string path = folder.write("list.txt", crlf({"[Matrix=9x9]", kLogicPuzzle}));
+        ASSERT_FALSE(fresh.MenuDateiLadenClick(path));
+        c.block(path + ".lsg");
+        if (std::string(c.reason) == "nicht gefunden") fresh.Filename = folder.file("gone/list.txt");
+        fresh.ChB_SolveList = true;
+        fresh.ChB_autoSave = true;
+        const auto view = fresh.Memo1;
+        const AutosolveOutcome outcome = fresh.btn_AutosolveClick();
+        ASSERT_TRUE(outcome.fileError);
+        EXPECT_NE(outcome.fileError->find(c.reason), std::string::npos) << *outcome.fileError;
+        EXPECT_TRUE(fresh.ListBox1.empty()) << "no time line";
+        EXPECT_EQ(fresh.Memo1, view) << "not redrawn";
+        EXPECT_EQ(fresh.SolvedList[1].find('|'), std::string::npos) << "the solution stays in the list";
+        EXPECT_TRUE(isSolvedGrid(fresh.board));
+    }
+}
+
+// ---- cancel ----
+
+TEST_F(Autosolve, CancelBeforeTheSearchLeavesTheBoardAsBefore) {
+    open({"[Matrix=9x9]", kSearchPuzzle});
+    s.RB_backtrack = true;
+    const Board before = s.board;
+    AutosolveControl control;
+    control.cancel = true;
+    const AutosolveOutcome outcome = s.btn_AutosolveClick(&control);
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_TRUE(test::sameState(s.board, before));
+    EXPECT_EQ(s.ListBox1, DebugList{"Abgebrochen, keine Lösungsdatei geschrieben."});
+}
+
+TEST_F(Autosolve, CancelledListKeepsWhatThePlainRunHadAtSomePuzzle) {
+    constexpr int kPuzzles = 3000;
+    std::vector<std::string> lines = {"[Matrix=9x9]"};
+    for (int i = 0; i < kPuzzles; ++i) lines.push_back(i % 2 == 0 ? kSearchPuzzle : kLogicPuzzle);
+    const std::string path = open(lines);
+    listMode(true, true);
+
+    for (unsigned jobs : {1U, 2U}) {
+        SCOPED_TRACE("jobs " + std::to_string(jobs));
+        Session run = s;
+        run.solveJobs = jobs;
+        AutosolveControl control;
+        std::jthread stopper([&] {
+            while (control.puzzlesDone.load() < 50) std::this_thread::yield();
+            control.cancel = true;
+        });
+        const AutosolveOutcome outcome = run.btn_AutosolveClick(&control);
+        stopper.join();
+        EXPECT_EQ(control.puzzlesTotal.load(), kPuzzles);
+        // Every puzzle's line changes when it is solved: the changed lines tell how far the run got.
+        int finished = 0;
+        while (finished < kPuzzles && run.SolvedList[static_cast<std::size_t>(finished + 1)] != lines[static_cast<std::size_t>(finished + 1)])
+            ++finished;
+        const RunState want = plainListRun(s, finished);
+        if (!outcome.cancelled) {  // every puzzle was done before the request came
+            EXPECT_EQ(finished, kPuzzles);
+            expectState(run, withoutTimeLine(run.ListBox1), want);
+            continue;
+        }
+        EXPECT_LT(finished, kPuzzles);
+        EXPECT_FALSE(std::filesystem::exists(path + ".lsg"));
+        ASSERT_FALSE(run.ListBox1.empty());
+        EXPECT_EQ(run.ListBox1.back(), "Abgebrochen, keine Lösungsdatei geschrieben.");
+        DebugList debug = run.ListBox1;
+        debug.pop_back();
+        expectState(run, debug, want);
+    }
+}
+
+}  // namespace
+}  // namespace rastrix

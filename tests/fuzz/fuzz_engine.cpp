@@ -1,0 +1,81 @@
+// Any sequence of placements (in range or not), candidate narrowing, technique passes and the
+// solving loop and the search, on any kind with the diagonal rule on or off. After every step
+// the board model's invariants hold; a search leaves the board full and valid or as it was.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "board/board.hpp"
+#include "engine/board_invariants.hpp"
+#include "fuzz_check.hpp"
+#include "board/grid_check.hpp"
+#include "engine/board_fixtures.hpp"
+#include "solver/backtrack.hpp"
+#include "solver/logic_loop.hpp"
+#include "solver/techniques.hpp"
+
+using namespace rastrix;
+
+namespace {
+
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool empty() const { return pos_ >= size_; }
+    int next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    int nextSigned() { return static_cast<std::int8_t>(next()); }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+const char* const kKinds[] = {"sudoku", "tetradoku", "pentadoku"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    Board b;
+    b.ClrArray(kKinds[in.next() % 3]);
+    b.Diagonale = (in.next() & 1) != 0;
+    DebugList debug;
+    while (!in.empty()) {
+        const int n = b.size();
+        switch (in.next() % 10) {
+            case 0: {
+                const int x = in.nextSigned(), y = in.nextSigned(), z = in.nextSigned();
+                b.SetValue(x, y, z);
+                break;
+            }
+            case 1: {
+                const int x = in.next() % n, y = in.next() % n, z = in.next() % n;
+                b.SetValue(x, y, z);
+                break;
+            }
+            case 2: {
+                const int x = in.next() % n, y = in.next() % n, v = in.next() % n;
+                b.Arr[x][y].Cand &= BInv[v];
+                break;
+            }
+            case 3: rowColPass(b); break;
+            case 4: twinPass(b); break;
+            case 5: blockPass(b); break;
+            case 6: b.xDoku(); break;
+            case 7: FastAutoSolve(b, {false, 1}, debug); break;
+            case 8: b.ClrArray(kKinds[in.next() % 3]); break;
+            case 9: {
+                // Searches of the larger kinds can take long on sparse boards (the diagonal rule on
+                // a nearly empty 16 x 16 board is a known slow case): 9 x 9 only here.
+                if (!b.Tridoku || b.KV == 0) break;
+                const Board before = b;
+                fuzz::require(Backtrack(b), "not cancelled");
+                fuzz::require(b.KV > 0 ? test::sameState(b, before) : isSolvedGrid(b), "full and valid, or as it was");
+                break;
+            }
+        }
+        fuzz::require(test::brokenInvariant(b).empty(), test::brokenInvariant(b));
+    }
+    return 0;
+}

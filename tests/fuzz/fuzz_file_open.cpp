@@ -1,0 +1,27 @@
+// Any bytes as the content of an opened file: recognition, the single-puzzle reader and the
+// list loader must read them as the rules say, without a crash or a hang, and leave a sound board.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "board/text_view.hpp"
+#include "engine/board_invariants.hpp"
+#include "files/session.hpp"
+#include "files/text_file.hpp"
+#include "fuzz_check.hpp"
+
+using namespace rastrix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Session s;
+    s.openLines(splitLines(text), "fuzz.txt");
+    fuzz::require(test::brokenInvariant(s.board).empty(), test::brokenInvariant(s.board));
+    s.btn_ShowCandClick();
+    const std::size_t width = static_cast<std::size_t>(s.board.size() + s.board.BW - 1);
+    fuzz::require(s.Memo1.size() == width, "view line count");
+    for (const auto& line : s.Memo1) fuzz::require(line.size() == width, "view line width");
+    fuzz::require(s.SpEd_PuzzleNr.value >= 1 && s.SpEd_PuzzleNr.value <= s.SpEd_PuzzleNr.max, "puzzle number in range");
+    return 0;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Pictures of the window on a virtual X display: a 16 x 16 puzzle opened and its candidates
+# listed, the about window, and the window while "AutoSolver" works through a long list.
+# Builds what is missing first.
+#
+#   tests/screenshot.sh [OUT_DIR]     (default: build/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=${1:-build/screenshots}
+mkdir -p "$out"
+
+scripts/ensure-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target rastrix_screenshot
+
+# 400 000 copies of the example list's puzzles: a few seconds of solving.
+list="$out/long-list.txt"
+trap 'rm -f "$list" "$list.lsg"' EXIT
+awk '!/^\[/ { p[n++] = $0 } END { print "[Matrix=9x9]"; for (i = 0; i < 400000; i++) print p[i % n] }' \
+  examples/sudoku-list.txt >"$list"
+
+xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  env QT_QPA_PLATFORM=xcb build/release/tests/rastrix_screenshot \
+  examples/tetradoku.txt "$out/window.png" "$out/about.png" "$list" "$out/running.png"
+echo "Saved $out/window.png, $out/about.png and $out/running.png"

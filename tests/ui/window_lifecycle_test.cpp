@@ -1,0 +1,116 @@
+// The about window, and the end of the program by "&Beenden" or the close button.
+
+#include <QtTest>
+
+#include "ui_tests.hpp"
+#include "window_fixture.hpp"
+
+namespace rastrix::test {
+
+namespace {
+
+int visibleAboutWindows() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<ui::TForm2*>(w) && w->isVisible()) ++n;
+    return n;
+}
+
+}  // namespace
+
+class WindowLifecycleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aboutWindowIsOneModelessWindow() {
+        Window w;
+        w.form.show();
+        QVERIFY(!w.about.isVisible());
+
+        w.form.MenuAbout->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.about));
+        w.form.MenuAbout->trigger();
+        QCOMPARE(visibleAboutWindows(), 1);
+        QVERIFY(!w.about.isModal());
+        QCOMPARE(w.about.windowTitle(), QStringLiteral("Rastrix v0.7 About"));
+        QCOMPARE(w.about.pos(), QPoint(256, 177));
+        QCOMPARE(w.about.size(), QSize(384, 209));
+        QCOMPARE(w.about.minimumSize(), w.about.maximumSize());
+        QVERIFY(!(w.about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+        // While it is shown the main window still takes commands.
+        w.form.btn_ShowCand->click();
+        QVERIFY(w.form.ListBox1->count() > 0);
+
+        w.about.BitBtn1->click();
+        QVERIFY(!w.about.isVisible());
+        w.about.setWindowTitle(QStringLiteral("changed"));
+        w.form.MenuAbout->trigger();
+        QVERIFY(w.about.isVisible());
+        QCOMPARE(w.about.windowTitle(), QStringLiteral("Rastrix v0.7 About"));
+    }
+
+    void aboutWindowHasItsTextAndTheFocusOnOk() {
+        Window w;
+        w.form.show();
+        w.form.MenuAbout->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&w.about));
+        QCOMPARE(w.about.focusWidget(), w.about.BitBtn1);
+        QCOMPARE(w.about.BitBtn1->text(), QStringLiteral("OK"));
+        QVERIFY(!w.about.BitBtn1->icon().isNull());
+        QCOMPARE(w.about.BitBtn1->geometry(), QRect(304, 160, 59, 30));
+        QCOMPARE(w.about.Memo1->geometry(), QRect(8, 8, 368, 194));
+        QVERIFY(w.about.Memo1->isReadOnly());
+        QCOMPARE(w.about.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(w.about.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+        const QStringList lines = w.about.Memo1->toPlainText().split(QLatin1Char('\n'));
+        const QStringList expected = {
+            QStringLiteral("Der Rastrix ist ein freies Tool zum Lösen von Sudokus und "),
+            QStringLiteral("damit verwandten Rätseln und unterstützt folgende Kantenlängen:"),
+            QStringLiteral("  - 9 (Dezimalzahlen)"),
+            QStringLiteral("  - 16 (Hexadezimalzahlen)"),
+            QStringLiteral("  - 25 (Buchstaben)."),
+            QString(),
+        };
+        QCOMPARE(lines.mid(0, 6), expected);
+        const QString info = lines.mid(6).join(QLatin1Char('\n'));
+        QVERIFY(info.contains(QStringLiteral("v0.7")));
+        QVERIFY(info.contains(QString::fromLatin1(qVersion())));
+        QVERIFY(info.contains(QStringLiteral("MIT")));
+
+        // Typing changes nothing.
+        QTest::keyClicks(w.about.Memo1, QStringLiteral("x"));
+        QCOMPARE(w.about.Memo1->toPlainText().split(QLatin1Char('\n')), lines);
+    }
+
+    void quitting_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Beenden") << true;
+        QTest::newRow("close button") << false;
+    }
+
+    // Either way both windows close and the event loop ends, as at the end of the program.
+    void quitting() {
+        QFETCH(bool, byMenu);
+        Window w;
+        w.form.show();
+        w.form.MenuAbout->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.about));
+
+        QTimer::singleShot(0, &w.form, [&] {
+            if (byMenu)
+                w.form.MenuDateiBeenden->trigger();
+            else
+                w.form.close();
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!w.form.isVisible());
+        QVERIFY(!w.about.isVisible());
+    }
+};
+
+}  // namespace rastrix::test
+
+RASTRIX_UI_TEST(WindowLifecycleTest)
+#include "window_lifecycle_test.moc"
