@@ -45,9 +45,9 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control) {
     Stopwatch ET1;
     ET1.Start();
     const double T1 = ET1.Elapsed();
-    FastAutoSolve(board, {RB_backtrack, SpEd_PuzzleNr.value}, ListBox1);
     bool finished = true;
-    if (board.KV > 0 && RB_backtrack) finished = Backtrack(board, control != nullptr ? &control->cancel : nullptr);
+    if (RB_backtrack) finished = SolveWithBacktracking(board, control != nullptr ? &control->cancel : nullptr);
+    else FastAutoSolve(board, {RB_backtrack, SpEd_PuzzleNr.value}, ListBox1);
     const double T2 = ET1.Elapsed();
 
     AutosolveOutcome outcome;

@@ -405,6 +405,7 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
 
 bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel) {
     if (board.KV > 0) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
         thread_local CompletionCounter counter;
         counter.setCancel(cancel);
         counter.load(board);

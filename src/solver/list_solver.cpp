@@ -183,8 +183,8 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
 
         const std::size_t messagesBefore = result->messages.size();
         const ListPuzzleLoad load = loadListPuzzle(board, job_.lines, job_.index, a, result->messages);
-        FastAutoSolve(board, {job_.backtrack, puzzleNrs_[static_cast<std::size_t>(a - 1)]}, result->messages);
-        if (board.KV > 0 && job_.backtrack && !Backtrack(board, cancel)) {
+        if (!job_.backtrack) FastAutoSolve(board, {false, puzzleNrs_[static_cast<std::size_t>(a - 1)]}, result->messages);
+        else if (!SolveWithBacktracking(board, cancel)) {
             result->messages.resize(messagesBefore);
             if (keepPrevious) board = *beforeSearch;
             break;
