@@ -12,6 +12,7 @@
 #include "board_fixtures.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/session.hpp"
+#include "files/text_file.hpp"
 #include "random_boards.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
@@ -446,6 +447,28 @@ TEST_F(Autosolve, UnwritableSolutionFile) {
         EXPECT_EQ(fresh.SolvedList[1].find('|'), std::string::npos) << "the solution stays in the list";
         EXPECT_TRUE(isSolvedGrid(fresh.board));
     }
+}
+
+TEST_F(Autosolve, SolutionFileFailingHalfwayKeepsTheOldOne) {
+    std::vector<std::string> lines = {"[Matrix=9x9]"};
+    for (int i = 0; i < 50; ++i) lines.push_back(kLogicPuzzle);
+    const std::string path = open(lines);
+    const std::string old = dir.write("list.txt.lsg", "old solutions\r\n");
+    ASSERT_EQ(path + ".lsg", old);
+    const std::size_t entries = dir.entries();
+    listMode(false, true);
+    failWritesAfterForTesting(300);
+    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    failWritesAfterForTesting(-1);
+    ASSERT_TRUE(outcome.fileError);
+    EXPECT_NE(outcome.fileError->find("Ein-/Ausgabefehler"), std::string::npos) << *outcome.fileError;
+    EXPECT_EQ(TempDir::read(old), "old solutions\r\n");
+    EXPECT_EQ(dir.entries(), entries) << "no temporary file left";
+    EXPECT_EQ(s.SolvedList.size(), lines.size());
+    EXPECT_EQ(s.SolvedList.back().find('|'), std::string::npos) << "the solutions stay in the list";
+
+    EXPECT_FALSE(s.btn_AutosolveClick().fileError) << "the program goes on";
+    EXPECT_EQ(TempDir::read(old).substr(0, 14), "[Matrix=9x9]\r\n");
 }
 
 // ---- cancel ----
