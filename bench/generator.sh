@@ -21,7 +21,7 @@ done
 
 for kind in "${kinds[@]}"; do
   runs=$(for seed in $(seq "$first" "$last"); do
-    flock /tmp/rastrix-bench.lock "$bench" "$kind" --seeds "$seed" "$seed" --limit "$limit" | grep ' seed ' | tee /dev/stderr
+    flock /tmp/rastrix-bench.lock "$bench" "$kind" --seeds "$seed" "$seed" --limit "$limit" | grep ' seed ' | tee -a /dev/stderr
   done)
   over=$(grep -c ' > ' <<<"$runs" || true)
   sed -E 's/^.* seed +[0-9]+ [ >] *([0-9.]+) ms.*/\1/' <<<"$runs" | sort -n | awk -v kind="$kind" -v over="$over" '
