@@ -27,8 +27,9 @@ struct GeneratorControl {
     AutosolveControl solving;
     // Called where the window should show what was added to the debug list so far: after the
     // notice, after every template attempt and after every stage message. Runs on the thread
-    // that runs the command. A cancel request is honoured right after each call, inside the
-    // search and before each removal test.
+    // that runs the command; while the command runs, the session may be read only from here
+    // (copy the new lines and hand them to the window's thread). A cancel request is honoured
+    // right after each call, inside the search and before each removal test.
     std::function<void()> processMessages;
 
     void cancel() { solving.cancel = true; }
