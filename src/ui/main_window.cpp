@@ -16,7 +16,9 @@
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 
+#include "generator/puzzle_generator.hpp"
 #include "ui/about_window.hpp"
 #include "ui/background_run.hpp"
 #include "ui/captions.hpp"
@@ -25,8 +27,11 @@
 namespace rastrix::ui {
 
 struct TForm1::Run {
-    AutosolveControl control;
+    // Automatic solving uses its solving part alone, the generator all of it.
+    GeneratorControl control;
     AutosolveOutcome outcome;
+    // Worker side: how many lines of the session's debug list the window has been given.
+    std::size_t debugLinesHanded = 0;
 };
 
 namespace {
@@ -36,6 +41,14 @@ QString joinedLines(const std::vector<std::string>& lines) {
     list.reserve(static_cast<qsizetype>(lines.size()));
     for (const auto& line : lines) list.append(QString::fromStdString(line));
     return list.join(QLatin1Char('\n'));
+}
+
+QStringList linesFrom(const DebugList& debug, std::size_t first) {
+    QStringList lines;
+    if (first >= debug.size()) return lines;
+    lines.reserve(static_cast<qsizetype>(debug.size() - first));
+    for (std::size_t i = first; i < debug.size(); ++i) lines.append(QString::fromStdString(debug[i]));
+    return lines;
 }
 
 std::optional<std::string> localPath(const std::optional<QString>& chosen) {
@@ -69,7 +82,7 @@ TForm1::TForm1(FileChooser& fileChooser, ErrorReporter& errorReporter, QWidget* 
 
 TForm1::~TForm1() {
     if (worker_) {
-        run_->control.cancel = true;
+        run_->control.cancel();
         worker_->wait();
         delete worker_;
     }
@@ -115,15 +128,7 @@ void TForm1::showSession() {
         ListBox1->clear();
         shownDebugLines_ = 0;
     }
-    if (debug.size() > shownDebugLines_) {
-        QStringList added;
-        added.reserve(static_cast<qsizetype>(debug.size() - shownDebugLines_));
-        for (std::size_t i = shownDebugLines_; i < debug.size(); ++i) added.append(QString::fromStdString(debug[i]));
-        const int firstAdded = ListBox1->count();
-        ListBox1->addItems(added);
-        ListBox1->scrollToItem(ListBox1->item(firstAdded), QAbstractItemView::PositionAtTop);
-        shownDebugLines_ = debug.size();
-    }
+    appendToDebugList(linesFrom(debug, shownDebugLines_));
 
     {
         // Values set here are the program's, not the user's: the change handler must not run.
@@ -134,6 +139,14 @@ void TForm1::showSession() {
 
     L_CntPuzzles->setText(QString::fromStdString(session_.L_CntPuzzles));
     L_CntPuzzles->resize(std::max(7, L_CntPuzzles->sizeHint().width()), L_CntPuzzles->height());
+}
+
+void TForm1::appendToDebugList(const QStringList& added) {
+    if (added.isEmpty()) return;
+    const int firstAdded = ListBox1->count();
+    ListBox1->addItems(added);
+    ListBox1->scrollToItem(ListBox1->item(firstAdded), QAbstractItemView::PositionAtTop);
+    shownDebugLines_ += static_cast<std::size_t>(added.size());
 }
 
 void TForm1::showFileError(const FileError& error) {
@@ -197,10 +210,9 @@ void TForm1::MenuDateiSpeichernClick() {
 
 void TForm1::MenuDateiBeendenClick() { close(); }
 
-// Creating puzzles is not available in this build; the three items stay disabled.
-void TForm1::MenuExtrasNewSudokuClick() {}
-void TForm1::MenuExtrasNewTetradokuClick() {}
-void TForm1::MenuExtrasNewPentadokuClick() {}
+void TForm1::MenuExtrasNewSudokuClick() { generatePuzzle("sudoku"); }
+void TForm1::MenuExtrasNewTetradokuClick() { generatePuzzle("tetradoku"); }
+void TForm1::MenuExtrasNewPentadokuClick() { generatePuzzle("pentadoku"); }
 
 void TForm1::MenuAboutClick() {
     if (!about_) return;
@@ -224,20 +236,46 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::btn_AutosolveClick() {
     if (worker_) return;
     readOptions();
+    startRun([this](Run& run) { run.outcome = session_.btn_AutosolveClick(&run.control.solving); });
+}
+
+// The generator reads the radio buttons and gives them back as they were.
+void TForm1::generatePuzzle(std::string_view kindName) {
+    if (worker_) return;
+    readOptions();
+    const std::optional<std::uint64_t> seed = std::exchange(nextGeneratorSeed_, std::nullopt);
+    startRun([this, kindName, seed](Run& run) {
+        run.control.processMessages = [this, &run] { handDebugLinesToWindow(run); };
+        PuzzleGenerator(session_, kindName, &run.control, seed);
+    });
+}
+
+// The window must not read the session while the worker changes it, so the new lines travel
+// as a copy in a queued call, which runs on the window's thread before the end of the run is
+// handled there.
+void TForm1::handDebugLinesToWindow(Run& run) {
+    QStringList added = linesFrom(session_.ListBox1, run.debugLinesHanded);
+    run.debugLinesHanded = session_.ListBox1.size();
+    if (added.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this, [this, added = std::move(added)] { appendToDebugList(added); }, Qt::QueuedConnection);
+}
+
+void TForm1::startRun(std::function<void(Run&)> work) {
     run_ = std::make_unique<Run>();
+    run_->debugLinesHanded = session_.ListBox1.size();
     setBusy(true);
     worker_ = startInBackground(
-        this, [this] { run_->outcome = session_.btn_AutosolveClick(&run_->control); },
-        [this] { autosolveFinished(); });
+        this, [run = run_.get(), work = std::move(work)] { work(*run); }, [this] { runFinished(); });
 }
 
 void TForm1::btn_CancelClick() {
     if (!run_) return;
-    run_->control.cancel = true;
+    run_->control.cancel();
     btn_Cancel->setEnabled(false);
 }
 
-void TForm1::autosolveFinished() {
+void TForm1::runFinished() {
     worker_ = nullptr;
     setBusy(false);
     showSession();
@@ -271,13 +309,14 @@ void TForm1::setBusy(bool busy) {
     }
 }
 
-// A list shows how many of its puzzles are done; a single puzzle a busy bar.
+// A list shows how many of its puzzles are done; a single puzzle and the generator a busy bar.
 void TForm1::showProgress() {
     if (!run_) return;
-    const int total = run_->control.puzzlesTotal;
+    const AutosolveControl& solving = run_->control.solving;
+    const int total = solving.puzzlesTotal;
     if (total <= 1) return;
     ProgressBar1->setRange(0, total);
-    ProgressBar1->setValue(run_->control.puzzlesDone);
+    ProgressBar1->setValue(solving.puzzlesDone);
 }
 
 }  // namespace rastrix::ui

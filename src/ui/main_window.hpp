@@ -2,11 +2,17 @@
 // The main window. Its controls carry the names of the program's layout; each handler hands the
 // command to the session and then shows what the session holds. Automatic solving runs on a
 // worker thread while every other control and menu item is disabled; a status bar below the
-// controls shows its progress and a button to cancel it.
+// controls shows its progress and a button to cancel it. Creating a puzzle runs the same way,
+// its debug lines shown as the generator adds them.
 
 #include <QMainWindow>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/session.hpp"
@@ -44,8 +50,12 @@ public:
     void setAboutWindow(TForm2* about) { about_ = about; }
 
     const Session& session() const { return session_; }
-    // True while automatic solving runs in the background.
+    // True while automatic solving or the generator runs in the background.
     bool isBusy() const { return worker_ != nullptr; }
+
+    // The next puzzle the "&Extras" menu creates repeats the generator's run for this seed;
+    // later ones are seeded from the clock again.
+    void setNextGeneratorSeed(std::uint64_t seed) { nextGeneratorSeed_ = seed; }
 
     QPlainTextEdit* Memo1;
     QFrame* Panel1;
@@ -123,11 +133,20 @@ private:
 
     void readOptions();
     void showSession();
+    void appendToDebugList(const QStringList& added);
     void showFileError(const FileError& error);
 
+    struct Run;
+    // Runs work on the worker thread with every control but "Abbrechen" disabled; afterwards
+    // the window shows the session.
+    void startRun(std::function<void(Run&)> work);
+    void runFinished();
     void setBusy(bool busy);
     void showProgress();
-    void autosolveFinished();
+
+    void generatePuzzle(std::string_view kindName);
+    // On the worker thread: posts the debug lines added since the last call to the window.
+    void handDebugLinesToWindow(Run& run);
 
     Session session_;
     FileChooser& fileChooser_;
@@ -137,12 +156,12 @@ private:
     std::vector<std::string> shownMemo_;
     std::size_t shownDebugLines_ = 0;
 
-    struct Run;
     std::unique_ptr<Run> run_;
     QThread* worker_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     std::vector<QAction*> actionsDisabledByRun_;
     bool closeAfterRun_ = false;
+    std::optional<std::uint64_t> nextGeneratorSeed_;
 };
 
 }  // namespace rastrix::ui

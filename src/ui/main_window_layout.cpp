@@ -189,8 +189,6 @@ void TForm1::buildMenu() {
     MenuExtrasNewSudoku = item(MenuItem3, "MenuExtrasNewSudoku", QStringLiteral("&Sudoku erstellen"));
     MenuExtrasNewTetradoku = item(MenuItem3, "MenuExtrasNewTetradoku", QStringLiteral("&Tetradoku erstellen"));
     MenuExtrasNewPentadoku = item(MenuItem3, "MenuExtrasNewPentadoku", QStringLiteral("&Pentadoku erstellen"));
-    // Creating puzzles is not available in this build.
-    for (QAction* action : {MenuExtrasNewSudoku, MenuExtrasNewTetradoku, MenuExtrasNewPentadoku}) action->setEnabled(false);
 
     MenuItem2 = menu("MenuItem2", QStringLiteral("Hilfe"));
     MenuHelp = item(MenuItem2, "MenuHelp", QStringLiteral("&Hilfe"));

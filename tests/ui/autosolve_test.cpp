@@ -49,12 +49,6 @@ QString writeLongList(const QTemporaryDir& dir, int copies) {
     return writeFile(path, lines) ? path : QString();
 }
 
-QList<QWidget*> commandControls(const ui::TForm1& form) {
-    return {form.btn_Autosolve, form.btn_Block,    form.btn_RowCol,    form.btn_Twin,          form.btn_ShowArray,
-            form.btn_ShowCand,  form.btn_clrDebuglist, form.SpEd_PuzzleNr, form.RB_logic,        form.RB_backtrack,
-            form.ChB_SolveList, form.ChB_autoSave, form.ChB_SaveProtection, form.ListBox1};
-}
-
 }  // namespace
 
 class AutosolveTest : public QObject {

@@ -39,6 +39,14 @@ struct Window {
     }
 };
 
+// The controls that a run in the background disables, all but the memo, whose state is the
+// user's.
+inline QList<QWidget*> commandControls(const ui::TForm1& form) {
+    return {form.btn_Autosolve, form.btn_Block,    form.btn_RowCol,    form.btn_Twin,          form.btn_ShowArray,
+            form.btn_ShowCand,  form.btn_clrDebuglist, form.SpEd_PuzzleNr, form.RB_logic,        form.RB_backtrack,
+            form.ChB_SolveList, form.ChB_autoSave, form.ChB_SaveProtection, form.ListBox1};
+}
+
 inline QString example(const char* name) { return QStringLiteral(RASTRIX_EXAMPLES "/") + QLatin1String(name); }
 
 inline QByteArray readAll(const QString& path) {

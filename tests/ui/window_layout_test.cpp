@@ -152,6 +152,7 @@ private slots:
         }
         QVERIFY(!w.form.MenuHelp->isEnabled());
         QVERIFY(w.form.MenuItem4->isEnabled());
+        for (QAction* item : w.form.MenuItem3->actions()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.form.MenuAbout->isEnabled());
     }
 
