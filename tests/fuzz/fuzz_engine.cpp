@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 7: FastAutoSolve(b, {false, 1}, debug); break;
             case 8: b.ClrArray(kKinds[in.next() % 3]); break;
             case 9: {
-                // Searches of the larger kinds can take long on sparse boards (the diagonal rule on
-                // a nearly empty 16 x 16 board is a known slow case): 9 x 9 only here.
-                if (!b.Tridoku || b.KV == 0) break;
+                // A search on a sparse 16 x 16 or 25 x 25 board can take seconds, longer than a
+                // fuzzing run allows per input: those kinds only once most cells are filled.
+                if (b.KV == 0 || (!b.Tridoku && !(b.Tetradoku && b.KV <= 96))) break;
                 const Board before = b;
                 fuzz::require(Backtrack(b), "not cancelled");
                 fuzz::require(b.KV > 0 ? test::sameState(b, before) : isSolvedGrid(b), "full and valid, or as it was");
