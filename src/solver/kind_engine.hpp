@@ -100,7 +100,27 @@ public:
         baseReady_ = false;
     }
 
+    // An unlimited count in the fastest order restarts: a search that branches badly early can
+    // spend very long in a large subtree without completions while another order finds them at
+    // once. Runs with a growing budget each branch in another order; the last run has no limit.
+    // Each run is a complete search, so the count is exact whichever run ends it.
     int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
+        if (order != BranchOrder::MostConstrained || maxNodes >= 0) return countOnce(limit, order, cell, value, found, maxNodes, 0);
+        const std::size_t foundBefore = found != nullptr ? found->size() : 0;
+        for (int run = 0;; ++run) {
+            const long budget = run < kRestarts ? kFirstBudget << run : -1;
+            const int n = countOnce(limit, order, cell, value, found, budget, run);
+            if (n >= 0 || cancelled) return n;
+            if (found != nullptr) found->resize(foundBefore);
+        }
+    }
+
+private:
+    static constexpr int kRestarts = 6;
+    static constexpr long kFirstBudget = 4096;
+
+    int countOnce(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes, int variant) {
+        variant_ = variant;
         limit_ = limit;
         nodesLeft_ = maxNodes;
         found_ = 0;
@@ -117,7 +137,6 @@ public:
         return nodesLeft_ == -2 ? -1 : found_;
     }
 
-private:
     // The loaded position with the rules applied, shared by every count.
     void prepareBase() {
         baseReady_ = true;
@@ -312,7 +331,9 @@ private:
         }
         int best = -1;
         int bestCount = N + 1;
-        for (int c = 0; c < C; ++c) {
+        const int first = (variant_ * 389) % C;
+        for (int i = 0; i < C; ++i) {
+            const int c = i + first < C ? i + first : i + first - C;
             const Cand m = s.cand[static_cast<std::size_t>(c)];
             if (single(m)) continue;
             const int k = countBits(m);
@@ -350,15 +371,20 @@ private:
         }
         const int c = choose(s);
         State& next = states_[static_cast<std::size_t>(depth + 1)];
-        for (Cand open = s.cand[static_cast<std::size_t>(c)]; open != 0; open &= open - 1) {
-            std::memcpy(&next, &s, sizeof(State));
-            if (restrict(next, c, open & (~open + 1)) && propagate(next)) search(depth + 1);
-            clearQueues();
-            if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
-        }
+        // Values from a point that depends on the run upwards, then the ones below it.
+        const Cand all = s.cand[static_cast<std::size_t>(c)];
+        const Cand upper = all & ~((Cand{1} << ((variant_ * 7) % N)) - 1);
+        for (Cand open : {upper, all & ~upper})
+            for (; open != 0; open &= open - 1) {
+                std::memcpy(&next, &s, sizeof(State));
+                if (restrict(next, c, open & (~open + 1)) && propagate(next)) search(depth + 1);
+                clearQueues();
+                if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
+            }
     }
 
     const G& geo_;
+    int variant_ = 0;
     bool diagonal_ = false;
     std::array<Cand, C> start_{};
     State base_{};
