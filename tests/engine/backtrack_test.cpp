@@ -157,6 +157,16 @@ TEST(Backtrack, EmptyBoardsGetTheirOrderedGrid) {
     }
 }
 
+// Found by fuzzing: the search on the empty 16 x 16 board with the diagonal rule ran for minutes.
+TEST(Backtrack, EmptyDiagonalTetradokuEndsWithAValidGrid) {
+    Board b;
+    b.ClrArray("tetradoku");
+    b.Diagonale = true;
+    ASSERT_TRUE(Backtrack(b));
+    EXPECT_EQ(b.KV, 0);
+    EXPECT_TRUE(isSolvedGrid(b));
+}
+
 // Runs f on a thread with a stack of the given size.
 template <class F>
 void onSmallStack(std::size_t stackBytes, F f) {
