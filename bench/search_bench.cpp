@@ -2,6 +2,7 @@
 //
 //   search_bench --kind 9|16|25 [--diagonal] [--limit N] FILE   one puzzle per line, "." empty
 //   search_bench --empty 9|16|25 [--diagonal]                   the empty board of the kind
+//   --logic-only: the solving loop alone, for comparison (results are not checked)
 //
 // Every result must be a grid that keeps every rule and agrees with the givens; the figures are
 // microseconds per puzzle (loading, solving loop and search) and the peak resident memory.
@@ -44,7 +45,7 @@ bool keepsGivens(const Board& solved, const Board& givens) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: search_bench --kind 9|16|25 [--diagonal] [--limit N] FILE\n"
+                 "usage: search_bench --kind 9|16|25 [--diagonal] [--limit N] [--logic-only] FILE\n"
                  "       search_bench --empty 9|16|25 [--diagonal]\n");
     return 2;
 }
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     int edge = 0;
     bool empty = false;
     bool diagonal = false;
+    bool logicOnly = false;
     long limit = -1;
     std::string file;
     for (int i = 1; i < argc; ++i) {
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
         if ((arg == "--kind" || arg == "--empty") && i + 1 < argc) {
             empty = arg == "--empty";
             edge = std::atoi(argv[++i]);
+        } else if (arg == "--logic-only") {
+            logicOnly = true;
         } else if (arg == "--diagonal") {
             diagonal = true;
         } else if (arg == "--limit" && i + 1 < argc) {
@@ -105,12 +109,12 @@ int main(int argc, char** argv) {
         b.Diagonale = diagonal;
         placePuzzleLine(b, line);
         FastAutoSolveSilent(b);
-        if (b.KV > 0) Backtrack(b);
+        if (b.KV > 0 && !logicOnly) Backtrack(b);
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         placePuzzleLine(givens, line);
         ++puzzles;
         if (isSolvedGrid(b) && keepsGivens(b, givens)) ++solved;
-        else std::fprintf(stderr, "puzzle %ld: not solved\n", puzzles);
+        else if (!logicOnly) std::fprintf(stderr, "puzzle %ld: not solved\n", puzzles);
         totalUs += us;
         maxUs = std::max(maxUs, us);
     }
@@ -120,5 +124,5 @@ int main(int argc, char** argv) {
                 empty ? "empty " : file.c_str(), diagonal ? " (diagonal)" : "", puzzles, solved,
                 puzzles > 0 ? totalUs / static_cast<double>(puzzles) : 0.0, maxUs,
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
-    return solved == puzzles ? 0 : 1;
+    return solved == puzzles || logicOnly ? 0 : 1;
 }

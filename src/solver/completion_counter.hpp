@@ -4,9 +4,9 @@
 // diagonal rule when it is on. A completion is a full grid that keeps every rule, agrees with
 // every placed value and gives each empty cell one of its current candidates.
 
-#include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "board/board.hpp"
@@ -26,49 +26,28 @@ enum class BranchOrder {
 class CompletionCounter {
 public:
     // Counting stops early when *cancel becomes true; cancelled() then tells.
-    explicit CompletionCounter(const std::atomic<bool>* cancel = nullptr) : cancel_(cancel) {}
+    explicit CompletionCounter(const std::atomic<bool>* cancel = nullptr);
+    ~CompletionCounter();
+    CompletionCounter(const CompletionCounter&) = delete;
+    CompletionCounter& operator=(const CompletionCounter&) = delete;
 
     // Takes the position of the board (its kind, its diagonal rule, values and candidates).
     void load(const Board& board);
 
     // Counts the completions of the loaded position, with `cell` (y * N + x) holding `value`
-    // when cell >= 0, up to `limit`. Each completion found goes to `found` when given.
+    // when cell >= 0, up to `limit`. Each completion found is appended to `found` when given.
     int count(int limit, BranchOrder order = BranchOrder::MostConstrained, int cell = -1, int value = -1,
               std::vector<Grid>* found = nullptr);
 
-    bool cancelled() const { return cancelled_; }
-    int size() const { return n_; }
+    bool cancelled() const;
+
+    // The search for one kind; defined with the counter.
+    class Engine;
 
 private:
-    using Cand = std::uint32_t;
-
-    struct Geometry;
-    bool propagate(Cand* cand);
-    bool assign(Cand* cand, int cell, Cand bit);
-    bool eliminatePeers(Cand* cand, int cell);
-    bool hiddenSingles(Cand* cand, bool& progress);
-    void search(int depth);
-    int chooseCell(const Cand* cand) const;
-    bool checkCancel();
-
     const std::atomic<bool>* cancel_;
-    const Geometry* geo_ = nullptr;
-    bool diagonal_ = false;
-    int n_ = 0;
-    int cells_ = 0;
-    bool loadedConsistent_ = false;
-    std::array<Cand, MaxCells> start_{};
-    std::vector<Cand> stack_;  // one state per depth
-    std::array<std::uint16_t, MaxCells> queue_{};
-    int queueLen_ = 0;
-
-    // Per count
-    int limit_ = 0;
-    int found_ = 0;
-    BranchOrder order_ = BranchOrder::MostConstrained;
-    std::vector<Grid>* out_ = nullptr;
-    bool cancelled_ = false;
-    unsigned pollCountdown_ = 0;
+    std::unique_ptr<Engine> engines_[3];
+    Engine* active_ = nullptr;
 };
 
 }  // namespace rastrix

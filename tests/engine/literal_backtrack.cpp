@@ -102,7 +102,28 @@ bool fillFrom(Board& b, int cell) {
     return false;
 }
 
+int countFrom(Board& b, int cell, int limit) {
+    const int n = b.LV + 1;
+    if (cell == n * n) return 1;
+    const int x = cell % n;
+    const int y = cell / n;
+    if (b.Arr[x][y].Value >= 0) return fits(b, x, y, b.Arr[x][y].Value) ? countFrom(b, cell + 1, limit) : 0;
+    int found = 0;
+    for (int v = 0; v <= b.LV && found < limit; ++v) {
+        if ((b.Arr[x][y].Cand | BInv[v]) == BInv[v] || !fits(b, x, y, v)) continue;
+        b.Arr[x][y].Value = v;
+        if (restOpen(b, cell + 1)) found += countFrom(b, cell + 1, limit - found);
+        b.Arr[x][y].Value = -1;
+    }
+    return found;
+}
+
 }  // namespace
+
+int countCompletions(const Board& b, int limit) {
+    Board grid = b;
+    return restOpen(grid, 0) ? countFrom(grid, 0, limit) : 0;
+}
 
 bool completeInRowOrder(Board& b) {
     Board grid = b;

@@ -16,4 +16,7 @@ bool backtrack(Board& b, long trialBudget);
 // empty cell one of its candidates; false (board unchanged) when there is none.
 bool completeInRowOrder(Board& b);
 
+// The number of such grids, counted up to `limit`.
+int countCompletions(const Board& b, int limit);
+
 }  // namespace rastrix::literal
