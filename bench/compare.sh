@@ -79,8 +79,11 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }'
 per() { awk -v t="$1" -v n="$2" 'BEGIN { printf "%.1f", t / n }'; }
 
 rastrix() {
-  measure /dev/null "$work/rastrix.out" timeout "$limit" "$CLI" solve "$work/list.txt" --list --save --backtrack "${jobs[@]}"
+  measure /dev/null "$work/rastrix.out" env LC_ALL=C timeout "$limit" "$CLI" solve "$work/list.txt" --list --save --backtrack "${jobs[@]}"
 }
+
+# The computing time rastrix-cli reported for its last run, in microseconds.
+reported() { sed -n 's/^Rechenzeit: \([0-9]*\) µs$/\1/p' "$work/rastrix.out.err" | tail -n 1; }
 
 echo "rastrix-cli $( ((${#jobs[@]})) && echo "${jobs[*]}" || echo "on $(nproc) cores"), whole process; qqwing --solve on one core"
 echo
@@ -144,6 +147,7 @@ echo
 echo "== Empty boards, search on =="
 printf '%-26s %14s\n' board "ms"
 for entry in "9x9:81" "16x16:256" "25x25:625"; do
+  $quick && [[ $entry != 9x9:* ]] && continue
   printf '[Matrix=%s]\n%s\n' "${entry%%:*}" "$(printf '.%.0s' $(seq "${entry#*:}"))" >"$work/list.txt"
   rastrix
   if ((rc == 124)); then
@@ -156,19 +160,20 @@ done
 echo
 
 echo "== Linear cost: 17_clue.txt repeated =="
-printf '%-26s %14s %14s\n' puzzles "total ms" "µs/p"
+printf '%-26s %14s %14s %14s\n' puzzles "process ms" "µs/p" "computing ms"
 small=1000 large=100000
 $quick && large=10000
-declare -A total
+declare -A total computing
 for n in $small $large; do
   { echo "[Matrix=9x9]"; awk -v n="$n" '{ p[NR] = $0 } END { for (i = 0; i < n; i++) print p[i % NR + 1] }' "$DATA/17_clue.txt"; } >"$work/list.txt"
   rastrix
   total[$n]=$us
-  printf '%-26s %14s %14s\n' "$n" "$(per "$us" 1000)" "$(per "$us" "$n")"
+  computing[$n]=$(reported)
+  printf '%-26s %14s %14s %14s\n' "$n" "$(per "$us" 1000)" "$(per "$us" "$n")" "$(per "${computing[$n]:-0}" 1000)"
   ((rc == 0 && $(unsolved) == 0)) || fail "$n puzzles: exit status $rc, $(unsolved) unsolved"
 done
-echo "time ratio $large / $small puzzles: $(ratio "${total[$large]}" "${total[$small]}") (linear: $((large / small)))"
-
+echo "time ratio $large / $small puzzles: process $(ratio "${total[$large]}" "${total[$small]}")," \
+  "computing $(ratio "${computing[$large]:-0}" "${computing[$small]:-1}") (linear: $((large / small)))"
 echo
 if ((failures)); then
   echo "$failures check(s) failed"

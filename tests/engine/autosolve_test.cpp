@@ -149,8 +149,7 @@ TEST_F(Autosolve, SinglePuzzleModes) {
         EXPECT_TRUE(test::sameState(fresh.board, expected));
         EXPECT_EQ(isSolvedGrid(fresh.board), c.solved);
         ASSERT_EQ(fresh.ListBox1.size(), 1u);
-        EXPECT_TRUE(isTimeLine(fresh.ListBox1[0], 1))
-            << fresh.ListBox1[0];
+        EXPECT_TRUE(isTimeLine(fresh.ListBox1[0], 1)) << fresh.ListBox1[0];
         EXPECT_EQ(fresh.Memo1, boardView(fresh.board)) << "the view shows the board as it ends";
         EXPECT_FALSE(std::filesystem::exists(dir.file("one.txt.lsg")));
     }
@@ -164,8 +163,7 @@ TEST_F(Autosolve, SinglePuzzleModeNamesThePuzzleNumberAndRedraws) {
     const auto view = s.Memo1;
     s.btn_AutosolveClick();
     ASSERT_EQ(s.ListBox1.size(), 1u);
-    EXPECT_TRUE(isTimeLine(s.ListBox1[0], 2, "'"))
-        << s.ListBox1[0];
+    EXPECT_TRUE(isTimeLine(s.ListBox1[0], 2, "'")) << s.ListBox1[0];
     EXPECT_NE(s.Memo1, view);
     EXPECT_EQ(s.Memo1.front().find(' '), std::string::npos) << "the solved board is shown";
 }
@@ -203,6 +201,7 @@ TEST_F(Autosolve, ListModeStoresEachSolutionAtItsLine) {
     };
     const std::string path = open(lines);
     listMode(true, true);
+    s.thousandsSeparator = "\u202f";
     const AutosolveOutcome outcome = s.btn_AutosolveClick();
     EXPECT_FALSE(outcome.fileError);
     EXPECT_EQ(outcome.unsolved, 0);
@@ -224,7 +223,7 @@ TEST_F(Autosolve, ListModeStoresEachSolutionAtItsLine) {
     EXPECT_NE(grid25.find('Y'), std::string::npos);
 
     ASSERT_EQ(s.ListBox1.size(), 1u);
-    EXPECT_TRUE(isTimeLine(s.ListBox1[0])) << s.ListBox1[0];
+    EXPECT_TRUE(isTimeLine(s.ListBox1[0], 0, "\u202f")) << s.ListBox1[0];
     EXPECT_EQ(s.SpEd_PuzzleNr.value, 4);
     EXPECT_TRUE(s.board.Pentadoku);
     EXPECT_EQ(solutionLine(s.board), grid25);
