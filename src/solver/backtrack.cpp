@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -72,8 +73,9 @@ struct Workspace {
     // Per depth and cell: the values whose placement there is known to leave no completion, and
     // those a quick count could not settle, at that depth's position or an earlier one on the
     // path to it. A later position on the path has no more completions, so both carry down.
-    std::vector<std::vector<Mask>> noCompletion;
-    std::vector<std::vector<Mask>> hardToCount;
+    // Deques: a level keeps references to its own entries while deeper levels add theirs.
+    std::deque<std::vector<Mask>> noCompletion;
+    std::deque<std::vector<Mask>> hardToCount;
 
     void inheritMarks(int depth, std::size_t cells) {
         const std::size_t d = static_cast<std::size_t>(depth);
