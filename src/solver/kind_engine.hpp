@@ -2,6 +2,7 @@
 // The counter's search for any kind: every cell's candidates, for every unit and value the number
 // of cells that can take it, naked and hidden singles and locked candidates.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -102,13 +103,15 @@ public:
 
     // An unlimited count in the fastest order restarts: a search that branches badly early can
     // spend very long in a large subtree without completions while another order finds them at
-    // once. Runs with a growing budget each branch in another order; the last run has no limit.
-    // Each run is a complete search, so the count is exact whichever run ends it.
+    // once, or proves there are none. Runs alternate between branching on the cell with the
+    // fewest values and on the unit value with the fewest places, each in another order, with a
+    // budget that doubles every second run. Each run is a complete search, so the count is exact
+    // whichever run ends it; the cost stays within a small factor of the better rule's.
     int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
         if (order != BranchOrder::MostConstrained || maxNodes >= 0) return countOnce(limit, order, cell, value, found, maxNodes, 0);
         const std::size_t foundBefore = found != nullptr ? found->size() : 0;
         for (int run = 0;; ++run) {
-            const long budget = run < kRestarts ? kFirstBudget << run : -1;
+            const long budget = kFirstBudget << std::min(run / 2, 40);
             const int n = countOnce(limit, order, cell, value, found, budget, run);
             if (n >= 0 || cancelled) return n;
             if (found != nullptr) found->resize(foundBefore);
@@ -116,8 +119,7 @@ public:
     }
 
 private:
-    static constexpr int kRestarts = 6;
-    static constexpr long kFirstBudget = 4096;
+    static constexpr long kFirstBudget = 65536;
 
     int countOnce(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes, int variant) {
         variant_ = variant;
@@ -371,6 +373,13 @@ private:
         }
         const int c = choose(s);
         State& next = states_[static_cast<std::size_t>(depth + 1)];
+        if (order_ == BranchOrder::MostConstrained && variant_ % 2 == 1) {
+            const int fewest = countBits(s.cand[static_cast<std::size_t>(c)]);
+            if (fewest > 2) {
+                const int place = fewestPlaces(s, fewest);
+                if (place >= 0) return branchOnPlaces(depth, place / 32, place % 32);
+            }
+        }
         // Values from a point that depends on the run upwards, then the ones below it.
         const Cand all = s.cand[static_cast<std::size_t>(c)];
         const Cand upper = all & ~((Cand{1} << ((variant_ * 7) % N)) - 1);
@@ -381,6 +390,40 @@ private:
                 clearQueues();
                 if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
             }
+    }
+
+    // A unit and value (u * 32 + v) whose value has fewer places left in the unit than `than`
+    // and more than one, the fewest of all; -1 when there is none.
+    int fewestPlaces(const State& s, int than) const {
+        const int units = diagonal_ ? U : 3 * N;
+        int best = -1;
+        for (int u = 0; u < units; ++u) {
+            const auto& p = s.places[static_cast<std::size_t>(u)];
+            for (int v = 0; v < N; ++v) {
+                const int k = p[static_cast<std::size_t>(v)];
+                if (k >= 2 && k < than) {
+                    than = k;
+                    best = u * 32 + v;
+                    if (k == 2) return best;
+                }
+            }
+        }
+        return best;
+    }
+
+    // v goes to exactly one of the cells of unit u that can still take it: one branch each.
+    void branchOnPlaces(int depth, int u, int v) {
+        const State& s = states_[static_cast<std::size_t>(depth)];
+        State& next = states_[static_cast<std::size_t>(depth + 1)];
+        const Cand bit = Cand{1} << v;
+        for (int k = 0; k < N; ++k) {
+            const int c = geo_.unit[static_cast<std::size_t>(u)][static_cast<std::size_t>(k)];
+            if ((s.cand[static_cast<std::size_t>(c)] & bit) == 0) continue;
+            std::memcpy(&next, &s, sizeof(State));
+            if (restrict(next, c, bit) && propagate(next)) search(depth + 1);
+            clearQueues();
+            if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
+        }
     }
 
     const G& geo_;
