@@ -8,7 +8,7 @@
 // candidates between blocks and rows. A band whose value is down to three columns (its rows sit
 // in different blocks, hence in different columns) takes those columns, like any placed row's
 // column, from the value's other bands. Each mask is narrowed again only when it changed since
-// its last narrowing: a copy of every mask as last narrowed tells. Naked singles come from the
+// its last narrowing: a bit per mask tells. Naked singles come from the
 // cells' bit counts across values, hidden singles of columns and diagonals from each value's
 // masks; a single is applied by taking its row and block away from the value, which leaves the
 // cell alone in its row for the next narrowing to place.
@@ -23,12 +23,11 @@ namespace rastrix::counting {
 class SudokuEngine final : public CompletionCounter::Engine {
     static constexpr Cand BandFull = (Cand{1} << 27) - 1;
     static constexpr Cand RowBits = 0x1FF;
-    static constexpr Cand Unnarrowed = ~Cand{0};  // never a mask: forces a narrowing
 
     struct State {
-        std::array<Cand, 27> f;          // f[v * 3 + band]
-        std::array<Cand, 27> narrowed;   // f as it was after its last narrowing
-        std::array<Cand, 3> unsolved;    // per band: cells without a value yet
+        std::array<Cand, 27> f;        // f[v * 3 + band]
+        std::array<Cand, 3> unsolved;  // per band: cells without a value yet
+        Cand dirty;                    // bit v * 3 + band: f changed since its last narrowing
     };
 
     struct Tables {
@@ -68,7 +67,7 @@ public:
         diagonal_ = board.Diagonale;
         State& s = start_;
         s.f.fill(0);
-        s.narrowed.fill(Unnarrowed);
+        s.dirty = BandFull;
         s.unsolved.fill(BandFull);
         givens_.clear();
         for (int y = 0; y < 9; ++y)
@@ -120,20 +119,27 @@ private:
     static constexpr Cand mainDiagonal(int band) { return Cand{0x100401} << (3 * band); }
     static constexpr Cand antiDiagonal(int band) { return Cand{0x1010100} >> (3 * band); }
 
+    static void narrowTo(State& s, int index, Cand keep) {
+        Cand& m = s.f[static_cast<std::size_t>(index)];
+        const Cand before = m;
+        m &= keep;
+        s.dirty |= Cand{m != before} << index;
+    }
+
     // Leaves the cell (y * 9 + x) alone in its row and block for v: the next narrowing places it.
     bool fix(State& s, int v, int cell) {
-        const std::size_t i = static_cast<std::size_t>(cell % 27);
-        Cand& m = s.f[static_cast<std::size_t>(v * 3 + cell / 27)];
-        if (((m >> i) & 1U) == 0) return false;
-        m &= ~t_.others[i];
+        const int i = cell % 27;
+        const int index = v * 3 + cell / 27;
+        if (((s.f[static_cast<std::size_t>(index)] >> i) & 1U) == 0) return false;
+        narrowTo(s, index, ~t_.others[static_cast<std::size_t>(i)]);
         return true;
     }
 
     // The band rule for one value and band; places the rows it leaves with one cell and takes
     // their columns (or all three columns the value has left here) from the value's other bands.
     bool narrowBand(State& s, int v, int band) {
-        const std::size_t index = static_cast<std::size_t>(v * 3 + band);
-        Cand m = s.f[index];
+        const int index = v * 3 + band;
+        Cand m = s.f[static_cast<std::size_t>(index)];
         const Cand occupancy = t_.blocksOfRow[m & RowBits] | t_.blocksOfRow[(m >> 9) & RowBits] << 3 |
                                t_.blocksOfRow[m >> 18] << 6;
         m &= t_.keep[occupancy];
@@ -147,41 +153,35 @@ private:
         Cand rest = used & (used - 1);
         rest &= rest - 1;
         const Cand away = (rest & (rest - 1)) == 0 ? used : columns(singles);
-        const std::size_t first = static_cast<std::size_t>(v * 3);
         for (int b = 0; b < 3; ++b)
-            if (b != band) s.f[first + static_cast<std::size_t>(b)] &= ~inEveryRow(away);
+            if (b != band) narrowTo(s, v * 3 + b, ~inEveryRow(away));
         const Cand fresh = singles & s.unsolved[static_cast<std::size_t>(band)];
         if (fresh != 0) {
             s.unsolved[static_cast<std::size_t>(band)] &= ~fresh;
-            for (std::size_t w = static_cast<std::size_t>(band); w < 27; w += 3) s.f[w] &= ~fresh;
+            for (int w = band; w < 27; w += 3) narrowTo(s, w, ~fresh);
             if (diagonal_) {
                 for (int b = 0; b < 3; ++b) {
                     if (b == band) continue;
-                    if ((fresh & mainDiagonal(band)) != 0) s.f[first + static_cast<std::size_t>(b)] &= ~mainDiagonal(b);
-                    if ((fresh & antiDiagonal(band)) != 0) s.f[first + static_cast<std::size_t>(b)] &= ~antiDiagonal(b);
+                    if ((fresh & mainDiagonal(band)) != 0) narrowTo(s, v * 3 + b, ~mainDiagonal(b));
+                    if ((fresh & antiDiagonal(band)) != 0) narrowTo(s, v * 3 + b, ~antiDiagonal(b));
                 }
             }
         }
-        s.f[index] = m;
-        s.narrowed[index] = m;
+        // Narrowing again would change nothing.
+        s.f[static_cast<std::size_t>(index)] = m;
+        s.dirty &= ~(Cand{1} << index);
         return true;
     }
 
-    // Narrows every mask changed since its last narrowing until none is; `touched` collects the
-    // values narrowed.
+    // Narrows every mask changed since its last narrowing until none is; `touched` collects
+    // their bits.
     bool narrowChanged(State& s, Cand& touched) {
-        for (;;) {
-            bool changed = false;
-            for (int v = 0; v < 9; ++v)
-                for (int band = 0; band < 3; ++band) {
-                    const std::size_t index = static_cast<std::size_t>(v * 3 + band);
-                    if (s.f[index] == s.narrowed[index]) continue;
-                    changed = true;
-                    touched |= Cand{1} << v;
-                    if (!narrowBand(s, v, band)) return false;
-                }
-            if (!changed) return true;
+        while (s.dirty != 0) {
+            const int index = std::countr_zero(s.dirty);
+            touched |= s.dirty;
+            if (!narrowBand(s, index / 3, index % 3)) return false;
         }
+        return true;
     }
 
     // Cells with a single value take it; a cell with none fails.
@@ -258,15 +258,16 @@ private:
     // The band rule to a standstill, then naked singles, then, dearer, columns and diagonals of
     // the values narrowed since they were last looked at; again while any of them finds one.
     bool propagate(State& s) {
-        Cand values = 0;
+        Cand touched = 0;
         for (;;) {
-            if (!narrowChanged(s, values)) return false;
+            if (!narrowChanged(s, touched)) return false;
             if (solved(s)) return true;
             bool progress = false;
             if (!nakedSingles(s, progress)) return false;
             if (progress) continue;
-            for (; values != 0; values &= values - 1)
-                if (!valueLines(s, std::countr_zero(values), progress)) return false;
+            for (int v = 0; v < 9; ++v)
+                if (((touched >> (3 * v)) & 7) != 0 && !valueLines(s, v, progress)) return false;
+            touched = 0;
             if (!progress) return true;
         }
     }
