@@ -33,6 +33,7 @@ class SudokuEngine final : public CompletionCounter::Engine {
     struct Tables {
         std::array<Cand, 512> blocksOfRow{};  // 9-bit row -> the blocks (3 bits) it touches
         std::array<Cand, 512> keep{};         // row x block occupancy -> the cells that stay
+        std::array<Cand, 512> single{};       // 9-bit row -> itself if it has one cell, else 0
         std::array<Cand, 27> others{};        // cell of a band -> the other cells of its row and block
         Tables() {
             for (int m = 0; m < 512; ++m)
@@ -51,6 +52,7 @@ class SudokuEngine final : public CompletionCounter::Engine {
                     if ((allowed >> bit) & 1U) cells |= Cand{7} << ((bit / 3) * 9 + (bit % 3) * 3);
                 keep[static_cast<std::size_t>(s)] = cells;
             }
+            for (Cand m = 1; m < 512; m <<= 1) single[m] = m;
             for (int i = 0; i < 27; ++i)
                 others[static_cast<std::size_t>(i)] = (rowMask(i / 9) | blockMask(i % 9 / 3)) & ~(Cand{1} << i);
         }
@@ -144,11 +146,7 @@ private:
                                t_.blocksOfRow[m >> 18] << 6;
         m &= t_.keep[occupancy];
         if (m == 0) return false;
-        Cand singles = 0;
-        for (int r = 0; r < 3; ++r) {
-            const Cand row = m & rowMask(r);
-            if ((row & (row - 1)) == 0) singles |= row;
-        }
+        const Cand singles = t_.single[m & RowBits] | t_.single[(m >> 9) & RowBits] << 9 | t_.single[m >> 18] << 18;
         const Cand used = columns(m);
         Cand rest = used & (used - 1);
         rest &= rest - 1;
