@@ -270,8 +270,9 @@ private:
         }
     }
 
-    // The cell to branch on: in row order the first open one; otherwise one with two values,
-    // else one with the fewest.
+    // The cell to branch on: in row order the first open one. Otherwise a cell with two values,
+    // the one whose values have the most other places in its row and block (so either choice
+    // removes the most), else the first with the fewest values.
     int choose(const State& s) const {
         if (order_ == BranchOrder::RowOrder) {
             for (int band = 0; band < 3; ++band)
@@ -279,22 +280,37 @@ private:
                     return band * 27 + std::countr_zero(s.unsolved[static_cast<std::size_t>(band)]);
             return -1;
         }
+        int best = -1;
+        int bestReach = -1;
         for (int band = 0; band < 3; ++band) {
             const Cand open = s.unsolved[static_cast<std::size_t>(band)];
             if (open == 0) continue;
+            const Cand* f = &s.f[static_cast<std::size_t>(band)];
             Cand one = 0;
             Cand two = 0;
             Cand three = 0;
             for (int v = 0; v < 9; ++v) {
-                const Cand m = s.f[static_cast<std::size_t>(v * 3 + band)];
+                const Cand m = f[3 * v];
                 three |= two & m;
                 two |= one & m;
                 one |= m;
             }
-            const Cand pairs = open & two & ~three;
-            if (pairs != 0) return band * 27 + std::countr_zero(pairs);
+            for (Cand pairs = open & two & ~three; pairs != 0; pairs &= pairs - 1) {
+                const int i = std::countr_zero(pairs);
+                const Cand others = t_.others[static_cast<std::size_t>(i)];
+                int reach = 0;
+                for (int v = 0, seen = 0; seen < 2; ++v)
+                    if (((f[3 * v] >> i) & 1U) != 0) {
+                        reach += countBits(f[3 * v] & others);
+                        ++seen;
+                    }
+                if (reach > bestReach) {
+                    bestReach = reach;
+                    best = band * 27 + i;
+                }
+            }
         }
-        int best = -1;
+        if (best >= 0) return best;
         int bestCount = 10;
         for (int band = 0; band < 3; ++band)
             for (Cand open = s.unsolved[static_cast<std::size_t>(band)]; open != 0; open &= open - 1) {
