@@ -156,7 +156,11 @@ private:
         const Cand fresh = singles & s.unsolved[static_cast<std::size_t>(band)];
         if (fresh != 0) {
             s.unsolved[static_cast<std::size_t>(band)] &= ~fresh;
-            for (int w = band; w < 27; w += 3) narrowTo(s, w, ~fresh);
+            for (int w = band; w < 27; w += 3)
+                if ((s.f[static_cast<std::size_t>(w)] & fresh) != 0) {
+                    s.f[static_cast<std::size_t>(w)] &= ~fresh;
+                    s.dirty |= Cand{1} << w;
+                }
             if (diagonal_) {
                 for (int b = 0; b < 3; ++b) {
                     if (b == band) continue;
