@@ -147,13 +147,16 @@ private:
         m &= t_.keep[occupancy];
         if (m == 0) return false;
         const Cand singles = t_.single[m & RowBits] | t_.single[(m >> 9) & RowBits] << 9 | t_.single[m >> 18] << 18;
+        const Cand fresh = singles & s.unsolved[static_cast<std::size_t>(band)];
+        // Placed rows took their columns from the other bands when they were placed.
         const Cand used = columns(m);
         Cand rest = used & (used - 1);
         rest &= rest - 1;
-        const Cand away = (rest & (rest - 1)) == 0 ? used : columns(singles);
-        for (int b = 0; b < 3; ++b)
-            if (b != band) narrowTo(s, v * 3 + b, ~inEveryRow(away));
-        const Cand fresh = singles & s.unsolved[static_cast<std::size_t>(band)];
+        const Cand away = (rest & (rest - 1)) == 0 ? used : columns(fresh);
+        if (away != 0) {
+            narrowTo(s, v * 3 + (band + 1) % 3, ~inEveryRow(away));
+            narrowTo(s, v * 3 + (band + 2) % 3, ~inEveryRow(away));
+        }
         if (fresh != 0) {
             s.unsolved[static_cast<std::size_t>(band)] &= ~fresh;
             for (int w = band; w < 27; w += 3)
