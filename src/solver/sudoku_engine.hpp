@@ -159,10 +159,11 @@ private:
         }
         if (fresh != 0) {
             s.unsolved[static_cast<std::size_t>(band)] &= ~fresh;
-            for (int w = band; w < 27; w += 3)
-                if ((s.f[static_cast<std::size_t>(w)] & fresh) != 0) {
-                    s.f[static_cast<std::size_t>(w)] &= ~fresh;
-                    s.dirty |= Cand{1} << w;
+            Cand* bandMasks = &s.f[static_cast<std::size_t>(band)];
+            for (int w = 0; w < 9; ++w)
+                if ((bandMasks[3 * w] & fresh) != 0) {
+                    bandMasks[3 * w] &= ~fresh;
+                    s.dirty |= Cand{1} << (3 * w + band);
                 }
             if (diagonal_) {
                 for (int b = 0; b < 3; ++b) {
