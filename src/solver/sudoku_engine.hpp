@@ -303,17 +303,19 @@ private:
                 two |= one & m;
                 one |= m;
             }
-            for (Cand pairs = open & two & ~three; pairs != 0; pairs &= pairs - 1) {
-                const int i = std::countr_zero(pairs);
-                const Cand others = t_.others[static_cast<std::size_t>(i)];
-                int reach = 0;
-                for (int v = 0, seen = 0; seen < 2; ++v)
-                    if (((f[3 * v] >> i) & 1U) != 0) {
-                        reach += countBits(f[3 * v] & others);
-                        ++seen;
-                    }
-                if (reach > bestReach) {
-                    bestReach = reach;
+            const Cand pairs = open & two & ~three;
+            if (pairs == 0) continue;
+            std::array<int, 27> reach;
+            for (Cand p = pairs; p != 0; p &= p - 1) reach[static_cast<std::size_t>(std::countr_zero(p))] = 0;
+            for (int v = 0; v < 9; ++v)
+                for (Cand hit = f[3 * v] & pairs; hit != 0; hit &= hit - 1) {
+                    const std::size_t i = static_cast<std::size_t>(std::countr_zero(hit));
+                    reach[i] += countBits(f[3 * v] & t_.others[i]);
+                }
+            for (Cand p = pairs; p != 0; p &= p - 1) {
+                const int i = std::countr_zero(p);
+                if (reach[static_cast<std::size_t>(i)] > bestReach) {
+                    bestReach = reach[static_cast<std::size_t>(i)];
                     best = band * 27 + i;
                 }
             }
