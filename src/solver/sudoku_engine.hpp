@@ -6,12 +6,12 @@
 // three rows and each of the three blocks, so the rows and blocks it may use must admit a
 // matching: one table look-up drops every cell that lies in no such matching, which covers locked
 // candidates between blocks and rows. A band whose value is down to three columns (its rows sit
-// in different blocks, hence in different columns) takes those columns, like any placed row's
-// column, from the value's other bands. Each mask is narrowed again only when it changed since
-// its last narrowing: a bit per mask tells. Naked singles come from the
-// cells' bit counts across values, hidden singles of columns and diagonals from each value's
-// masks; a single is applied by taking its row and block away from the value, which leaves the
-// cell alone in its row for the next narrowing to place.
+// in different blocks, hence in different columns) takes those columns, like any newly placed
+// row's column, from the value's other bands. A dirty bit per mask tells which masks changed
+// since their last narrowing; only those are narrowed again. Naked singles come from the cells'
+// bit counts across values, hidden singles of columns and diagonals from each value's masks; a
+// single is applied by taking its row and block away from the value, which leaves the cell alone
+// in its row for the next narrowing to place.
 
 #include <array>
 #include <bit>
