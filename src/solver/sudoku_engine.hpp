@@ -1,10 +1,17 @@
 #pragma once
-// The counter's search for the 9 x 9 kind, on bit boards: for each value and band (three rows),
-// a 27-bit mask of the cells that may still take the value, bit 9 * row-in-band + column. Within
-// a band, each value needs one cell in each of the three rows and each of the three blocks, so
-// the rows and blocks it may use must admit a matching: one table look-up drops every cell that
-// lies in no such matching, which covers locked candidates between blocks and rows. Naked singles
-// come from the cells' bit counts across values, hidden singles from rows, columns and diagonals.
+// The counter's search for the 9 x 9 kind, on bit boards. For each value and band (three rows)
+// a 27-bit mask holds the cells that may still take the value, bit 9 * row-in-band + column.
+// A value is placed in a cell once the cell is the only one of its row in that mask; the cell then
+// leaves the masks of the other values. Within a band, each value needs one cell in each of the
+// three rows and each of the three blocks, so the rows and blocks it may use must admit a
+// matching: one table look-up drops every cell that lies in no such matching, which covers locked
+// candidates between blocks and rows. A band whose value is down to three columns (its rows sit
+// in different blocks, hence in different columns) takes those columns, like any newly placed
+// row's column, from the value's other bands. A dirty bit per mask tells which masks changed
+// since their last narrowing; only those are narrowed again. Naked singles come from the cells'
+// bit counts across values, hidden singles of columns and diagonals from each value's masks; a
+// single is applied by taking its row and block away from the value, which leaves the cell alone
+// in its row for the next narrowing to place.
 
 #include <array>
 #include <bit>
@@ -18,15 +25,16 @@ class SudokuEngine final : public CompletionCounter::Engine {
     static constexpr Cand RowBits = 0x1FF;
 
     struct State {
-        std::array<Cand, 27> f;       // f[v * 3 + band]
+        std::array<Cand, 27> f;        // f[v * 3 + band]
         std::array<Cand, 3> unsolved;  // per band: cells without a value yet
-        int placed;
-        Cand dirty;  // bit v * 3 + band: mask changed since its band was last narrowed
+        Cand dirty;                    // bit v * 3 + band: f changed since its last narrowing
     };
 
     struct Tables {
         std::array<Cand, 512> blocksOfRow{};  // 9-bit row -> the blocks (3 bits) it touches
         std::array<Cand, 512> keep{};         // row x block occupancy -> the cells that stay
+        std::array<Cand, 512> single{};       // 9-bit row -> itself if it has one cell, else 0
+        std::array<Cand, 27> others{};        // cell of a band -> the other cells of its row and block
         Tables() {
             for (int m = 0; m < 512; ++m)
                 for (int k = 0; k < 3; ++k)
@@ -44,6 +52,9 @@ class SudokuEngine final : public CompletionCounter::Engine {
                     if ((allowed >> bit) & 1U) cells |= Cand{7} << ((bit / 3) * 9 + (bit % 3) * 3);
                 keep[static_cast<std::size_t>(s)] = cells;
             }
+            for (Cand m = 1; m < 512; m <<= 1) single[m] = m;
+            for (int i = 0; i < 27; ++i)
+                others[static_cast<std::size_t>(i)] = (rowMask(i / 9) | blockMask(i % 9 / 3)) & ~(Cand{1} << i);
         }
         static const Tables& get() {
             static const Tables t;
@@ -58,9 +69,8 @@ public:
         diagonal_ = board.Diagonale;
         State& s = start_;
         s.f.fill(0);
+        s.dirty = BandFull;
         s.unsolved.fill(BandFull);
-        s.placed = 0;
-        s.dirty = 0;
         givens_.clear();
         for (int y = 0; y < 9; ++y)
             for (int x = 0; x < 9; ++x) {
@@ -75,7 +85,6 @@ public:
                 for (Cand m = static_cast<Cand>(cell.Cand) & RowBits; m != 0; m &= m - 1)
                     s.f[static_cast<std::size_t>(std::countr_zero(m) * 3 + y / 3)] |= bit;
             }
-        s.dirty = (Cand{1} << 27) - 1;
         baseReady_ = false;
     }
 
@@ -90,7 +99,7 @@ public:
         if (!baseOk_) return 0;
         State& s = states_[0];
         s = base_;
-        if (cell >= 0 && (!assign(s, value, cell) || !propagate(s))) return 0;
+        if (cell >= 0 && (!fix(s, value, cell) || !propagate(s))) return 0;
         search(0);
         return nodesLeft_ == -2 ? -1 : found_;
     }
@@ -101,48 +110,82 @@ private:
         baseReady_ = true;
         base_ = start_;
         baseOk_ = true;
-        for (std::size_t i = 0; i < givens_.size() && baseOk_; i += 2) baseOk_ = assign(base_, givens_[i + 1], givens_[i]);
+        for (std::size_t i = 0; i < givens_.size() && baseOk_; i += 2) baseOk_ = fix(base_, givens_[i + 1], givens_[i]);
         baseOk_ = baseOk_ && propagate(base_);
     }
 
     static constexpr Cand rowMask(int r) { return RowBits << (9 * r); }
     static constexpr Cand blockMask(int k) { return Cand{0x1C0E07} << (3 * k); }
-    static constexpr Cand columnMask(int c) { return Cand{0x40201} << c; }
+    static constexpr Cand columns(Cand m) { return (m | m >> 9 | m >> 18) & RowBits; }
+    static constexpr Cand inEveryRow(Cand cols) { return cols * 0x40201; }
+    static constexpr Cand mainDiagonal(int band) { return Cand{0x100401} << (3 * band); }
+    static constexpr Cand antiDiagonal(int band) { return Cand{0x1010100} >> (3 * band); }
 
-    static Cand narrowTo(State& s, int index, Cand keep) {
+    static void narrowTo(State& s, int index, Cand keep) {
         Cand& m = s.f[static_cast<std::size_t>(index)];
         const Cand before = m;
         m &= keep;
-        if (m != before) s.dirty |= Cand{1} << index;
-        return m;
+        s.dirty |= Cand{m != before} << index;
     }
 
-    // Places v in cell (y * 9 + x) and takes it from the cell's row, column, block and
-    // diagonals, and every other value from the cell.
-    bool assign(State& s, int v, int cell) {
-        const int band = cell / 27;
+    // Leaves the cell (y * 9 + x) alone in its row and block for v: the next narrowing places it.
+    bool fix(State& s, int v, int cell) {
         const int i = cell % 27;
-        const Cand bit = Cand{1} << i;
-        if ((s.f[static_cast<std::size_t>(v * 3 + band)] & bit) == 0) return false;
-        if ((s.unsolved[static_cast<std::size_t>(band)] & bit) == 0) return true;
-        s.unsolved[static_cast<std::size_t>(band)] &= ~bit;
-        ++s.placed;
-        for (int w = 0; w < 9; ++w)
-            if (w != v) narrowTo(s, w * 3 + band, ~bit);
-        const int column = i % 9;
-        narrowTo(s, v * 3 + band, ~(rowMask(i / 9) | blockMask(column / 3)) | bit);
-        for (int b = 0; b < 3; ++b)
-            if (b != band) narrowTo(s, v * 3 + b, ~columnMask(column));
-        if (diagonal_) {
-            const int y = cell / 9;
-            if (column == y || column == 8 - y)
-                for (int j = 0; j < 9; ++j) {
-                    if (j == y) continue;
-                    Cand away = 0;
-                    if (column == y) away |= Cand{1} << ((j % 3) * 9 + j);
-                    if (column == 8 - y) away |= Cand{1} << ((j % 3) * 9 + 8 - j);
-                    narrowTo(s, v * 3 + j / 3, ~away);
+        const int index = v * 3 + cell / 27;
+        if (((s.f[static_cast<std::size_t>(index)] >> i) & 1U) == 0) return false;
+        narrowTo(s, index, ~t_.others[static_cast<std::size_t>(i)]);
+        return true;
+    }
+
+    // The band rule for one value and band; places the rows it leaves with one cell and takes
+    // their columns (or all three columns the value has left here) from the value's other bands.
+    bool narrowBand(State& s, int v, int band) {
+        const int index = v * 3 + band;
+        Cand m = s.f[static_cast<std::size_t>(index)];
+        const Cand occupancy = t_.blocksOfRow[m & RowBits] | t_.blocksOfRow[(m >> 9) & RowBits] << 3 |
+                               t_.blocksOfRow[m >> 18] << 6;
+        m &= t_.keep[occupancy];
+        if (m == 0) return false;
+        const Cand singles = t_.single[m & RowBits] | t_.single[(m >> 9) & RowBits] << 9 | t_.single[m >> 18] << 18;
+        const Cand fresh = singles & s.unsolved[static_cast<std::size_t>(band)];
+        // Placed rows took their columns from the other bands when they were placed.
+        const Cand used = columns(m);
+        Cand rest = used & (used - 1);
+        rest &= rest - 1;
+        const Cand away = (rest & (rest - 1)) == 0 ? used : columns(fresh);
+        if (away != 0) {
+            narrowTo(s, v * 3 + (band + 1) % 3, ~inEveryRow(away));
+            narrowTo(s, v * 3 + (band + 2) % 3, ~inEveryRow(away));
+        }
+        if (fresh != 0) {
+            s.unsolved[static_cast<std::size_t>(band)] &= ~fresh;
+            Cand* bandMasks = &s.f[static_cast<std::size_t>(band)];
+            for (int w = 0; w < 9; ++w)
+                if ((bandMasks[3 * w] & fresh) != 0) {
+                    bandMasks[3 * w] &= ~fresh;
+                    s.dirty |= Cand{1} << (3 * w + band);
                 }
+            if (diagonal_) {
+                for (int b = 0; b < 3; ++b) {
+                    if (b == band) continue;
+                    if ((fresh & mainDiagonal(band)) != 0) narrowTo(s, v * 3 + b, ~mainDiagonal(b));
+                    if ((fresh & antiDiagonal(band)) != 0) narrowTo(s, v * 3 + b, ~antiDiagonal(b));
+                }
+            }
+        }
+        // Narrowing again would change nothing.
+        s.f[static_cast<std::size_t>(index)] = m;
+        s.dirty &= ~(Cand{1} << index);
+        return true;
+    }
+
+    // Narrows every mask changed since its last narrowing until none is; `touched` collects
+    // their bits.
+    bool narrowChanged(State& s, Cand& touched) {
+        while (s.dirty != 0) {
+            const int index = std::countr_zero(s.dirty);
+            touched |= s.dirty;
+            if (!narrowBand(s, index / 3, index % 3)) return false;
         }
         return true;
     }
@@ -150,6 +193,8 @@ private:
     // Cells with a single value take it; a cell with none fails.
     bool nakedSingles(State& s, bool& progress) {
         for (int band = 0; band < 3; ++band) {
+            const Cand open = s.unsolved[static_cast<std::size_t>(band)];
+            if (open == 0) continue;
             Cand once = 0;
             Cand twice = 0;
             for (int v = 0; v < 9; ++v) {
@@ -157,111 +202,85 @@ private:
                 twice |= once & m;
                 once |= m;
             }
-            const Cand open = s.unsolved[static_cast<std::size_t>(band)];
             if ((open & ~once) != 0) return false;
-            for (Cand singles = open & ~twice; singles != 0; singles &= singles - 1) {
-                const int i = std::countr_zero(singles);
-                int v = 0;
-                while (v < 9 && ((s.f[static_cast<std::size_t>(v * 3 + band)] >> i) & 1U) == 0) ++v;
-                if (v == 9 || !assign(s, v, band * 27 + i)) return false;
-                progress = true;
-            }
+            const Cand singles = open & ~twice;
+            if (singles == 0) continue;
+            progress = true;
+            for (int v = 0; v < 9; ++v)
+                for (Cand hit = s.f[static_cast<std::size_t>(v * 3 + band)] & singles; hit != 0; hit &= hit - 1)
+                    fix(s, v, band * 27 + std::countr_zero(hit));
         }
         return true;
     }
 
-    // The band rule for one value and band, then the rows it leaves with one cell.
-    bool narrowBand(State& s, int v, int band, bool& progress) {
-        const int index = v * 3 + band;
-        const Cand m = s.f[static_cast<std::size_t>(index)];
-        const Cand occupancy = t_.blocksOfRow[m & RowBits] | t_.blocksOfRow[(m >> 9) & RowBits] << 3 |
-                               t_.blocksOfRow[m >> 18] << 6;
-        const Cand kept = narrowTo(s, index, t_.keep[occupancy]);
-        if (kept == 0) return false;
-        const Cand open = s.unsolved[static_cast<std::size_t>(band)];
-        for (int r = 0; r < 3; ++r) {
-            const Cand row = kept & rowMask(r);
-            if ((row & (row - 1)) == 0 && (row & open) != 0) {
-                if (!assign(s, v, band * 27 + std::countr_zero(row))) return false;
-                progress = true;
-            }
-        }
-        return true;
-    }
-
-    // Columns and diagonals of one value: none without a cell, and a single cell takes it.
+    // Columns and diagonals of one value: none without a cell, and a single open cell takes it.
     bool valueLines(State& s, int v, bool& progress) {
+        const std::size_t first = static_cast<std::size_t>(v * 3);
         Cand once = 0;
         Cand twice = 0;
-        Cand slices[9];
-        for (int band = 0; band < 3; ++band) {
-            const Cand m = s.f[static_cast<std::size_t>(v * 3 + band)];
-            for (int r = 0; r < 3; ++r) {
-                const Cand row = (m >> (9 * r)) & RowBits;
-                slices[band * 3 + r] = row;
-                twice |= once & row;
-                once |= row;
-            }
+        for (std::size_t b = 0; b < 3; ++b) {
+            const Cand m = s.f[first + b];
+            const Cand r0 = m & RowBits;
+            const Cand r1 = (m >> 9) & RowBits;
+            const Cand r2 = m >> 18;
+            const Cand here = r0 | r1 | r2;
+            twice |= (once & here) | (r0 & r1) | (r0 & r2) | (r1 & r2);
+            once |= here;
         }
         if (once != RowBits) return false;
-        for (Cand hidden = once & ~twice; hidden != 0; hidden &= hidden - 1) {
-            const int x = std::countr_zero(hidden);
-            int y = 0;
-            while (y < 9 && ((slices[y] >> x) & 1U) == 0) ++y;
-            if (y == 9) return false;
-            if ((s.unsolved[static_cast<std::size_t>(y / 3)] >> ((y % 3) * 9 + x)) & 1U) {
-                if (!assign(s, v, y * 9 + x)) return false;
-                progress = true;
-            }
-        }
+        if (const Cand hidden = once & ~twice; hidden != 0)
+            for (int b = 0; b < 3; ++b)
+                for (Cand hit = s.f[first + static_cast<std::size_t>(b)] & inEveryRow(hidden) &
+                                s.unsolved[static_cast<std::size_t>(b)];
+                     hit != 0; hit &= hit - 1) {
+                    fix(s, v, b * 27 + std::countr_zero(hit));
+                    progress = true;
+                }
         if (!diagonal_) return true;
-        Cand main = 0;
-        Cand anti = 0;
-        for (int y = 0; y < 9; ++y) {
-            main |= ((slices[y] >> y) & 1U) << y;
-            anti |= ((slices[y] >> (8 - y)) & 1U) << y;
+        return diagonalSingle(s, v, mainDiagonal, progress) && diagonalSingle(s, v, antiDiagonal, progress);
+    }
+
+    bool diagonalSingle(State& s, int v, Cand (*diagonal)(int), bool& progress) {
+        const std::size_t first = static_cast<std::size_t>(v * 3);
+        int cells = 0;
+        int band = 0;
+        for (int b = 0; b < 3; ++b) {
+            const int k = countBits(s.f[first + static_cast<std::size_t>(b)] & diagonal(b));
+            if (k != 0) band = b;
+            cells += k;
         }
-        if (main == 0 || anti == 0) return false;
-        if ((main & (main - 1)) == 0) {
-            const int y = std::countr_zero(main);
-            if (((s.unsolved[static_cast<std::size_t>(y / 3)] >> ((y % 3) * 9 + y)) & 1U) != 0) {
-                if (!assign(s, v, y * 9 + y)) return false;
-                progress = true;
-            }
-        }
-        if ((anti & (anti - 1)) == 0) {
-            const int y = std::countr_zero(anti);
-            if (((s.unsolved[static_cast<std::size_t>(y / 3)] >> ((y % 3) * 9 + 8 - y)) & 1U) != 0) {
-                if (!assign(s, v, y * 9 + 8 - y)) return false;
-                progress = true;
-            }
+        if (cells == 0) return false;
+        if (cells > 1) return true;
+        const Cand open = s.f[first + static_cast<std::size_t>(band)] & diagonal(band) & s.unsolved[static_cast<std::size_t>(band)];
+        if (open != 0) {
+            fix(s, v, band * 27 + std::countr_zero(open));
+            progress = true;
         }
         return true;
     }
 
-    // Naked singles and the band rule to a standstill first; columns and diagonals, dearer, only
-    // then, for the values changed since they were last looked at.
+    static bool solved(const State& s) { return (s.unsolved[0] | s.unsolved[1] | s.unsolved[2]) == 0; }
+
+    // The band rule to a standstill, then naked singles, then, dearer, columns and diagonals of
+    // the values narrowed since they were last looked at; again while any of them finds one.
     bool propagate(State& s) {
-        Cand values = 0;
+        Cand touched = 0;
         for (;;) {
+            if (!narrowChanged(s, touched)) return false;
+            if (solved(s)) return true;
             bool progress = false;
             if (!nakedSingles(s, progress)) return false;
-            while (s.dirty != 0) {
-                const int index = std::countr_zero(s.dirty);
-                s.dirty &= s.dirty - 1;
-                values |= Cand{1} << (index / 3);
-                if (!narrowBand(s, index / 3, index % 3, progress)) return false;
-            }
             if (progress) continue;
-            if (values == 0) return true;
-            for (; values != 0; values &= values - 1)
-                if (!valueLines(s, std::countr_zero(values), progress)) return false;
-            if (!progress && s.dirty == 0) return true;
+            for (int v = 0; v < 9; ++v)
+                if (((touched >> (3 * v)) & 7) != 0 && !valueLines(s, v, progress)) return false;
+            touched = 0;
+            if (!progress) return true;
         }
     }
 
-    // The cell to branch on: in row order the first open one; otherwise one with two values,
-    // else one with the fewest.
+    // The cell to branch on: in row order the first open one. Otherwise a cell with two values,
+    // the one whose values have the most other places in its row and block (so either choice
+    // removes the most), else the first with the fewest values.
     int choose(const State& s) const {
         if (order_ == BranchOrder::RowOrder) {
             for (int band = 0; band < 3; ++band)
@@ -269,22 +288,39 @@ private:
                     return band * 27 + std::countr_zero(s.unsolved[static_cast<std::size_t>(band)]);
             return -1;
         }
+        int best = -1;
+        int bestReach = -1;
         for (int band = 0; band < 3; ++band) {
             const Cand open = s.unsolved[static_cast<std::size_t>(band)];
             if (open == 0) continue;
+            const Cand* f = &s.f[static_cast<std::size_t>(band)];
             Cand one = 0;
             Cand two = 0;
             Cand three = 0;
             for (int v = 0; v < 9; ++v) {
-                const Cand m = s.f[static_cast<std::size_t>(v * 3 + band)];
+                const Cand m = f[3 * v];
                 three |= two & m;
                 two |= one & m;
                 one |= m;
             }
             const Cand pairs = open & two & ~three;
-            if (pairs != 0) return band * 27 + std::countr_zero(pairs);
+            if (pairs == 0) continue;
+            std::array<int, 27> reach;
+            for (Cand p = pairs; p != 0; p &= p - 1) reach[static_cast<std::size_t>(std::countr_zero(p))] = 0;
+            for (int v = 0; v < 9; ++v)
+                for (Cand hit = f[3 * v] & pairs; hit != 0; hit &= hit - 1) {
+                    const std::size_t i = static_cast<std::size_t>(std::countr_zero(hit));
+                    reach[i] += countBits(f[3 * v] & t_.others[i]);
+                }
+            for (Cand p = pairs; p != 0; p &= p - 1) {
+                const int i = std::countr_zero(p);
+                if (reach[static_cast<std::size_t>(i)] > bestReach) {
+                    bestReach = reach[static_cast<std::size_t>(i)];
+                    best = band * 27 + i;
+                }
+            }
         }
-        int best = -1;
+        if (best >= 0) return best;
         int bestCount = 10;
         for (int band = 0; band < 3; ++band)
             for (Cand open = s.unsolved[static_cast<std::size_t>(band)]; open != 0; open &= open - 1) {
@@ -320,7 +356,7 @@ private:
 
     void search(int depth) {
         State& s = states_[static_cast<std::size_t>(depth)];
-        if (s.placed == 81) {
+        if (solved(s)) {
             record(s);
             return;
         }
@@ -336,7 +372,7 @@ private:
         for (int v = 0; v < 9; ++v) {
             if (((s.f[static_cast<std::size_t>(v * 3 + band)] >> i) & 1U) == 0) continue;
             next = s;
-            if (assign(next, v, cell) && propagate(next)) search(depth + 1);
+            if (fix(next, v, cell) && propagate(next)) search(depth + 1);
             if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
         }
     }
