@@ -167,6 +167,13 @@ TEST(Backtrack, EmptyDiagonalTetradokuEndsWithAValidGrid) {
     EXPECT_TRUE(isSolvedGrid(b));
 }
 
+// The address sanitizer puts guard zones around every local, which makes each frame larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kFrameGrowth = 4;
+#else
+constexpr std::size_t kFrameGrowth = 1;
+#endif
+
 // Runs f on a thread with a stack of the given size.
 template <class F>
 void onSmallStack(std::size_t stackBytes, F f) {
@@ -188,7 +195,7 @@ TEST(Backtrack, DeepSearchRunsOnASmallStack) {
     Board b;
     b.ClrArray("tetradoku");
     bool done = false;
-    onSmallStack(512 * 1024, [&] { done = Backtrack(b); });
+    onSmallStack(512 * 1024 * kFrameGrowth, [&] { done = Backtrack(b); });
     EXPECT_TRUE(done);
     EXPECT_TRUE(isSolvedGrid(b));
 }
