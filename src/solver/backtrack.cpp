@@ -30,6 +30,14 @@ namespace {
 
 enum class Result { Solved, GaveUp, Cancelled };
 
+// Places the completion's values in the board's empty cells.
+void fillWith(Board& b, const Grid& completion) {
+    const int n = b.size();
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if (b.Arr[x][y].Value < 0) b.SetValue(x, y, completion[static_cast<std::size_t>(y * n + x)]);
+}
+
 // How many known completions of a position have their neighbours added before counting.
 constexpr std::size_t kExpandedPerLevel = 4;
 // Branchings a count may take before the value's trial is run instead.
@@ -113,12 +121,6 @@ public:
     Result unique(int depth, const Grid& only);
 
     CompletionCounter& counter() { return counter_; }
-    void fill(const Grid& g) {
-        for (int y = 0; y < n_; ++y)
-            for (int x = 0; x < n_; ++x)
-                if (b_.Arr[x][y].Value < 0) b_.SetValue(x, y, g[static_cast<std::size_t>(y * n_ + x)]);
-    }
-
 private:
     struct Trial {
         int cell;
@@ -311,6 +313,7 @@ Result Search::level(int depth, CompletionPool& pool) {
                     found.clear();
                     counter_.load(b_);
                     counter_.count(1, BranchOrder::MostConstrained, -1, -1, &found);
+                    if (counter_.cancelled()) return Result::Cancelled;
                     child.add(std::move(found.front()));
                 }
                 inner = unique(depth + 1, child[0]);
@@ -344,7 +347,7 @@ Result Search::unique(int depth, const Grid& only) {
         own[k] = trial(depth, cells[k].cell, v);
         if (own[k] == Outcome::Full && reached(k, v)) {
             restore(depth);
-            fill(only);
+            fillWith(b_, only);
             return Result::Solved;
         }
     }
@@ -378,7 +381,7 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     if (counter.cancelled()) return false;
     if (completions == 0) return true;
     if (completions == 1) {
-        search.fill(found.front());
+        fillWith(board, found.front());
         board.ValueChanged = false;
         return true;
     }
@@ -399,7 +402,7 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
             board.ValueChanged = changedOnEntry;
             return false;
         }
-        search.fill(found.front());
+        fillWith(board, found.front());
     }
     board.ValueChanged = false;
     return true;
@@ -415,10 +418,7 @@ bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel) {
         const int completions = counter.count(2, BranchOrder::MostConstrained, -1, -1, &found);
         if (counter.cancelled()) return false;
         if (completions == 1) {
-            const int n = board.size();
-            for (int y = 0; y < n; ++y)
-                for (int x = 0; x < n; ++x)
-                    if (board.Arr[x][y].Value < 0) board.SetValue(x, y, found.front()[static_cast<std::size_t>(y * n + x)]);
+            fillWith(board, found.front());
             board.ValueChanged = false;
             return true;
         }
