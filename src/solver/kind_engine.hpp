@@ -123,12 +123,7 @@ private:
 
     int countOnce(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes, int variant) {
         variant_ = variant;
-        limit_ = limit;
-        nodesLeft_ = maxNodes;
-        found_ = 0;
-        order_ = order;
-        out_ = found;
-        cancelled = false;
+        begin(limit, order, found, maxNodes);
         if (states_.empty()) states_.resize(C + 1);
         if (!baseReady_) prepareBase();
         if (!baseOk_) return 0;
@@ -136,7 +131,7 @@ private:
         std::memcpy(&s, &base_, sizeof(State));
         if (cell >= 0 && (!restrict(s, cell, Cand{1} << value) || !propagate(s))) return fail();
         search(0);
-        return nodesLeft_ == -2 ? -1 : found_;
+        return result();
     }
 
     // The loaded position with the rules applied, shared by every count.
@@ -348,12 +343,6 @@ private:
         return best;
     }
 
-    bool pollCancel() {
-        if (cancel == nullptr || ++polls_ % 256 != 0) return cancelled;
-        if (cancel->load(std::memory_order_relaxed)) cancelled = true;
-        return cancelled;
-    }
-
     void search(int depth) {
         State& s = states_[static_cast<std::size_t>(depth)];
         if (s.settledCount == C) {
@@ -367,10 +356,7 @@ private:
             return;
         }
         if (pollCancel()) return;
-        if (nodesLeft_ >= 0 && --nodesLeft_ < 0) {
-            nodesLeft_ = -2;
-            return;
-        }
+        if (!spendBranching()) return;
         const int c = choose(s);
         State& next = states_[static_cast<std::size_t>(depth + 1)];
         if (order_ == BranchOrder::MostConstrained && variant_ % 2 == 1) {
@@ -388,7 +374,7 @@ private:
                 std::memcpy(&next, &s, sizeof(State));
                 if (restrict(next, c, open & (~open + 1)) && propagate(next)) search(depth + 1);
                 clearQueues();
-                if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
+                if (done()) return;
             }
     }
 
@@ -422,7 +408,7 @@ private:
             std::memcpy(&next, &s, sizeof(State));
             if (restrict(next, c, bit) && propagate(next)) search(depth + 1);
             clearQueues();
-            if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
+            if (done()) return;
         }
     }
 
@@ -440,13 +426,6 @@ private:
     int nakedLen_ = 0;
     int hiddenLen_ = 0;
     int lockedLen_ = 0;
-    int limit_ = 0;
-    int found_ = 0;
-    BranchOrder order_ = BranchOrder::MostConstrained;
-    std::vector<Grid>* out_ = nullptr;
-    unsigned polls_ = 0;
-    long nodesLeft_ = -1;  // -1: no limit; -2: limit reached
 };
-
 
 }  // namespace rastrix::counting

@@ -89,19 +89,14 @@ public:
     }
 
     int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
-        limit_ = limit;
-        found_ = 0;
-        order_ = order;
-        out_ = found;
-        nodesLeft_ = maxNodes;
-        cancelled = false;
+        begin(limit, order, found, maxNodes);
         if (!baseReady_) prepareBase();
         if (!baseOk_) return 0;
         State& s = states_[0];
         s = base_;
         if (cell >= 0 && (!fix(s, value, cell) || !propagate(s))) return 0;
         search(0);
-        return nodesLeft_ == -2 ? -1 : found_;
+        return result();
     }
 
 private:
@@ -335,12 +330,6 @@ private:
         return best;
     }
 
-    bool pollCancel() {
-        if (cancel == nullptr || ++polls_ % 256 != 0) return cancelled;
-        if (cancel->load(std::memory_order_relaxed)) cancelled = true;
-        return cancelled;
-    }
-
     void record(const State& s) {
         ++found_;
         if (out_ == nullptr) return;
@@ -361,10 +350,7 @@ private:
             return;
         }
         if (pollCancel()) return;
-        if (nodesLeft_ >= 0 && --nodesLeft_ < 0) {
-            nodesLeft_ = -2;
-            return;
-        }
+        if (!spendBranching()) return;
         const int cell = choose(s);
         const int band = cell / 27;
         const int i = cell % 27;
@@ -373,7 +359,7 @@ private:
             if (((s.f[static_cast<std::size_t>(v * 3 + band)] >> i) & 1U) == 0) continue;
             next = s;
             if (fix(next, v, cell) && propagate(next)) search(depth + 1);
-            if (found_ >= limit_ || cancelled || nodesLeft_ == -2) return;
+            if (done()) return;
         }
     }
 
@@ -385,12 +371,6 @@ private:
     bool baseOk_ = false;
     std::vector<int> givens_;  // cell, value pairs
     std::array<State, 82> states_{};
-    int limit_ = 0;
-    int found_ = 0;
-    BranchOrder order_ = BranchOrder::MostConstrained;
-    std::vector<Grid>* out_ = nullptr;
-    unsigned polls_ = 0;
-    long nodesLeft_ = -1;  // -1: no limit; -2: limit reached
 };
 
 }  // namespace rastrix::counting
