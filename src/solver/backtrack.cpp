@@ -366,25 +366,33 @@ Result Search::unique(int depth, const Grid& only) {
 
 }  // namespace
 
-bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
-    if (board.KV <= 0) return true;
-    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
+namespace {
+
+Workspace& threadWorkspace() {
+    thread_local Workspace workspace;
+    return workspace;
+}
+
+// The board's completions counted up to two, some of them in `found`; -1 when cancelled.
+int countUpToTwo(const Board& board, const std::atomic<bool>* cancel, std::vector<Grid>& found) {
+    CompletionCounter& counter = threadWorkspace().counter;
+    counter.setCancel(cancel);
+    counter.load(board);
+    const int completions = counter.count(2, BranchOrder::MostConstrained, -1, -1, &found);
+    return counter.cancelled() ? -1 : completions;
+}
+
+void finishWith(Board& board, const Grid& only) {
+    fillWith(board, only);
+    board.ValueChanged = false;
+}
+
+// The search on a board with two completions or more, `found` holding some of them.
+bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Grid>& found) {
     const bool changedOnEntry = board.ValueChanged;
     ActiveCopy entry;
     entry.save(board);
-    thread_local Workspace workspace;
-    Search search(board, cancel, workspace);
-    CompletionCounter& counter = search.counter();
-    counter.load(board);
-    std::vector<Grid> found;
-    const int completions = counter.count(2, BranchOrder::MostConstrained, -1, -1, &found);
-    if (counter.cancelled()) return false;
-    if (completions == 0) return true;
-    if (completions == 1) {
-        fillWith(board, found.front());
-        board.ValueChanged = false;
-        return true;
-    }
+    Search search(board, cancel, threadWorkspace());
     CompletionPool pool(board);
     for (Grid& g : found) pool.add(std::move(g));
     const Result result = search.level(0, pool);
@@ -396,6 +404,7 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     if (result == Result::GaveUp) {
         entry.restore(board);
         found.clear();
+        CompletionCounter& counter = search.counter();
         counter.load(board);
         counter.count(1, BranchOrder::RowOrder, -1, -1, &found);
         if (counter.cancelled()) {
@@ -408,30 +417,46 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     return true;
 }
 
+}  // namespace
+
+bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
+    if (board.KV <= 0) return true;
+    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
+    std::vector<Grid> found;
+    const int completions = countUpToTwo(board, cancel, found);
+    if (completions < 0) return false;
+    if (completions == 0) return true;
+    if (completions == 1) {
+        finishWith(board, found.front());
+        return true;
+    }
+    return searchSeveral(board, cancel, found);
+}
+
 bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel) {
-    if (board.KV > 0) {
-        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
-        thread_local CompletionCounter counter;
-        counter.setCancel(cancel);
-        counter.load(board);
-        std::vector<Grid> found;
-        const int completions = counter.count(2, BranchOrder::MostConstrained, -1, -1, &found);
-        if (counter.cancelled()) return false;
-        if (completions == 1) {
-            fillWith(board, found.front());
-            board.ValueChanged = false;
-            return true;
-        }
-        if (completions == 0) {
-            FastAutoSolveSilent(board);
-            return true;
-        }
+    if (board.KV <= 0) {
+        FastAutoSolveSilent(board);
+        return true;
+    }
+    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
+    std::vector<Grid> found;
+    const int completions = countUpToTwo(board, cancel, found);
+    if (completions < 0) return false;
+    if (completions == 1) {
+        finishWith(board, found.front());
+        return true;
+    }
+    if (completions == 0) {  // the search would leave the board as the loop leaves it
+        FastAutoSolveSilent(board);
+        return true;
     }
     ActiveCopy entry;
     entry.save(board);
     const bool changedOnEntry = board.ValueChanged;
+    // The loop keeps every completion, so the ones found stay completions of what it leaves
+    // and the search needs no second count.
     FastAutoSolveSilent(board);
-    if (board.KV > 0 && !Backtrack(board, cancel)) {
+    if (board.KV > 0 && !searchSeveral(board, cancel, found)) {
         entry.restore(board);
         board.ValueChanged = changedOnEntry;
         return false;
