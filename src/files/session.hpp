@@ -22,6 +22,8 @@ struct AutosolveOutcome {
     FileError fileError;     // the solution file could not be written
     bool cancelled = false;  // stopped on request: no time line, no solution file
     int unsolved = 0;        // puzzles not solved to a grid that keeps their givens and every rule
+    int puzzles = 0;         // puzzles the run took: 1 for the board on hand, the list's count in list mode
+    bool solutionFileWritten = false;  // list mode: SolvedList went to Filename + ".lsg"
 };
 
 enum class OpenedFile { None, SinglePuzzle, PuzzleList, Unrecognised };

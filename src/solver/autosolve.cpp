@@ -51,6 +51,7 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control) {
     const double T2 = ET1.Elapsed();
 
     AutosolveOutcome outcome;
+    outcome.puzzles = 1;
     if (!finished) {
         board = before;
         ListBox1.push_back(kCancelled);
@@ -78,6 +79,7 @@ AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
     const double T2 = ET1.Elapsed();
 
     AutosolveOutcome outcome;
+    outcome.puzzles = count;
     outcome.unsolved = result.unsolved;
     if (result.cancelled) {
         ListBox1.push_back(kCancelled);
@@ -90,6 +92,7 @@ AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
         outcome.fileError = error;
         return outcome;
     }
+    outcome.solutionFileWritten = writesSolutionFile;
     ListBox1.push_back("Rechenzeit: " + timeText(T1, T2, thousandsSeparator));
     btn_ShowArrayClick();
     return outcome;
