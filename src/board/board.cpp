@@ -20,6 +20,12 @@ constexpr KindShape kKindNames[] = {
 
 }  // namespace
 
+std::string_view kindName(Kind kind) {
+    for (const auto& k : kKindNames)
+        if (k.kind == kind) return k.name;
+    return {};
+}
+
 Board::Board() {
     for (auto& column : Arr)
         for (auto& cell : column) cell = {-1, 0};

@@ -37,6 +37,9 @@ struct TFeld {
 
 enum class Kind { Sudoku, Tetradoku, Pentadoku };
 
+// The name that ClrArray takes for the kind: "sudoku", "tetradoku" or "pentadoku".
+std::string_view kindName(Kind kind);
+
 struct Board {
     TFeld Arr[MaxVal + 1][MaxVal + 1];
     Mask ArrX[MaxVal + 1];

@@ -149,7 +149,7 @@ int logic(const Invocation&, Session& s, std::string&) {
     s.RB_backtrack = false;
     FastAutoSolve(s.board, {false, s.SpEd_PuzzleNr.value}, s.ListBox1);
     s.btn_ShowArrayClick();
-    return isSolvedGrid(s.board) ? kDone : kUnsolved;
+    return isSolvedGrid(s.board) && !s.puzzleRejected ? kDone : kUnsolved;
 }
 
 int save(const Invocation& inv, Session& s, std::string& failure) {

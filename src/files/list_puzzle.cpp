@@ -13,16 +13,23 @@ const HeaderState& headersInFront(const PuzzleIndex& index, int PNr) {
 ListPuzzleLoad loadListPuzzle(Board& board, const std::vector<std::string>& lines, const PuzzleIndex& index, int PNr,
                               DebugList& debug) {
     const HeaderState& headers = headersInFront(index, PNr);
-    if (headers.diagonal) board.Diagonale = *headers.diagonal;
+    board.Diagonale = headers.diagonal.value_or(false);
     if (headers.kindName) board.ClrArray(*headers.kindName);
 
+    const auto reject = [&](int line) {
+        debug.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(PNr));
+        return ListPuzzleLoad{line, false};
+    };
     const bool exists = PNr >= 1 && PNr <= index.count();
     const int line = exists ? index.puzzle(PNr).lineIndex : -1;
-    if (!exists || static_cast<int>(lines[static_cast<std::size_t>(line)].size()) != puzzleLineLength(board)) {
-        debug.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(PNr));
-        return {line, false};
+    if (!exists || static_cast<int>(lines[static_cast<std::size_t>(line)].size()) != puzzleLineLength(board))
+        return reject(line);
+    // On a board reset for the puzzle, a refused given means the line contradicts itself. Without
+    // a kind header the givens meet the board in force, which may refuse some of them.
+    if (!placePuzzleLine(board, lines[static_cast<std::size_t>(line)]) && headers.kindName) {
+        board.ClrArray(*headers.kindName);
+        return reject(line);
     }
-    placePuzzleLine(board, lines[static_cast<std::size_t>(line)]);
     return {line, true};
 }
 

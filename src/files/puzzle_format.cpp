@@ -31,11 +31,17 @@ std::string_view matrixHeader(Kind kind) {
     return {};
 }
 
-bool LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList& debug) {
-    const Kind kind = b.kind();
-    const std::size_t count = lines.size();
+namespace {
+
+// Walks the rows of a board drawn as text, from lines[first] on: a line starting with "-" is a
+// separator, every other line is the next row; in a row a value character or a blank takes the
+// next column, anything else is skipped. Rows beyond the board's last are not read. Calls
+// onValue(x, y, v) for every value character; stops when it returns false. Returns false at
+// the first row with more cells than the board has columns.
+template <typename OnValue>
+bool walkDrawnRows(Kind kind, int lv, const std::vector<std::string>& lines, std::size_t first, OnValue onValue) {
     int y = -1;
-    for (std::size_t i = 1; i < count && y < b.LV; ++i) {
+    for (std::size_t i = first; i < lines.size() && y < lv; ++i) {
         const std::string& line = lines[i];
         if (!line.empty() && line.front() == '-') continue;
         ++y;
@@ -43,23 +49,63 @@ bool LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList
         for (const char c : line) {
             const std::optional<int> v = charValue(kind, c);
             if (!v && c != ' ') continue;
-            if (++x > b.LV) {
-                debug.push_back("Fehler in Datei.");
-                return false;
-            }
-            if (v) b.SetValue(x, y, *v);
+            if (++x > lv) return false;
+            if (v && !onValue(x, y, *v)) return true;
         }
     }
     return true;
 }
 
+// Places v at (x, y); false when the board refuses it (its row, column or block holds v).
+bool placeGiven(Board& b, int x, int y, int v) {
+    const int before = b.KV;
+    b.SetValue(x, y, v);
+    return b.KV < before;
+}
+
+}  // namespace
+
+SingleRead LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList& debug) {
+    const Kind kind = b.kind();
+    bool refused = false;
+    const bool fits = walkDrawnRows(kind, b.LV, lines, 1, [&](int x, int y, int v) {
+        refused = !placeGiven(b, x, y, v);
+        return !refused;
+    });
+    if (refused) {
+        b.ClrArray(kindName(kind));
+        debug.push_back("LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1");
+        return SingleRead::Rejected;
+    }
+    if (!fits) {
+        debug.push_back("Fehler in Datei.");
+        return SingleRead::RowTooLong;
+    }
+    return SingleRead::Read;
+}
+
+std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view) {
+    Board shape;
+    shape.ClrArray(kindName(kind));
+    const int n = shape.size();
+    std::string line(static_cast<std::size_t>(n * n), '|');
+    walkDrawnRows(kind, shape.LV, view, 0, [&](int x, int y, int v) {
+        line[static_cast<std::size_t>(y * n + x)] = valueChar(kind, v);
+        return true;
+    });
+    return line;
+}
+
 int puzzleLineLength(const Board& b) { return b.size() * b.size(); }
 
-void placePuzzleLine(Board& b, std::string_view line) {
+bool placePuzzleLine(Board& b, std::string_view line) {
     const Kind kind = b.kind();
     const int n = b.size();
+    bool allPlaced = true;
     for (int k = 0; k < static_cast<int>(line.size()); ++k)
-        if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)])) b.SetValue(k % n, k / n, *v);
+        if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)]))
+            allPlaced &= placeGiven(b, k % n, k / n, *v);
+    return allPlaced;
 }
 
 bool keepsGivens(const Board& b, std::string_view line) {

@@ -39,6 +39,8 @@ public:
         for (const char* line : kNotice) s_.ListBox1.emplace_back(line);
         if (!processMessages()) return abandon();
 
+        // The generator makes plain puzzles.
+        s_.board.Diagonale = false;
         s_.RB_backtrack = true;
         s_.RB_logic = false;
         if (!buildTemplate()) return abandon();
@@ -54,6 +56,7 @@ public:
         if (!reduceCellByCell() || !stageDone("Rätsel erstellt")) return abandon();
 
         placeTemplate(s_.board, S_, Arr_H_);
+        s_.puzzleRejected = false;
         s_.btn_ShowArrayClick();
         return result_;
     }

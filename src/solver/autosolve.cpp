@@ -59,7 +59,7 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control) {
     } else {
         if (control != nullptr) control->puzzlesDone = 1;
         ListBox1.push_back(prefix + ", Rechenzeit: " + timeText(T1, T2, thousandsSeparator));
-        outcome.unsolved = isSolvedGrid(board) ? 0 : 1;
+        outcome.unsolved = isSolvedGrid(board) && !puzzleRejected ? 0 : 1;
     }
     btn_ShowArrayClick();
     return outcome;
@@ -75,7 +75,7 @@ AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
     ET1.Start();
     const double T1 = ET1.Elapsed();
     const ListSolveJob job{PuzzleList, index_, count, RB_backtrack, ChB_autoSave, solveJobs, control};
-    const ListSolveResult result = solveList(job, {board, SolvedList, ListBox1, SpEd_PuzzleNr.value});
+    const ListSolveResult result = solveList(job, {board, SolvedList, ListBox1, SpEd_PuzzleNr.value, puzzleRejected});
     const double T2 = ET1.Elapsed();
 
     AutosolveOutcome outcome;

@@ -55,6 +55,7 @@ private:
     struct ChunkResult {
         int finished = 0;  // puzzles finished, from the chunk's first on
         int unsolved = 0;
+        bool lastRejected = false;  // the loader rejected the last puzzle finished
         std::vector<std::pair<int, std::string>> lines;  // line index, solution line
         DebugList messages;
         std::vector<std::pair<int, Board>> boards;  // per size, the board its last finished puzzle left, in list order
@@ -106,17 +107,18 @@ int ListRun::lineLengthOf(const HeaderState& headers) const {
     return puzzleLineLength(start_);
 }
 
-// The loader sets the number field only for a line it accepts; whether it accepts a line
-// depends only on the line's length and the kind in force, both known before solving.
+// The loader sets the number field only for a line it accepts. Whether it accepts a line
+// depends on the line and the headers in front of it; a line without a kind header in front is
+// checked only for its length, against the kind in force, which is the starting board's. So a
+// scratch board that takes the puzzles in turn knows every answer before solving.
 void ListRun::planPuzzleNumbers() {
     puzzleNrs_.resize(static_cast<std::size_t>(std::max(job_.count, 0)));
     int nr = state_.puzzleNr;
+    auto scratch = std::make_unique<Board>(start_);
+    DebugList unused;
     for (int a = 1; a <= job_.count; ++a) {
-        if (a <= job_.index.count()) {
-            const PuzzleEntry& entry = job_.index.puzzle(a);
-            const std::string& line = job_.lines[static_cast<std::size_t>(entry.lineIndex)];
-            if (static_cast<int>(line.size()) == lineLengthOf(entry.headers)) nr = a;
-        }
+        if (loadListPuzzle(*scratch, job_.lines, job_.index, a, unused).placed) nr = a;
+        unused.clear();
         puzzleNrs_[static_cast<std::size_t>(a - 1)] = nr;
     }
 }
@@ -179,7 +181,6 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
             if (!beforeSearch) beforeSearch = std::make_unique<Board>();
             *beforeSearch = board;
         }
-        board.Diagonale = start_.Diagonale;
 
         const std::size_t messagesBefore = result->messages.size();
         const ListPuzzleLoad load = loadListPuzzle(board, job_.lines, job_.index, a, result->messages);
@@ -191,6 +192,7 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
         }
         if (job_.save && load.lineIndex >= 0) result->lines.emplace_back(load.lineIndex, solutionLine(board));
         if (!solvedAsGiven(board, load)) ++result->unsolved;
+        result->lastRejected = !load.placed;
         lastOfSize[static_cast<std::size_t>(slot)] = a;
         ++result->finished;
         if (job_.control != nullptr) job_.control->puzzlesDone.fetch_add(1);
@@ -230,8 +232,10 @@ void ListRun::merge(ChunkResult& result, const Chunk& chunk) {
     state_.debug.insert(state_.debug.end(), std::make_move_iterator(result.messages.begin()),
                         std::make_move_iterator(result.messages.end()));
     for (const auto& [puzzle, board] : result.boards) overlaySquare(state_.board, board);
-    if (result.finished > 0)
+    if (result.finished > 0) {
         state_.puzzleNr = puzzleNrs_[static_cast<std::size_t>(chunk.first + result.finished - 2)];
+        state_.puzzleRejected = result.lastRejected;
+    }
     result_.finished += result.finished;
     result_.unsolved += result.unsolved;
 }

@@ -153,13 +153,19 @@ TEST(PuzzleGenerator, LeavesTheUsersSettingsAsTheyWere) {
     EXPECT_EQ(s.PuzzleList, puzzleList);
     EXPECT_EQ(s.SolvedList, solvedList);
     EXPECT_EQ(dir.entries(), 1u) << "no solution file";
-    EXPECT_TRUE(s.board.Diagonale);
+    EXPECT_FALSE(s.board.Diagonale) << "the generator makes plain puzzles";
     EXPECT_TRUE(s.board.Tridoku);
-    // The time lines name the puzzle number field; the solving loop applies the diagonal rule.
+    // The time lines name the puzzle number field.
     EXPECT_TRUE(debugLinesInOrder(s.ListBox1, result.templateAttempts, 3));
     Board solved = s.board;
     FastAutoSolveSilent(solved);
     EXPECT_TRUE(completeGrid(solved));
+
+    // The same seed makes the same puzzle as in a freshly started program: nothing viewed
+    // before, the diagonal rule least of all, leaks into it.
+    Session fresh;
+    PuzzleGenerator(fresh, "sudoku", nullptr, 4);
+    EXPECT_EQ(solutionLine(s.board), solutionLine(fresh.board));
 }
 
 // The callback cancels when the debug list's last line starts with the parameter: after the
