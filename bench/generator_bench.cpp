@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "generator/puzzle_generator.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "board/grid_check.hpp"
 #include "files/puzzle_format.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "generator/generator_random.hpp"
 #include "generator/puzzle_generator.hpp"

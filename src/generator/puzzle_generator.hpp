@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "board/board.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "generator/generator_random.hpp"
-#include "solver/autosolve_control.hpp"
+#include "app/autosolve_control.hpp"
 
 namespace rastrix {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/session.hpp"
+#include "app/session.hpp"
 
 class QAction;
 class QCheckBox;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "board_fixtures.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "temp_dir.hpp"
 

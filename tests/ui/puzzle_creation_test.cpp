@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "board/grid_check.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "generator/puzzle_generator.hpp"
 #include "solver/logic_loop.hpp"
 #include "ui_tests.hpp"

@@ -1,4 +1,4 @@
-#include "files/session.hpp"
+#include "app/session.hpp"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
 #include "files/puzzle_index.hpp"
-#include "solver/autosolve_control.hpp"
+#include "app/autosolve_control.hpp"
 
 namespace rastrix {
 

@@ -4,13 +4,13 @@
 #include <thread>
 
 #include "board/grid_check.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "solver/backtrack.hpp"
-#include "solver/list_solver.hpp"
+#include "app/list_solver.hpp"
 #include "solver/logic_loop.hpp"
-#include "solver/number_text.hpp"
-#include "solver/stopwatch.hpp"
+#include "app/number_text.hpp"
+#include "app/stopwatch.hpp"
 
 namespace rastrix {
 

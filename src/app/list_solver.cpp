@@ -1,4 +1,4 @@
-#include "solver/list_solver.hpp"
+#include "app/list_solver.hpp"
 
 #include <algorithm>
 #include <array>
