@@ -87,25 +87,14 @@ void Session::btn_BlockClick() { blockPass(board); }
 void Session::btn_clrDebuglistClick() { ListBox1.clear(); }
 
 std::vector<std::string> Session::savedPuzzleText() const {
-    const Kind kind = board.kind();
+    const KindFacts& kind = board.kindFacts();
     // A single-puzzle text cannot hold the diagonal rule; a list of one puzzle can.
     if (board.Diagonale)
-        return {std::string(matrixHeader(kind)), "[Diagonale=true]", puzzleLineFromView(kind, Memo1)};
+        return {std::string(kind.listHeader), "[Diagonale=true]", puzzleLineFromView(kind.kind, Memo1)};
 
-    std::vector<std::string> lines;
-    std::size_t viewLines = 0;
-    if (board.Tridoku) {
-        lines.emplace_back("Sudoku");
-        viewLines = 11;
-    } else if (board.Tetradoku) {
-        lines.emplace_back("Tetradoku");
-        viewLines = 19;
-    } else if (board.Pentadoku) {
-        lines.emplace_back("Pentadoku");
-        viewLines = 29;
-    }
-    const std::size_t shown = std::min(viewLines, Memo1.size());
-    lines.insert(lines.end(), Memo1.begin(), Memo1.begin() + static_cast<std::ptrdiff_t>(shown));
+    std::vector<std::string> lines = {std::string(kind.title)};
+    const int shown = std::min(kind.viewLines(), count(Memo1));
+    lines.insert(lines.end(), Memo1.begin(), Memo1.begin() + shown);
     return lines;
 }
 

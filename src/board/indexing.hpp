@@ -12,6 +12,12 @@ constexpr decltype(auto) at(Container& c, int i) {
     return c[static_cast<std::size_t>(i)];
 }
 
+// A count of elements or bytes, n >= 0, as a container size.
+template <class Integer>
+constexpr std::size_t toSize(Integer n) {
+    return static_cast<std::size_t>(n);
+}
+
 // The number of elements of c as an int.
 template <class Container>
 constexpr int count(const Container& c) {

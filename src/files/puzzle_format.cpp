@@ -14,21 +14,9 @@ std::string asciiLower(std::string_view text) {
 bool isHeaderLine(std::string_view line) { return !line.empty() && line.front() == '['; }
 
 HeaderEffect headerEffect(std::string_view line) {
-    if (line == "[Matrix=9x9]") return {"sudoku", {}};
-    if (line == "[Matrix=16x16]") return {"tetradoku", {}};
-    if (line == "[Matrix=25x25]") return {"pentadoku", {}};
     if (line == "[Diagonale=false]") return {{}, false};
     if (line == "[Diagonale=true]") return {{}, true};
-    return {};
-}
-
-std::string_view matrixHeader(Kind kind) {
-    switch (kind) {
-        case Kind::Sudoku: return "[Matrix=9x9]";
-        case Kind::Tetradoku: return "[Matrix=16x16]";
-        case Kind::Pentadoku: return "[Matrix=25x25]";
-    }
-    return {};
+    return {kindOfListHeader(line), {}};
 }
 
 namespace {
@@ -73,7 +61,7 @@ SingleRead LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, Deb
         return !refused;
     });
     if (refused) {
-        b.ClrArray(kindName(kind));
+        b.ClrArray(kind);
         debug.push_back("LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1");
         return SingleRead::Rejected;
     }
@@ -85,34 +73,29 @@ SingleRead LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, Deb
 }
 
 std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view) {
-    Board shape;
-    shape.ClrArray(kindName(kind));
-    const int n = shape.size();
-    std::string line(static_cast<std::size_t>(n * n), '|');
-    walkDrawnRows(kind, shape.LV, view, 0, [&](int x, int y, int v) {
-        line[static_cast<std::size_t>(y * n + x)] = valueChar(kind, v);
+    const KindFacts& k = facts(kind);
+    std::string line(toSize(k.lineLength()), '|');
+    walkDrawnRows(kind, k.highestValue(), view, 0, [&](int x, int y, int v) {
+        at(line, y * k.edge + x) = valueChar(kind, v);
         return true;
     });
     return line;
 }
 
-int puzzleLineLength(const Board& b) { return b.size() * b.size(); }
-
 bool placePuzzleLine(Board& b, std::string_view line) {
     const Kind kind = b.kind();
     const int n = b.size();
     bool allPlaced = true;
-    for (int k = 0; k < static_cast<int>(line.size()); ++k)
-        if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)]))
-            allPlaced &= placeGiven(b, k % n, k / n, *v);
+    for (int k = 0; k < count(line); ++k)
+        if (const auto v = charValue(kind, at(line, k))) allPlaced &= placeGiven(b, k % n, k / n, *v);
     return allPlaced;
 }
 
 bool keepsGivens(const Board& b, std::string_view line) {
     const Kind kind = b.kind();
     const int n = b.size();
-    for (int k = 0; k < static_cast<int>(line.size()) && k < n * n; ++k)
-        if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)]); v && b.Arr[k % n][k / n].Value != *v)
+    for (int k = 0; k < count(line) && k < n * n; ++k)
+        if (const auto v = charValue(kind, at(line, k)); v && b.Arr[k % n][k / n].Value != *v)
             return false;
     return true;
 }
@@ -120,7 +103,7 @@ bool keepsGivens(const Board& b, std::string_view line) {
 std::string solutionLine(const Board& b) {
     const Kind kind = b.kind();
     std::string s;
-    s.reserve(static_cast<std::size_t>(puzzleLineLength(b)));
+    s.reserve(toSize(b.kindFacts().lineLength()));
     for (int y = 0; y <= b.LV; ++y)
         for (int x = 0; x <= b.LV; ++x) {
             const int v = b.Arr[x][y].Value;

@@ -26,15 +26,13 @@ std::string asciiLower(std::string_view text);
 
 bool isHeaderLine(std::string_view line);
 
-// What a header line sets: a kind name for ClrArray, and/or the diagonal rule.
+// What a header line sets: the kind ("[Matrix=9x9]", "[Matrix=16x16]", "[Matrix=25x25]") or
+// the diagonal rule ("[Diagonale=false]", "[Diagonale=true]"); any other line sets nothing.
 struct HeaderEffect {
-    std::optional<std::string_view> kindName;
+    std::optional<Kind> kind;
     std::optional<bool> diagonal;
 };
 HeaderEffect headerEffect(std::string_view line);
-
-// The header line that sets the kind: "[Matrix=9x9]", "[Matrix=16x16]" or "[Matrix=25x25]".
-std::string_view matrixHeader(Kind kind);
 
 enum class SingleRead { Read, RowTooLong, Rejected };
 
@@ -47,9 +45,6 @@ SingleRead LoadSinglePuzzle(Board& board, const std::vector<std::string>& lines,
 
 // The board view as a puzzle line of the kind: the values it shows, "|" for every other cell.
 std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view);
-
-// Number of characters in a puzzle line of the board's kind: 81, 256 or 625.
-int puzzleLineLength(const Board& board);
 
 // Places the givens of a puzzle line of the right length, cell k at (k mod N, k div N). False
 // when the board refused a given: the givens it took stay.

@@ -144,7 +144,7 @@ private:
     void setBusy(bool busy);
     void showProgress();
 
-    void generatePuzzle(std::string_view kindName);
+    void generatePuzzle(Kind kind);
     // On the worker thread: posts the debug lines added since the last call to the window.
     void handDebugLinesToWindow(Run& run);
 

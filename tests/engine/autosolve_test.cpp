@@ -225,7 +225,7 @@ TEST_F(Autosolve, ListModeStoresEachSolutionAtItsLine) {
     ASSERT_EQ(s.ListBox1.size(), 1u);
     EXPECT_TRUE(isTimeLine(s.ListBox1[0], 0, "\u202f")) << s.ListBox1[0];
     EXPECT_EQ(s.SpEd_PuzzleNr.value, 4);
-    EXPECT_TRUE(s.board.Pentadoku);
+    EXPECT_TRUE(s.board.Pentadoku());
     EXPECT_EQ(solutionLine(s.board), grid25);
     EXPECT_EQ(s.Memo1.size(), 29u) << "the view shows the last puzzle";
 }
@@ -466,7 +466,7 @@ TEST_F(Autosolve, ListWithoutPuzzleLinesStoresNothing) {
     EXPECT_EQ(withoutTimeLine(s.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
     EXPECT_EQ(s.SolvedList, std::vector<std::string>{"[Matrix=16x16]"});
     EXPECT_EQ(TempDir::read(path + ".lsg"), "[Matrix=16x16]\r\n");
-    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_TRUE(s.board.Tetradoku());
 }
 
 // ---- failures ----

@@ -138,26 +138,23 @@ TEST(SolutionLine, UpperCaseAndBarsForEmptyCells) {
 }
 
 TEST(Headers, OnlyExactLinesTakeEffect) {
-    EXPECT_EQ(headerEffect("[Matrix=16x16]").kindName, "tetradoku");
+    EXPECT_EQ(headerEffect("[Matrix=9x9]").kind, Kind::Sudoku);
+    EXPECT_EQ(headerEffect("[Matrix=16x16]").kind, Kind::Tetradoku);
+    EXPECT_EQ(headerEffect("[Matrix=25x25]").kind, Kind::Pentadoku);
     EXPECT_EQ(headerEffect("[Diagonale=true]").diagonal, true);
     EXPECT_EQ(headerEffect("[Diagonale=false]").diagonal, false);
     for (const char* line : {"[matrix=9x9]", "[Matrix=9x9] ", "[Diagonale=TRUE]", "[x]", "["}) {
         EXPECT_TRUE(isHeaderLine(line));
-        EXPECT_FALSE(headerEffect(line).kindName) << line;
+        EXPECT_FALSE(headerEffect(line).kind) << line;
         EXPECT_FALSE(headerEffect(line).diagonal) << line;
     }
     EXPECT_FALSE(isHeaderLine(""));
     EXPECT_FALSE(isHeaderLine(" [Matrix=9x9]"));
 }
 
-TEST(Headers, MatrixHeaderReadsBackAsItsKind) {
-    for (const Kind kind : {Kind::Sudoku, Kind::Tetradoku, Kind::Pentadoku}) {
-        const auto kindName = headerEffect(matrixHeader(kind)).kindName;
-        ASSERT_TRUE(kindName) << matrixHeader(kind);
-        Board b;
-        ASSERT_TRUE(b.ClrArray(*kindName));
-        EXPECT_EQ(b.kind(), kind);
-    }
+TEST(Headers, ListHeaderReadsBackAsItsKind) {
+    for (const Kind kind : {Kind::Sudoku, Kind::Tetradoku, Kind::Pentadoku})
+        EXPECT_EQ(headerEffect(facts(kind).listHeader).kind, kind) << facts(kind).listHeader;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(SessionFiles, StartsAsTheProgramDoes) {
-    EXPECT_TRUE(s.board.Tridoku);
+    EXPECT_TRUE(s.board.Tridoku());
     EXPECT_FALSE(s.board.Diagonale);
     EXPECT_EQ(s.Memo1.size(), 11u);
     EXPECT_EQ(s.Memo1[0], "   |   |   ");
@@ -72,10 +72,10 @@ TEST_F(SessionFiles, LineIndexCountsHeaders) {
 TEST_F(SessionFiles, KindHeadersApplyInFileOrder) {
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", kLine81, "[Matrix=16x16]", kLine256})));
     s.LoadPuzzleFromList(2);
-    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_TRUE(s.board.Tetradoku());
     EXPECT_EQ(s.board.KV, 0);
     s.LoadPuzzleFromList(1);
-    EXPECT_TRUE(s.board.Tridoku);
+    EXPECT_TRUE(s.board.Tridoku());
     EXPECT_EQ(s.board.KV, 0);
 }
 
@@ -144,7 +144,7 @@ TEST_F(SessionFiles, SinglePuzzleWithAGivenTwiceInAUnitIsRejected) {
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=16x16]", kLine256}, "list.txt")));
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"Sudoku", "7", "", "7"}, "single.txt")));
     EXPECT_EQ(s.ListBox1, DebugList{"LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1"});
-    EXPECT_TRUE(s.board.Tridoku);
+    EXPECT_TRUE(s.board.Tridoku());
     EXPECT_EQ(s.board.KV, 81);
     EXPECT_TRUE(s.puzzleRejected);
     EXPECT_EQ(s.L_CntPuzzles, "1");
@@ -170,7 +170,7 @@ TEST_F(SessionFiles, ListWithoutKindHeaderReadsAgainstTheKindInForce) {
     s.board.ClrArray("tetradoku");
     s.board.SetValue(15, 15, 3);
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Diagonale=false]", "0" + std::string(255, '|')}, "b.txt")));
-    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_TRUE(s.board.Tetradoku());
     EXPECT_EQ(s.board.Arr[0][0].Value, 0);
     EXPECT_EQ(s.board.Arr[15][15].Value, 3) << "the board was not reset";
     EXPECT_EQ(s.board.KV, 254);
@@ -181,7 +181,7 @@ TEST_F(SessionFiles, HeaderOnlyListDoesNotReadPastTheEnd) {
     EXPECT_EQ(s.L_CntPuzzles, "0");
     EXPECT_EQ(s.SpEd_PuzzleNr.max, 1);
     EXPECT_EQ(s.ListBox1, DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
-    EXPECT_TRUE(s.board.Tetradoku) << "the headers passed are applied";
+    EXPECT_TRUE(s.board.Tetradoku()) << "the headers passed are applied";
     EXPECT_TRUE(s.board.Diagonale);
     EXPECT_EQ(s.board.KV, 256);
     EXPECT_EQ(s.LoadPuzzleFromList(1), -1);
