@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "board/indexing.hpp"
+
 namespace rastrix {
 
 using Mask = std::uint64_t;
@@ -31,7 +33,7 @@ constexpr void forEachValue(Mask m, F&& f) {
 inline constexpr std::array<Mask, 25> BInv = [] {
     std::array<Mask, 25> t{};
     t[0] = ~Mask{1};
-    for (int i = 1; i < 25; ++i) t[i] = (t[i - 1] << 1) + 1;
+    for (int i = 1; i < 25; ++i) at(t, i) = (at(t, i - 1) << 1) + 1;
     return t;
 }();
 

@@ -55,7 +55,7 @@ void Board::SetValue(int x, int y, int z) {
     cell.Cand = 0;
     --KV;
 
-    const Mask keep = BInv[z];
+    const Mask keep = at(BInv, z);
     for (int j = 0; j <= LV; ++j) Arr[x][j].Cand &= keep;
     for (int i = 0; i <= LV; ++i) Arr[i][y].Cand &= keep;
     ArrX[x] &= keep;

@@ -19,6 +19,24 @@
 //  - KV is the number of empty cells;
 //  - candidates and missing bits are only removed, never added back, except by ClrArray
 //    or by restoring a copy.
+//
+// Names. The board model's fields and operations, the window's controls and handlers, and the
+// session's members that mirror them keep the short, partly German names of the program's
+// published description, because debug lines, saved files, tests and the window refer to
+// them; everything behind them has plain names. Glossary:
+//   TFeld            a cell: Value (-1 while empty, else 0 .. LV) and Cand, its candidate mask
+//   Arr[x][y]        the cells, x the column ("Spalten"), y the row ("Zeilen")
+//   ArrX, ArrY, ArrB the values still missing from each column, row and block ("Blöcke")
+//   LV               the highest value and index in use: 8, 15 or 24
+//   BW               the block edge: 3, 4 or 5
+//   FV               added to a value where the candidate listing prints it: 1 for 9 x 9, so
+//                    that it lists 1 .. 9, else 0
+//   KV               the number of empty cells; 0 means the board is full
+//   BInv[v]          every bit but bit v: m & BInv[v] removes v from m
+//   Diagonale        the diagonal rule: both main diagonals hold every value once
+//   ValueChanged     set by every placement; the solving loop clears and reads it
+//   ClrArray, SetValue, contradiction, xDoku
+//                    reset for a kind, place a value, find a dead end, apply the diagonal rule
 
 #include <cstdint>
 #include <string_view>

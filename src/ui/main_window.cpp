@@ -146,7 +146,7 @@ void TForm1::appendToDebugList(const QStringList& added) {
     const int firstAdded = ListBox1->count();
     ListBox1->addItems(added);
     ListBox1->scrollToItem(ListBox1->item(firstAdded), QAbstractItemView::PositionAtTop);
-    shownDebugLines_ += static_cast<std::size_t>(added.size());
+    shownDebugLines_ += toSize(added.size());
 }
 
 void TForm1::showFileError(const FileError& error) {
