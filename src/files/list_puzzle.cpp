@@ -4,24 +4,24 @@
 
 namespace rastrix {
 
-const HeaderState& headersInFront(const PuzzleIndex& index, int PNr) {
+const HeaderState& headersInFront(const PuzzleIndex& index, int number) {
     static const HeaderState none;
-    if (PNr < 1) return none;
-    return PNr <= index.count() ? index.puzzle(PNr).headers : index.headersAtEnd();
+    if (number < 1) return none;
+    return number <= index.count() ? index.puzzle(number).headers : index.headersAtEnd();
 }
 
-ListPuzzleLoad loadListPuzzle(Board& board, const std::vector<std::string>& lines, const PuzzleIndex& index, int PNr,
+ListPuzzleLoad loadListPuzzle(Board& board, const std::vector<std::string>& lines, const PuzzleIndex& index, int number,
                               DebugList& debug) {
-    const HeaderState& headers = headersInFront(index, PNr);
+    const HeaderState& headers = headersInFront(index, number);
     board.Diagonale = headers.diagonal.value_or(false);
     if (headers.kind) board.ClrArray(*headers.kind);
 
     const auto reject = [&](int line) {
-        debug.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(PNr));
+        debug.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(number));
         return ListPuzzleLoad{line, false};
     };
-    const bool exists = PNr >= 1 && PNr <= index.count();
-    const int line = exists ? index.puzzle(PNr).lineIndex : -1;
+    const bool exists = number >= 1 && number <= index.count();
+    const int line = exists ? index.puzzle(number).lineIndex : -1;
     if (!exists || count(at(lines, line)) != board.kindFacts().lineLength()) return reject(line);
     // On a board reset for the puzzle, a refused given means the line contradicts itself. Without
     // a kind header the givens meet the board in force, which may refuse some of them.
