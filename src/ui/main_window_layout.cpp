@@ -17,7 +17,10 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 
+#include "ui/board_view_font.hpp"
 #include "ui/main_window.hpp"
 
 namespace rastrix::ui {
@@ -42,16 +45,6 @@ Widget* place(Widget* widget, const char* name, int left, int top, int width, in
 template <typename Widget>
 Widget* placeInGroup(Widget* widget, const char* name, int left, int top, int width, int height) {
     return place(widget, name, kGroupClientLeft + left, kGroupClientTop + top, width, height);
-}
-
-QFont memoFont() {
-    const QString courier = QStringLiteral("Courier New");
-    QFont font = QFontDatabase::families().contains(courier) ? QFont(courier)
-                                                             : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(13);
-    return font;
 }
 
 // Room that a control needs beside its caption's text.
@@ -116,7 +109,14 @@ void TForm1::buildControls() {
     setCentralWidget(client);
 
     Memo1 = place(new QPlainTextEdit(client), "Memo1", 8, 8, 264, 512);
-    Memo1->setFont(memoFont());
+    const int margin = qCeil(Memo1->document()->documentMargin());
+    const int inset = 2 * (Memo1->frameWidth() + margin);
+    Memo1->setFont(boardViewFont(Memo1->size() - QSize(inset, inset)));
+    // Disabled, the memo draws its text as the enabled one does, so that the board stays
+    // readable; only the background shows the state.
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    Memo1->setPalette(palette);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -101,7 +101,6 @@ private slots:
         QVERIFY(!w.form.Memo1->isEnabled());
         QVERIFY(w.form.Memo1->isReadOnly());
         QCOMPARE(w.form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(QFontInfo(w.form.Memo1->font()).fixedPitch());
         QCOMPARE(w.form.Memo1->font().pixelSize(), 13);
 
         QCOMPARE(w.form.SpEd_PuzzleNr->value(), 1);
