@@ -127,7 +127,8 @@ private:
     void buildMenu();
     void buildStatusBar();
     void setTabOrderOfControls();
-    // The window as large as the menu bar, the client area of 843 x 529 and the status bar.
+    // The window as large as the menu bar, the client area of 843 x 529 and the status bar; it
+    // can grow but not shrink below that.
     void sizeToClientArea();
     void connectHandlers();
 

@@ -220,6 +220,7 @@ void TForm1::buildStatusBar() {
 
 void TForm1::sizeToClientArea() {
     resize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight + statusBar()->height());
+    setMinimumSize(size());
 }
 
 void TForm1::setTabOrderOfControls() {
