@@ -5,10 +5,12 @@
 #include "ui/about_window.hpp"
 #include "ui/main_window.hpp"
 #include "ui/pictures.hpp"
+#include "ui/toolkit_language.hpp"
 #include "ui/user_prompts.hpp"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    rastrix::ui::installGermanToolkitTexts(app);
     QApplication::setApplicationName(QStringLiteral("Rastrix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("rastrix"));
     QApplication::setWindowIcon(rastrix::ui::applicationIcon());
