@@ -203,17 +203,26 @@ void TForm1::buildStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
 
+    // The label gives way to the run's widgets and never widens the window, however long the
+    // file's name.
+    L_Status = new QLabel(bar);
+    L_Status->setObjectName(QStringLiteral("L_Status"));
+    L_Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    L_Status->setTextFormat(Qt::PlainText);
+    bar->addWidget(L_Status, 1);
+
     ProgressBar1 = new QProgressBar(bar);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setFixedWidth(300);
     ProgressBar1->setFormat(QStringLiteral("%v / %m"));
     btn_Cancel = new QPushButton(QStringLiteral("Abbrechen"), bar);
     btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
-    bar->addWidget(ProgressBar1);
-    bar->addWidget(btn_Cancel);
+    bar->addPermanentWidget(ProgressBar1);
+    bar->addPermanentWidget(btn_Cancel);
     // The bar keeps one height whether its widgets are shown or not, so the client area above
     // never changes size.
-    bar->setFixedHeight(std::max(ProgressBar1->sizeHint().height(), btn_Cancel->sizeHint().height()) + 6);
+    bar->setFixedHeight(std::max({L_Status->sizeHint().height(), ProgressBar1->sizeHint().height(),
+                                  btn_Cancel->sizeHint().height()}) + 6);
     ProgressBar1->hide();
     btn_Cancel->hide();
 }
