@@ -31,6 +31,7 @@ namespace rastrix::ui {
 struct TForm1::Run {
     // Automatic solving uses its solving part alone, the generator all of it.
     GeneratorControl control;
+    // The generator sets only whether it was cancelled.
     AutosolveOutcome outcome;
     RunKind kind = RunKind::Solve;
     // Worker side: how many lines of the session's debug list the window has been given.
@@ -271,7 +272,7 @@ void TForm1::generatePuzzle(std::string_view kindName) {
     const std::optional<std::uint64_t> seed = std::exchange(nextGeneratorSeed_, std::nullopt);
     startRun(RunKind::CreatePuzzle, [this, kindName, seed](Run& run) {
         run.control.processMessages = [this, &run] { handDebugLinesToWindow(run); };
-        PuzzleGenerator(session_, kindName, &run.control, seed);
+        run.outcome.cancelled = PuzzleGenerator(session_, kindName, &run.control, seed).cancelled;
     });
 }
 
@@ -304,9 +305,12 @@ void TForm1::btn_CancelClick() {
 void TForm1::runFinished() {
     worker_ = nullptr;
     setBusy(false);
+    // A cancelled generator leaves the puzzle on hand as it was.
     if (run_->kind == RunKind::CreatePuzzle) {
-        puzzleSource_ = kCreatedPuzzle;
-        solvingOutcome_.clear();
+        if (!run_->outcome.cancelled) {
+            puzzleSource_ = kCreatedPuzzle;
+            solvingOutcome_.clear();
+        }
     } else {
         solvingOutcome_ = solvingOutcome(run_->outcome, session_.board.KV, fromLocalPath(session_.Filename));
     }
