@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "generator/puzzle_generator.hpp"
 
 namespace {
@@ -57,7 +57,7 @@ void benchKind(const std::string& kindName, std::uint64_t firstSeed, std::uint64
         const auto start = std::chrono::steady_clock::now();
         {
             Watchdog watchdog(control, limitSeconds);
-            result = PuzzleGenerator(session, kindName, &control, seed);
+            result = PuzzleGenerator(session, *kindNamed(kindName), &control, seed);
         }
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         ms.push_back(took.count());
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (a == "--limit" && i + 1 < argc) {
             limitSeconds = std::strtod(argv[++i], nullptr);
-        } else if (a == "sudoku" || a == "tetradoku" || a == "pentadoku") {
+        } else if (kindNamed(a)) {
             kinds.push_back(a);
         } else {
             std::fprintf(stderr, "usage: generator_bench [sudoku|tetradoku|pentadoku...] [--seeds FIRST LAST] [--limit SECONDS]\n");

@@ -24,7 +24,7 @@ Board examplePuzzle(const std::string& file) {
     Board b;
     for (const auto& line : lines) {
         if (isHeaderLine(line)) {
-            if (const auto kind = headerEffect(line).kindName) b.ClrArray(*kind);
+            if (const auto kind = headerEffect(line).kind) b.ClrArray(*kind);
             continue;
         }
         placePuzzleLine(b, line);

@@ -36,13 +36,10 @@ double cpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-const char* kindName(int edge) {
-    switch (edge) {
-        case 9: return "sudoku";
-        case 16: return "tetradoku";
-        case 25: return "pentadoku";
-        default: return nullptr;
-    }
+const KindFacts* kindOfEdge(int edge) {
+    for (const KindFacts& k : kKinds)
+        if (k.edge == edge) return &k;
+    return nullptr;
 }
 
 bool keepsGivens(const Board& solved, const Board& givens) {
@@ -88,7 +85,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    const char* kind = kindName(edge);
+    const KindFacts* kind = kindOfEdge(edge);
     if (kind == nullptr || empty == !file.empty()) return usage();
 
     std::vector<std::string> lines;
@@ -110,16 +107,16 @@ int main(int argc, char** argv) {
     double cpuUs = 0;
     for (const std::string& line : lines) {
         Board givens;
-        givens.ClrArray(kind);
+        givens.ClrArray(kind->kind);
         givens.Diagonale = diagonal;
-        if (!empty && static_cast<int>(line.size()) != puzzleLineLength(givens)) {
+        if (!empty && static_cast<int>(line.size()) != kind->lineLength()) {
             std::fprintf(stderr, "line %ld: wrong length %zu\n", puzzles + 1, line.size());
             return 2;
         }
         const double cpuStart = cpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         Board b;
-        b.ClrArray(kind);
+        b.ClrArray(kind->kind);
         b.Diagonale = diagonal;
         placePuzzleLine(b, line);
         if (combined) {

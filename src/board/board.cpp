@@ -2,50 +2,32 @@
 
 namespace rastrix {
 
-namespace {
-
-struct KindShape {
-    std::string_view name;
-    Kind kind;
-    int lv;
-    int bw;
-    int fv;
-};
-
-constexpr KindShape kKindNames[] = {
-    {"sudoku", Kind::Sudoku, 8, 3, 1},       {"tridoku", Kind::Sudoku, 8, 3, 1},
-    {"tetradoku", Kind::Tetradoku, 15, 4, 0}, {"hexadoku", Kind::Tetradoku, 15, 4, 0},
-    {"pentadoku", Kind::Pentadoku, 24, 5, 0},
-};
-
-}  // namespace
-
 Board::Board() {
     for (auto& column : Arr)
         for (auto& cell : column) cell = {-1, 0};
     for (int i = 0; i <= MaxVal; ++i) ArrX[i] = ArrY[i] = ArrB[i] = 0;
-    ClrArray("sudoku");
+    ClrArray(Kind::Sudoku);
 }
 
 bool Board::ClrArray(std::string_view kindName) {
-    const KindShape* shape = nullptr;
-    for (const auto& k : kKindNames)
-        if (k.name == kindName) shape = &k;
-    if (shape == nullptr) return false;
+    const std::optional<Kind> kind = kindNamed(kindName);
+    if (!kind) return false;
+    ClrArray(*kind);
+    return true;
+}
 
-    Tridoku = shape->kind == Kind::Sudoku;
-    Tetradoku = shape->kind == Kind::Tetradoku;
-    Pentadoku = shape->kind == Kind::Pentadoku;
-    FV = shape->fv;
-    LV = shape->lv;
-    BW = shape->bw;
-    KV = (LV + 1) * (LV + 1);
+void Board::ClrArray(Kind kind) {
+    const KindFacts& k = facts(kind);
+    kind_ = kind;
+    FV = k.candidateOffset;
+    LV = k.highestValue();
+    BW = k.blockEdge;
+    KV = k.lineLength();
     const Mask full = fullMask(LV);
     for (int x = 0; x <= LV; ++x) {
         ArrB[x] = ArrX[x] = ArrY[x] = full;
         for (int y = 0; y <= LV; ++y) Arr[x][y] = {-1, full};
     }
-    return true;
 }
 
 bool Board::contradiction() const {

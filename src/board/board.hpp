@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "board/bits.hpp"
+#include "board/kinds.hpp"
 
 namespace rastrix {
 
@@ -35,8 +36,6 @@ struct TFeld {
     Mask Cand;
 };
 
-enum class Kind { Sudoku, Tetradoku, Pentadoku };
-
 struct Board {
     TFeld Arr[MaxVal + 1][MaxVal + 1];
     Mask ArrX[MaxVal + 1];
@@ -46,9 +45,6 @@ struct Board {
     std::int32_t BW;
     std::int32_t FV;
     std::int32_t KV;
-    bool Tridoku;
-    bool Tetradoku;
-    bool Pentadoku;
     bool Diagonale = false;
     bool ValueChanged = false;
 
@@ -58,6 +54,8 @@ struct Board {
     // Resets the board for the kind named "sudoku", "tridoku", "tetradoku", "hexadoku" or
     // "pentadoku" (exact case) and returns true; any other name changes nothing and gives false.
     bool ClrArray(std::string_view kindName);
+    // Resets the board for the kind: every cell empty with every value possible.
+    void ClrArray(Kind kind);
 
     // True when some empty cell of the active square has no candidate left.
     bool contradiction() const;
@@ -70,10 +68,17 @@ struct Board {
     // already placed on that diagonal.
     void xDoku();
 
-    Kind kind() const { return Tridoku ? Kind::Sudoku : Tetradoku ? Kind::Tetradoku : Kind::Pentadoku; }
+    Kind kind() const { return kind_; }
+    const KindFacts& kindFacts() const { return facts(kind_); }
+    bool Tridoku() const { return kind_ == Kind::Sudoku; }
+    bool Tetradoku() const { return kind_ == Kind::Tetradoku; }
+    bool Pentadoku() const { return kind_ == Kind::Pentadoku; }
     int size() const { return LV + 1; }
     int blockOf(int x, int y) const { return (y / BW) * BW + x / BW; }
     bool isFilled(int x, int y) const { return Arr[x][y].Value >= 0; }
+
+private:
+    Kind kind_ = Kind::Sudoku;
 };
 
 }  // namespace rastrix

@@ -31,7 +31,7 @@ std::string separatorLine(const Board& b) {
     std::string s;
     for (int block = 0; block < b.BW; ++block) {
         if (block > 0) s += 'x';
-        s.append(static_cast<std::size_t>(b.BW), '-');
+        s.append(toSize(b.BW), '-');
     }
     return s;
 }

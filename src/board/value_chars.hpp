@@ -1,38 +1,43 @@
 #pragma once
-// The characters that stand for values: "1".."9" for 9 x 9, "0".."9" and "A".."F" for 16 x 16,
-// "A".."Y" for 25 x 25. Written in upper case; read in either case.
+// The characters that stand for values, as the kind table gives them: "1".."9" for 9 x 9,
+// "0".."9" and "A".."F" for 16 x 16, "A".."Y" for 25 x 25. Written in upper case; read in
+// either case.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
-#include "board/board.hpp"
+#include "board/kinds.hpp"
 
 namespace rastrix {
 
-constexpr char valueChar(Kind kind, int v) {
-    switch (kind) {
-        case Kind::Sudoku: return static_cast<char>('1' + v);
-        case Kind::Tetradoku: return static_cast<char>(v < 10 ? '0' + v : 'A' + (v - 10));
-        case Kind::Pentadoku: return static_cast<char>('A' + v);
+constexpr char valueChar(Kind kind, int v) { return at(facts(kind).valueChars, v); }
+
+namespace detail {
+
+// For every kind and byte: its value, or -1 for a byte that is no value character of the kind.
+inline constexpr auto kCharValues = [] {
+    std::array<std::array<std::int8_t, 256>, kKinds.size()> table{};
+    for (int k = 0; k < count(kKinds); ++k) {
+        auto& values = at(table, k);
+        values.fill(-1);
+        const std::string_view chars = at(kKinds, k).valueChars;
+        for (int v = 0; v < count(chars); ++v) {
+            const char c = at(chars, v);
+            at(values, static_cast<unsigned char>(c)) = static_cast<std::int8_t>(v);
+            if (c >= 'A' && c <= 'Z') at(values, c - 'A' + 'a') = static_cast<std::int8_t>(v);
+        }
     }
-    return '?';
-}
+    return table;
+}();
+
+}  // namespace detail
 
 // The value of a value character of the kind, or nothing for any other character.
 constexpr std::optional<int> charValue(Kind kind, char c) {
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    switch (kind) {
-        case Kind::Sudoku:
-            if (lower >= '1' && lower <= '9') return lower - '1';
-            break;
-        case Kind::Tetradoku:
-            if (lower >= '0' && lower <= '9') return lower - '0';
-            if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-            break;
-        case Kind::Pentadoku:
-            if (lower >= 'a' && lower <= 'y') return lower - 'a';
-            break;
-    }
-    return std::nullopt;
+    const int v = at(at(detail::kCharValues, static_cast<int>(kind)), static_cast<unsigned char>(c));
+    if (v < 0) return std::nullopt;
+    return v;
 }
 
 }  // namespace rastrix

@@ -14,7 +14,7 @@
 
 #include "board/grid_check.hpp"
 #include "files/puzzle_format.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "generator/generator_random.hpp"
 #include "generator/puzzle_generator.hpp"
@@ -35,8 +35,6 @@ constexpr const char* kUsage =
     "                                             FILE -: a list from standard input\n"
     "  rastrix-cli generate KIND [--seed S] [-o OUT] [--count N]\n"
     "                                             KIND: sudoku, tetradoku, pentadoku\n";
-
-constexpr const char* kGeneratedKinds[] = {"sudoku", "tetradoku", "pentadoku"};
 
 struct UsageError {
     std::string message;
@@ -149,7 +147,7 @@ int logic(const Invocation&, Session& s, std::string&) {
     s.RB_backtrack = false;
     FastAutoSolve(s.board, {false, s.SpEd_PuzzleNr.value}, s.ListBox1);
     s.btn_ShowArrayClick();
-    return isSolvedGrid(s.board) ? kDone : kUnsolved;
+    return isSolvedGrid(s.board) && !s.puzzleRejected ? kDone : kUnsolved;
 }
 
 int save(const Invocation& inv, Session& s, std::string& failure) {
@@ -164,7 +162,7 @@ int save(const Invocation& inv, Session& s, std::string& failure) {
 // Creates the puzzles, passing each debug line on as soon as the generator shows it, and writes
 // one single-puzzle text or, with --count, one puzzle list.
 int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
-    const std::string& kindName = inv.positional.front();
+    const Kind kind = *kindNamed(inv.positional.front());
     const bool asList = inv.has("--count");
     const int count = asList ? numberOption(inv, "--count", 1) : 1;
     const std::uint64_t firstSeed = inv.has("--seed") ? seedOption(inv) : clockSeed();
@@ -180,12 +178,12 @@ int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
         };
         GeneratorControl control;
         control.processMessages = showNewLines;
-        PuzzleGenerator(session, kindName, &control, firstSeed + static_cast<std::uint64_t>(i));
+        PuzzleGenerator(session, kind, &control, firstSeed + static_cast<std::uint64_t>(i));
         showNewLines();
         if (!asList) {
             lines = session.savedPuzzleText();
         } else {
-            if (i == 0) lines.emplace_back(matrixHeader(session.board.kind()));
+            if (i == 0) lines.emplace_back(session.board.kindFacts().listHeader);
             lines.push_back(solutionLine(session.board));
         }
     }
@@ -264,11 +262,8 @@ void checkPositionals(const Invocation& inv) {
     const std::size_t n = inv.positional.size();
     const bool ok = inv.command == "step" ? n >= 2 : inv.command == "save" ? n == 2 : n == 1;
     if (!ok) throw UsageError{"Falsche Zahl von Argumenten für " + inv.command + "."};
-    if (inv.command == "generate") {
-        bool known = false;
-        for (const char* kind : kGeneratedKinds) known |= inv.positional.front() == kind;
-        if (!known) throw UsageError{"Unbekannte Rätselart: " + inv.positional.front()};
-    }
+    if (inv.command == "generate" && !kindNamed(inv.positional.front()))
+        throw UsageError{"Unbekannte Rätselart: " + inv.positional.front()};
     if (inv.command == "step")
         for (std::size_t i = 0; i + 1 < n; ++i)
             if (passes().count(inv.positional[i]) == 0) throw UsageError{"Unbekannter Schritt: " + inv.positional[i]};

@@ -13,16 +13,22 @@ const HeaderState& headersInFront(const PuzzleIndex& index, int PNr) {
 ListPuzzleLoad loadListPuzzle(Board& board, const std::vector<std::string>& lines, const PuzzleIndex& index, int PNr,
                               DebugList& debug) {
     const HeaderState& headers = headersInFront(index, PNr);
-    if (headers.diagonal) board.Diagonale = *headers.diagonal;
-    if (headers.kindName) board.ClrArray(*headers.kindName);
+    board.Diagonale = headers.diagonal.value_or(false);
+    if (headers.kind) board.ClrArray(*headers.kind);
 
+    const auto reject = [&](int line) {
+        debug.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(PNr));
+        return ListPuzzleLoad{line, false};
+    };
     const bool exists = PNr >= 1 && PNr <= index.count();
     const int line = exists ? index.puzzle(PNr).lineIndex : -1;
-    if (!exists || static_cast<int>(lines[static_cast<std::size_t>(line)].size()) != puzzleLineLength(board)) {
-        debug.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(PNr));
-        return {line, false};
+    if (!exists || count(at(lines, line)) != board.kindFacts().lineLength()) return reject(line);
+    // On a board reset for the puzzle, a refused given means the line contradicts itself. Without
+    // a kind header the givens meet the board in force, which may refuse some of them.
+    if (!placePuzzleLine(board, at(lines, line)) && headers.kind) {
+        board.ClrArray(*headers.kind);
+        return reject(line);
     }
-    placePuzzleLine(board, lines[static_cast<std::size_t>(line)]);
     return {line, true};
 }
 

@@ -20,9 +20,11 @@ struct ListPuzzleLoad {
     bool placed;    // false when the line was rejected: nothing placed, the number field keeps its value
 };
 
-// Applies the headers in front of puzzle PNr (diagonal rule, reset for the kind) and places
-// the givens of its line. A missing puzzle or a line of the wrong length adds
-// "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #PNr" to debug and places nothing.
+// Applies the headers in front of puzzle PNr (the diagonal rule of the last diagonal header,
+// off without one; the reset for the kind) and places the givens of its line. A missing
+// puzzle, a line of the wrong length, or, behind a kind header, a line that gives a value
+// twice in a row, column or block adds "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #PNr"
+// to debug and places nothing.
 ListPuzzleLoad loadListPuzzle(Board& board, const std::vector<std::string>& lines, const PuzzleIndex& index, int PNr,
                               DebugList& debug);
 

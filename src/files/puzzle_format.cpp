@@ -14,28 +14,22 @@ std::string asciiLower(std::string_view text) {
 bool isHeaderLine(std::string_view line) { return !line.empty() && line.front() == '['; }
 
 HeaderEffect headerEffect(std::string_view line) {
-    if (line == "[Matrix=9x9]") return {"sudoku", {}};
-    if (line == "[Matrix=16x16]") return {"tetradoku", {}};
-    if (line == "[Matrix=25x25]") return {"pentadoku", {}};
     if (line == "[Diagonale=false]") return {{}, false};
     if (line == "[Diagonale=true]") return {{}, true};
-    return {};
+    return {kindOfListHeader(line), {}};
 }
 
-std::string_view matrixHeader(Kind kind) {
-    switch (kind) {
-        case Kind::Sudoku: return "[Matrix=9x9]";
-        case Kind::Tetradoku: return "[Matrix=16x16]";
-        case Kind::Pentadoku: return "[Matrix=25x25]";
-    }
-    return {};
-}
+namespace {
 
-bool LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList& debug) {
-    const Kind kind = b.kind();
-    const std::size_t count = lines.size();
+// Walks the rows of a board drawn as text, from lines[first] on: a line starting with "-" is a
+// separator, every other line is the next row; in a row a value character or a blank takes the
+// next column, anything else is skipped. Rows beyond the board's last are not read. Calls
+// onValue(x, y, v) for every value character; stops when it returns false. Returns false at
+// the first row with more cells than the board has columns.
+template <typename OnValue>
+bool walkDrawnRows(Kind kind, int lv, const std::vector<std::string>& lines, std::size_t first, OnValue onValue) {
     int y = -1;
-    for (std::size_t i = 1; i < count && y < b.LV; ++i) {
+    for (std::size_t i = first; i < lines.size() && y < lv; ++i) {
         const std::string& line = lines[i];
         if (!line.empty() && line.front() == '-') continue;
         ++y;
@@ -43,30 +37,65 @@ bool LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList
         for (const char c : line) {
             const std::optional<int> v = charValue(kind, c);
             if (!v && c != ' ') continue;
-            if (++x > b.LV) {
-                debug.push_back("Fehler in Datei.");
-                return false;
-            }
-            if (v) b.SetValue(x, y, *v);
+            if (++x > lv) return false;
+            if (v && !onValue(x, y, *v)) return true;
         }
     }
     return true;
 }
 
-int puzzleLineLength(const Board& b) { return b.size() * b.size(); }
+// Places v at (x, y); false when the board refuses it (its row, column or block holds v).
+bool placeGiven(Board& b, int x, int y, int v) {
+    const int before = b.KV;
+    b.SetValue(x, y, v);
+    return b.KV < before;
+}
 
-void placePuzzleLine(Board& b, std::string_view line) {
+}  // namespace
+
+SingleRead LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList& debug) {
+    const Kind kind = b.kind();
+    bool refused = false;
+    const bool fits = walkDrawnRows(kind, b.LV, lines, 1, [&](int x, int y, int v) {
+        refused = !placeGiven(b, x, y, v);
+        return !refused;
+    });
+    if (refused) {
+        b.ClrArray(kind);
+        debug.push_back("LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1");
+        return SingleRead::Rejected;
+    }
+    if (!fits) {
+        debug.push_back("Fehler in Datei.");
+        return SingleRead::RowTooLong;
+    }
+    return SingleRead::Read;
+}
+
+std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view) {
+    const KindFacts& k = facts(kind);
+    std::string line(toSize(k.lineLength()), '|');
+    walkDrawnRows(kind, k.highestValue(), view, 0, [&](int x, int y, int v) {
+        at(line, y * k.edge + x) = valueChar(kind, v);
+        return true;
+    });
+    return line;
+}
+
+bool placePuzzleLine(Board& b, std::string_view line) {
     const Kind kind = b.kind();
     const int n = b.size();
-    for (int k = 0; k < static_cast<int>(line.size()); ++k)
-        if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)])) b.SetValue(k % n, k / n, *v);
+    bool allPlaced = true;
+    for (int k = 0; k < count(line); ++k)
+        if (const auto v = charValue(kind, at(line, k))) allPlaced &= placeGiven(b, k % n, k / n, *v);
+    return allPlaced;
 }
 
 bool keepsGivens(const Board& b, std::string_view line) {
     const Kind kind = b.kind();
     const int n = b.size();
-    for (int k = 0; k < static_cast<int>(line.size()) && k < n * n; ++k)
-        if (const auto v = charValue(kind, line[static_cast<std::size_t>(k)]); v && b.Arr[k % n][k / n].Value != *v)
+    for (int k = 0; k < count(line) && k < n * n; ++k)
+        if (const auto v = charValue(kind, at(line, k)); v && b.Arr[k % n][k / n].Value != *v)
             return false;
     return true;
 }
@@ -74,7 +103,7 @@ bool keepsGivens(const Board& b, std::string_view line) {
 std::string solutionLine(const Board& b) {
     const Kind kind = b.kind();
     std::string s;
-    s.reserve(static_cast<std::size_t>(puzzleLineLength(b)));
+    s.reserve(toSize(b.kindFacts().lineLength()));
     for (int y = 0; y <= b.LV; ++y)
         for (int x = 0; x <= b.LV; ++x) {
             const int v = b.Arr[x][y].Value;

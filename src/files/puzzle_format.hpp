@@ -26,26 +26,29 @@ std::string asciiLower(std::string_view text);
 
 bool isHeaderLine(std::string_view line);
 
-// What a header line sets: a kind name for ClrArray, and/or the diagonal rule.
+// What a header line sets: the kind ("[Matrix=9x9]", "[Matrix=16x16]", "[Matrix=25x25]") or
+// the diagonal rule ("[Diagonale=false]", "[Diagonale=true]"); any other line sets nothing.
 struct HeaderEffect {
-    std::optional<std::string_view> kindName;
+    std::optional<Kind> kind;
     std::optional<bool> diagonal;
 };
 HeaderEffect headerEffect(std::string_view line);
 
-// The header line that sets the kind: "[Matrix=9x9]", "[Matrix=16x16]" or "[Matrix=25x25]".
-std::string_view matrixHeader(Kind kind);
+enum class SingleRead { Read, RowTooLong, Rejected };
 
 // Reads the board lines of a single-puzzle text (lines[0] is the kind line, already applied
-// with ClrArray). Returns false after a row with too many columns, when "Fehler in Datei."
-// has been added to debug; the givens read before it stay.
-bool LoadSinglePuzzle(Board& board, const std::vector<std::string>& lines, DebugList& debug);
+// with ClrArray). A row with too many columns ends the reading with "Fehler in Datei." added
+// to debug; the givens read before it stay. A given that the board refuses (its row, column or
+// block already holds the value) rejects the puzzle: the board is reset for its kind and
+// "LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1" is added.
+SingleRead LoadSinglePuzzle(Board& board, const std::vector<std::string>& lines, DebugList& debug);
 
-// Number of characters in a puzzle line of the board's kind: 81, 256 or 625.
-int puzzleLineLength(const Board& board);
+// The board view as a puzzle line of the kind: the values it shows, "|" for every other cell.
+std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view);
 
-// Places the givens of a puzzle line of the right length, cell k at (k mod N, k div N).
-void placePuzzleLine(Board& board, std::string_view line);
+// Places the givens of a puzzle line of the right length, cell k at (k mod N, k div N). False
+// when the board refused a given: the givens it took stay.
+bool placePuzzleLine(Board& board, std::string_view line);
 
 // True when every given of the puzzle line stands on the board with its value.
 bool keepsGivens(const Board& board, std::string_view line);

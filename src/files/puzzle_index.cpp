@@ -6,13 +6,13 @@ namespace rastrix {
 
 PuzzleIndex::PuzzleIndex(const std::vector<std::string>& lines) {
     HeaderState state;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!isHeaderLine(lines[i])) {
-            entries_.push_back({static_cast<int>(i), state});
+    for (int i = 0; i < rastrix::count(lines); ++i) {
+        if (!isHeaderLine(at(lines, i))) {
+            entries_.push_back({i, state});
             continue;
         }
-        const HeaderEffect effect = headerEffect(lines[i]);
-        if (effect.kindName) state.kindName = effect.kindName;
+        const HeaderEffect effect = headerEffect(at(lines, i));
+        if (effect.kind) state.kind = effect.kind;
         if (effect.diagonal) state.diagonal = effect.diagonal;
     }
     atEnd_ = state;

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "board/kinds.hpp"
+
 namespace rastrix {
 
 struct HeaderState {
-    std::optional<std::string_view> kindName;  // the last kind header passed, if any
-    std::optional<bool> diagonal;              // the last diagonal header passed, if any
+    std::optional<Kind> kind;       // the last kind header passed, if any
+    std::optional<bool> diagonal;  // the last diagonal header passed, if any
 };
 
 struct PuzzleEntry {
@@ -24,9 +26,9 @@ public:
     PuzzleIndex() = default;
     explicit PuzzleIndex(const std::vector<std::string>& lines);
 
-    int count() const { return static_cast<int>(entries_.size()); }
+    int count() const { return rastrix::count(entries_); }
     // Puzzle number n, 1 .. count().
-    const PuzzleEntry& puzzle(int n) const { return entries_[static_cast<std::size_t>(n - 1)]; }
+    const PuzzleEntry& puzzle(int n) const { return at(entries_, n - 1); }
     // The headers in force after the last line.
     const HeaderState& headersAtEnd() const { return atEnd_; }
 

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "board/indexing.hpp"
+
 namespace rastrix {
 
 namespace {
@@ -87,7 +89,7 @@ std::atomic<long long> writeFaultAfter{-1};
 bool writeAll(int fd, const std::string& data) {
     const long long faultAfter = writeFaultAfter.load();
     std::size_t end = data.size();
-    if (faultAfter >= 0 && static_cast<unsigned long long>(faultAfter) < end) end = static_cast<std::size_t>(faultAfter);
+    if (faultAfter >= 0 && static_cast<unsigned long long>(faultAfter) < end) end = toSize(faultAfter);
     std::size_t done = 0;
     while (done < data.size()) {
         if (done == end) {
@@ -99,7 +101,7 @@ bool writeAll(int fd, const std::string& data) {
             if (errno == EINTR) continue;
             return false;
         }
-        done += static_cast<std::size_t>(n);
+        done += toSize(n);
     }
     return true;
 }
@@ -197,7 +199,7 @@ bool readLines(const std::string& path, std::vector<std::string>& lines, std::st
             return fail(errno);
         }
         if (n == 0) break;
-        splitter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        splitter.feed(std::string_view(buffer.data(), toSize(n)));
     }
     splitter.finish();
     lines = std::move(read);

@@ -23,15 +23,15 @@ constexpr int kRandomReductionFailures = 10;
 
 class GeneratorRun {
 public:
-    GeneratorRun(Session& session, std::string_view kindName, GeneratorControl* control, std::uint64_t seed)
+    GeneratorRun(Session& session, Kind kind, GeneratorControl* control, std::uint64_t seed)
         : s_(session),
-          S_(kindName),
+          kind_(kind),
           control_(control),
           random_(seed),
           boardBefore_(session.board),
           memoBefore_(session.Memo1),
-          H_RB_Logic_(session.RB_logic),
-          H_RB_Backtrack_(session.RB_backtrack) {
+          userLogic_(session.RB_logic),
+          userBacktrack_(session.RB_backtrack) {
         result_.seed = seed;
     }
 
@@ -39,21 +39,24 @@ public:
         for (const char* line : kNotice) s_.ListBox1.emplace_back(line);
         if (!processMessages()) return abandon();
 
+        // The generator makes plain puzzles.
+        s_.board.Diagonale = false;
         s_.RB_backtrack = true;
         s_.RB_logic = false;
         if (!buildTemplate()) return abandon();
         restoreRadioButtons();
         if (!stageDone("Vorlage erstellt")) return abandon();
 
-        Arr_H_ = mappedTemplate(s_.board, random_.below(6));
-        swapWithinBands(Arr_H_, random_);
-        clearRandomCells(Arr_H_, random_);
+        template_ = mappedTemplate(s_.board, random_.below(6));
+        swapWithinBands(template_, random_);
+        clearRandomCells(template_, random_);
         if (!stageDone("Vorlage variiert")) return abandon();
 
         if (!reduceAtRandom() || !stageDone("Vorlage zufällig reduziert")) return abandon();
         if (!reduceCellByCell() || !stageDone("Rätsel erstellt")) return abandon();
 
-        placeTemplate(s_.board, S_, Arr_H_);
+        placeTemplate(s_.board, kind_, template_);
+        s_.puzzleRejected = false;
         s_.btn_ShowArrayClick();
         return result_;
     }
@@ -73,8 +76,8 @@ private:
     }
 
     void restoreRadioButtons() {
-        s_.RB_backtrack = H_RB_Backtrack_;
-        s_.RB_logic = H_RB_Logic_;
+        s_.RB_backtrack = userBacktrack_;
+        s_.RB_logic = userLogic_;
     }
 
     GeneratorResult abandon() {
@@ -89,7 +92,7 @@ private:
     // Seeded boards until the solving command completes one; false when cancelled.
     bool buildTemplate() {
         do {
-            seedRandomValues(s_.board, S_, random_);
+            seedRandomValues(s_.board, kind_, random_);
             ++result_.templateAttempts;
             const AutosolveOutcome outcome =
                 s_.btn_AutosolveClick(control_ != nullptr ? &control_->solving : nullptr, true);
@@ -103,23 +106,23 @@ private:
     // The template's givens on the board, then the logical solving loop alone; the user's radio
     // buttons decide only whether it reports a dead end.
     bool removalTestPasses() {
-        placeTemplate(s_.board, S_, Arr_H_);
+        placeTemplate(s_.board, kind_, template_);
         FastAutoSolve(s_.board, {s_.RB_backtrack, s_.SpEd_PuzzleNr.value}, s_.ListBox1);
         return s_.board.KV == 0;
     }
 
     // Clears the given at (x, y) and keeps it clear if the puzzle stays solvable by logic.
     bool tryRemoval(int x, int y) {
-        const std::int32_t value = Arr_H_.cell[x][y];
-        Arr_H_.cell[x][y] = kClearedCell;
+        const std::int32_t value = template_.cell[x][y];
+        template_.cell[x][y] = kClearedCell;
         if (removalTestPasses()) return true;
-        Arr_H_.cell[x][y] = value;
+        template_.cell[x][y] = value;
         return false;
     }
 
     // Removals at random cells of columns and rows 0 .. LV - 1 until ten have failed in all.
     bool reduceAtRandom() {
-        const int LV = Arr_H_.LV;
+        const int LV = template_.LV;
         for (int failures = 0; failures < kRandomReductionFailures;) {
             if (cancelRequested()) return false;
             int x = 0;
@@ -127,7 +130,7 @@ private:
             do {
                 x = random_.below(LV);
                 y = random_.below(LV);
-            } while (!Arr_H_.isGiven(x, y));
+            } while (!template_.isGiven(x, y));
             if (!tryRemoval(x, y)) ++failures;
         }
         return true;
@@ -135,10 +138,10 @@ private:
 
     // One removal attempt at every remaining given, in row order.
     bool reduceCellByCell() {
-        const int LV = Arr_H_.LV;
+        const int LV = template_.LV;
         for (int y = 0; y <= LV; ++y)
             for (int x = 0; x <= LV; ++x) {
-                if (!Arr_H_.isGiven(x, y)) continue;
+                if (!template_.isGiven(x, y)) continue;
                 if (cancelRequested()) return false;
                 tryRemoval(x, y);
             }
@@ -146,22 +149,22 @@ private:
     }
 
     Session& s_;
-    std::string_view S_;
+    const Kind kind_;
     GeneratorControl* control_;
     GeneratorRandom random_;
     const Board boardBefore_;
     const std::vector<std::string> memoBefore_;
-    const bool H_RB_Logic_;
-    const bool H_RB_Backtrack_;
-    TemplateGrid Arr_H_;
+    const bool userLogic_;      // the radio buttons as the user left them
+    const bool userBacktrack_;
+    TemplateGrid template_;
     GeneratorResult result_;
 };
 
 }  // namespace
 
-GeneratorResult PuzzleGenerator(Session& session, std::string_view kindName, GeneratorControl* control,
+GeneratorResult PuzzleGenerator(Session& session, Kind kind, GeneratorControl* control,
                                 std::optional<std::uint64_t> seed) {
-    return GeneratorRun(session, kindName, control, seed ? *seed : clockSeed()).run();
+    return GeneratorRun(session, kind, control, seed ? *seed : clockSeed()).run();
 }
 
 }  // namespace rastrix

@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "board/board.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "generator/generator_random.hpp"
-#include "solver/autosolve_control.hpp"
+#include "app/autosolve_control.hpp"
 
 namespace rastrix {
 
@@ -42,10 +42,9 @@ struct GeneratorResult {
     int templateAttempts = 0;  // seeded boards tried, the completed one included
 };
 
-// kindName is "sudoku", "tetradoku" or "pentadoku". Without a seed the draws are seeded from the
-// clock. A cancelled run leaves the board, the view and the two radio buttons as they were
+// The puzzle is made and left with the diagonal rule off. Without a seed the draws are seeded from the clock. A cancelled run leaves the board, the view and the two radio buttons as they were
 // before the command and adds "Erstellen abgebrochen." to the debug list.
-GeneratorResult PuzzleGenerator(Session& session, std::string_view kindName, GeneratorControl* control = nullptr,
+GeneratorResult PuzzleGenerator(Session& session, Kind kind, GeneratorControl* control = nullptr,
                                 std::optional<std::uint64_t> seed = std::nullopt);
 
 }  // namespace rastrix

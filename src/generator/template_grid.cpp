@@ -1,13 +1,15 @@
 #include "generator/template_grid.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "generator/generator_random.hpp"
 
 namespace rastrix {
 
-void seedRandomValues(Board& board, std::string_view kindName, GeneratorRandom& random) {
-    board.ClrArray(kindName);
+void seedRandomValues(Board& board, Kind kind, GeneratorRandom& random) {
+    board.ClrArray(kind);
     const int LV = board.LV;
     for (int k = 0; k < LV * LV + 1; ++k) {
         const int x = random.below(LV);
@@ -17,26 +19,26 @@ void seedRandomValues(Board& board, std::string_view kindName, GeneratorRandom& 
     }
 }
 
-TemplateGrid mappedTemplate(const Board& board, int K) {
-    TemplateGrid Arr_H;
-    Arr_H.LV = board.LV;
-    Arr_H.BW = board.BW;
-    for (auto& column : Arr_H.cell) column.fill(kClearedCell);
+TemplateGrid mappedTemplate(const Board& board, int symmetry) {
+    TemplateGrid grid;
+    grid.LV = board.LV;
+    grid.BW = board.BW;
+    for (auto& column : grid.cell) std::fill(std::begin(column), std::end(column), kClearedCell);
     const int LV = board.LV;
     for (int x = 0; x <= LV; ++x)
         for (int y = 0; y <= LV; ++y) {
             const std::int32_t v = board.Arr[x][y].Value;
-            switch (K) {
-                case 0: Arr_H.cell[x][y] = v; break;
-                case 1: Arr_H.cell[y][x] = v; break;
-                case 2: Arr_H.cell[LV - x][y] = v; break;
-                case 3: Arr_H.cell[x][LV - y] = v; break;
-                case 4: Arr_H.cell[LV - y][x] = v; break;
-                case 5: Arr_H.cell[y][LV - x] = v; break;
+            switch (symmetry) {
+                case 0: grid.cell[x][y] = v; break;
+                case 1: grid.cell[y][x] = v; break;
+                case 2: grid.cell[LV - x][y] = v; break;
+                case 3: grid.cell[x][LV - y] = v; break;
+                case 4: grid.cell[LV - y][x] = v; break;
+                case 5: grid.cell[y][LV - x] = v; break;
                 default: break;
             }
         }
-    return Arr_H;
+    return grid;
 }
 
 void swapColumns(TemplateGrid& grid, int xa, int xb) { std::swap(grid.cell[xa], grid.cell[xb]); }
@@ -65,8 +67,8 @@ void clearRandomCells(TemplateGrid& grid, GeneratorRandom& random) {
     }
 }
 
-void placeTemplate(Board& board, std::string_view kindName, const TemplateGrid& grid) {
-    board.ClrArray(kindName);
+void placeTemplate(Board& board, Kind kind, const TemplateGrid& grid) {
+    board.ClrArray(kind);
     for (int y = 0; y <= grid.LV; ++y)
         for (int x = 0; x <= grid.LV; ++x)
             if (grid.isGiven(x, y)) board.SetValue(x, y, grid.cell[x][y]);

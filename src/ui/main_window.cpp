@@ -236,9 +236,9 @@ void TForm1::MenuDateiSpeichernClick() {
 
 void TForm1::MenuDateiBeendenClick() { close(); }
 
-void TForm1::MenuExtrasNewSudokuClick() { generatePuzzle("sudoku"); }
-void TForm1::MenuExtrasNewTetradokuClick() { generatePuzzle("tetradoku"); }
-void TForm1::MenuExtrasNewPentadokuClick() { generatePuzzle("pentadoku"); }
+void TForm1::MenuExtrasNewSudokuClick() { generatePuzzle(Kind::Sudoku); }
+void TForm1::MenuExtrasNewTetradokuClick() { generatePuzzle(Kind::Tetradoku); }
+void TForm1::MenuExtrasNewPentadokuClick() { generatePuzzle(Kind::Pentadoku); }
 
 void TForm1::MenuAboutClick() {
     if (!about_) return;
@@ -266,13 +266,13 @@ void TForm1::btn_AutosolveClick() {
 }
 
 // The generator reads the radio buttons and gives them back as they were.
-void TForm1::generatePuzzle(std::string_view kindName) {
+void TForm1::generatePuzzle(Kind kind) {
     if (worker_) return;
     readOptions();
     const std::optional<std::uint64_t> seed = std::exchange(nextGeneratorSeed_, std::nullopt);
-    startRun(RunKind::CreatePuzzle, [this, kindName, seed](Run& run) {
+    startRun(RunKind::CreatePuzzle, [this, kind, seed](Run& run) {
         run.control.processMessages = [this, &run] { handDebugLinesToWindow(run); };
-        run.outcome.cancelled = PuzzleGenerator(session_, kindName, &run.control, seed).cancelled;
+        run.outcome.cancelled = PuzzleGenerator(session_, kind, &run.control, seed).cancelled;
     });
 }
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/session.hpp"
+#include "app/session.hpp"
 
 class QAction;
 class QCheckBox;
@@ -155,7 +155,7 @@ private:
     void setBusy(bool busy);
     void showProgress();
 
-    void generatePuzzle(std::string_view kindName);
+    void generatePuzzle(Kind kind);
     // On the worker thread: posts the debug lines added since the last call to the window.
     void handDebugLinesToWindow(Run& run);
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "board/board.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 
 namespace rastrix::ui {
 

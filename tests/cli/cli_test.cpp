@@ -129,16 +129,52 @@ TEST(Cli, CandidatesGoToStandardError) {
 
 TEST(Cli, SaveWritesTheViewAndReadsBack) {
     TempDir dir;
-    const std::string list = dir.write("list.txt", crlf({"[Matrix=16x16]", "[Diagonale=true]", "A" + std::string(255, '|'),
-                                                        "B" + std::string(255, '|')}));
-    const std::string out = dir.file("saved.txt");
-    const auto r = runCli(dir, {"save", list, out, "--nr", "2"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    const std::string saved = TempDir::read(out);
-    EXPECT_EQ(saved.substr(0, 11 + 21), "Tetradoku\r\nB   |    |    |    \r\n");
-    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 20);
-    const auto back = runCli(dir, {"show", out});
-    EXPECT_EQ(back.out, r.out);
+    const std::string puzzle2 = "B" + std::string(255, '|');
+    for (const bool diagonal : {false, true}) {
+        SCOPED_TRACE(diagonal ? "diagonal" : "plain");
+        const std::string list =
+            dir.write("list.txt", crlf({"[Matrix=16x16]", diagonal ? "[Diagonale=true]" : "[Diagonale=false]",
+                                        "A" + std::string(255, '|'), puzzle2}));
+        const std::string out = dir.file("saved.txt");
+        const auto r = runCli(dir, {"save", list, out, "--nr", "2"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string saved = TempDir::read(out);
+        if (diagonal) {
+            EXPECT_EQ(saved, crlf({"[Matrix=16x16]", "[Diagonale=true]", puzzle2}));
+        } else {
+            EXPECT_EQ(saved.substr(0, 11 + 21), "Tetradoku\r\nB   |    |    |    \r\n");
+            EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 20);
+        }
+        const auto back = runCli(dir, {"show", out});
+        EXPECT_EQ(back.out, r.out);
+        EXPECT_EQ(back.err, "");
+    }
+}
+
+TEST(Cli, RejectedGivensFailOnlyTheSolvingCommands) {
+    TempDir dir;
+    const std::string message = "LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1\n";
+    const std::string single = dir.write("twice.txt", crlf({"Sudoku", "1 1"}));
+    const std::string list = dir.write("twice-list.txt", crlf({"[Matrix=9x9]", "11" + std::string(79, '|')}));
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    } cases[] = {
+        {{"show", single}, 0, message},
+        {{"candidates", single}, 0, message},
+        {{"step", "rowcol", single}, 0, message},
+        {{"save", single, dir.file("out.txt")}, 0, message},
+        {{"logic", single}, 1, message},
+        {{"solve", single, "--backtrack"}, 1, message},
+        {{"solve", list, "--list", "--backtrack", "--save"}, 1, "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = runCli(dir, c.args);
+        SCOPED_TRACE(c.args.front());
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
+    }
 }
 
 TEST(Cli, FailuresExitTwoAndKeepFiles) {

@@ -18,7 +18,7 @@ using rastrix::test::isTimeLine;
 using rastrix::test::TempDir;
 
 // qqwing_simple.txt and qqwing_expert.txt, first lines (made with the Debian qqwing 1.3.4
-// generator, see /work/shared/data/SOURCES.md): the first falls to logic alone, the second
+// generator, see ../shared/data/SOURCES.md): the first falls to logic alone, the second
 // needs the search.
 const std::string kLogicPuzzle = "..1.9...5...58734.......87..13..5..6..914.....573...9................967.3....5.4";
 const std::string kSearchPuzzle = "...8.......2.15.6.7834......5.2.6...........4....4.....2.5....74.1....5.6.....12.";

@@ -11,12 +11,12 @@
 #include "board/text_view.hpp"
 #include "board_fixtures.hpp"
 #include "files/puzzle_format.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "random_boards.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
-#include "solver/number_text.hpp"
+#include "app/number_text.hpp"
 #include "temp_dir.hpp"
 #include "time_line.hpp"
 
@@ -28,7 +28,7 @@ using test::isTimeLine;
 using test::TempDir;
 
 // qqwing_simple.txt and qqwing_expert.txt, first lines (made with the Debian qqwing 1.3.4
-// generator, see /work/shared/data/SOURCES.md): the first falls to logic alone, the second
+// generator, see ../shared/data/SOURCES.md): the first falls to logic alone, the second
 // needs the search.
 const std::string kLogicPuzzle = "..1.9...5...58734.......87..13..5..6..914.....573...9................967.3....5.4";
 const std::string kSearchPuzzle = "...8.......2.15.6.7834......5.2.6...........4....4.....2.5....74.1....5.6.....12.";
@@ -225,7 +225,7 @@ TEST_F(Autosolve, ListModeStoresEachSolutionAtItsLine) {
     ASSERT_EQ(s.ListBox1.size(), 1u);
     EXPECT_TRUE(isTimeLine(s.ListBox1[0], 0, "\u202f")) << s.ListBox1[0];
     EXPECT_EQ(s.SpEd_PuzzleNr.value, 4);
-    EXPECT_TRUE(s.board.Pentadoku);
+    EXPECT_TRUE(s.board.Pentadoku());
     EXPECT_EQ(solutionLine(s.board), grid25);
     EXPECT_EQ(s.Memo1.size(), 29u) << "the view shows the last puzzle";
 }
@@ -294,6 +294,61 @@ TEST_F(Autosolve, DiagonalListsKeepTheDiagonals) {
     EXPECT_TRUE(s.board.Diagonale);
 }
 
+// What was open before has no say: after a diagonal list, a list without diagonal headers is
+// solved exactly as in a freshly started program, in both modes and by kind.
+TEST_F(Autosolve, ListAfterADiagonalListSolvesAsInAFreshProgram) {
+    std::mt19937_64 rng(7);
+    const std::string pentadoku = solutionLine(test::randomPosition(5, 0.75, rng));
+    const std::vector<std::vector<std::string>> lists = {
+        {"[Matrix=9x9]", kLogicPuzzle, kSearchPuzzle, withHoles(kDiagonalGrid, 3)},
+        {"[Matrix=25x25]", pentadoku},
+    };
+    for (const auto& lines : lists) {
+        for (const bool backtrack : {false, true}) {
+            SCOPED_TRACE(lines.front() + (backtrack ? ", search" : ", logic"));
+            const std::string path = dir.write("plain.txt", crlf(lines));
+            Session fresh;
+            ASSERT_FALSE(fresh.MenuDateiLadenClick(path));
+            Session after;
+            ASSERT_FALSE(after.MenuDateiLadenClick(dir.write("diagonal.txt", crlf({"[Matrix=9x9]", "[Diagonale=true]",
+                                                                                     withHoles(kDiagonalGrid, 2)}))));
+            ASSERT_FALSE(after.MenuDateiLadenClick(path));
+            for (Session* run : {&fresh, &after}) {
+                run->ChB_SolveList = true;
+                run->RB_backtrack = backtrack;
+                run->RB_logic = !backtrack;
+                run->ChB_autoSave = true;
+                run->btn_AutosolveClick();
+            }
+            EXPECT_EQ(after.SolvedList, fresh.SolvedList);
+            EXPECT_FALSE(after.board.Diagonale);
+        }
+    }
+}
+
+TEST_F(Autosolve, ListPuzzleWithAGivenTwiceIsHandledAsAWrongLine) {
+    std::string clash = kLogicPuzzle;
+    clash.replace(0, 4, "11.1");  // row 0 holds 1 three times
+    for (const bool backtrack : {false, true}) {
+        Session run;
+        ASSERT_FALSE(run.MenuDateiLadenClick(dir.write("clash.txt", crlf({"[Matrix=9x9]", kLogicPuzzle, clash}))));
+        run.ChB_SolveList = true;
+        run.RB_backtrack = backtrack;
+        run.RB_logic = !backtrack;
+        run.ChB_autoSave = true;
+        const AutosolveOutcome outcome = run.btn_AutosolveClick();
+        EXPECT_EQ(outcome.unsolved, 1);
+        EXPECT_EQ(withoutTimeLine(run.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
+        EXPECT_EQ(run.SpEd_PuzzleNr.value, 1) << "the number field keeps the last puzzle placed";
+        EXPECT_TRUE(run.puzzleRejected);
+        if (backtrack) {
+            EXPECT_TRUE(isSolvedGrid(test::boardFrom("sudoku", run.SolvedList[2]))) << "the search completes the empty board";
+        } else {
+            EXPECT_EQ(run.SolvedList[2], std::string(81, '|'));
+        }
+    }
+}
+
 // Lists of every kind, with headers changing at random, wrong lengths, lower case and
 // positions without completion: the workers must leave what the plain run leaves.
 // For the search, only dense 9 x 9 positions, which it settles quickly.
@@ -315,6 +370,7 @@ std::vector<std::string> mixedList(std::uint64_t seed, int puzzles, bool forSear
         const double density = forSearch ? 0.6 + percent(rng) / 400.0 : bw == 3 ? 0.45 + percent(rng) / 400.0
                                                                                 : 0.7 + percent(rng) / 500.0;
         std::string line = solutionLine(test::randomPosition(bw, density, rng));
+        if (percent(rng) < 5 && line[1] != '|') line[0] = line[1];  // a value twice in row 0, or on the board in force
         if (percent(rng) < 8) line.pop_back();
         if (percent(rng) < 5) line += '1';
         if (percent(rng) < 20) line = lowerCase(line);
@@ -410,7 +466,7 @@ TEST_F(Autosolve, ListWithoutPuzzleLinesStoresNothing) {
     EXPECT_EQ(withoutTimeLine(s.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
     EXPECT_EQ(s.SolvedList, std::vector<std::string>{"[Matrix=16x16]"});
     EXPECT_EQ(TempDir::read(path + ".lsg"), "[Matrix=16x16]\r\n");
-    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_TRUE(s.board.Tetradoku());
 }
 
 // ---- failures ----

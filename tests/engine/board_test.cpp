@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "board_fixtures.hpp"
 
 namespace rastrix {
@@ -27,7 +29,7 @@ TEST_P(ClrArrayKinds, ResetsToTheEmptyBoardOfTheKind) {
     b.Diagonale = true;
     ASSERT_TRUE(b.ClrArray(k.name));
     EXPECT_EQ(b.kind(), k.kind);
-    EXPECT_EQ(b.Tridoku + b.Tetradoku + b.Pentadoku, 1);
+    EXPECT_EQ(b.Tridoku() + b.Tetradoku() + b.Pentadoku(), 1);
     EXPECT_EQ(b.LV, k.lv);
     EXPECT_EQ(b.BW, k.bw);
     EXPECT_EQ(b.FV, k.fv);
@@ -58,7 +60,29 @@ TEST(ClrArray, RefusesUnknownNamesWithoutChange) {
         const Board before = b;
         EXPECT_FALSE(b.ClrArray(name)) << name;
         EXPECT_TRUE(sameState(b, before)) << name;
-        EXPECT_TRUE(b.Tetradoku);
+        EXPECT_TRUE(b.Tetradoku());
+    }
+}
+
+TEST(ValueChars, EveryKindReadsWhatItWritesInEitherCaseAndNothingElse) {
+    const struct {
+        Kind kind;
+        const char* written;
+        int bytesRead;  // the value characters, letters counted in both cases
+    } cases[] = {
+        {Kind::Sudoku, "123456789", 9},
+        {Kind::Tetradoku, "0123456789ABCDEF", 22},
+        {Kind::Pentadoku, "ABCDEFGHIJKLMNOPQRSTUVWXY", 50},
+    };
+    for (const auto& c : cases) {
+        for (int v = 0; c.written[v] != '\0'; ++v) {
+            EXPECT_EQ(valueChar(c.kind, v), c.written[v]);
+            EXPECT_EQ(charValue(c.kind, c.written[v]), v);
+            EXPECT_EQ(charValue(c.kind, static_cast<char>(std::tolower(c.written[v]))), v);
+        }
+        int read = 0;
+        for (int byte = 0; byte < 256; ++byte) read += charValue(c.kind, static_cast<char>(byte)) ? 1 : 0;
+        EXPECT_EQ(read, c.bytesRead) << c.written;
     }
 }
 

@@ -10,11 +10,11 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Reads a single-puzzle text as the loader does: reset for the kind line, then the rows.
-Board readSingle(const Lines& lines, DebugList& debug, bool* ok = nullptr) {
+Board readSingle(const Lines& lines, DebugList& debug, SingleRead* outcome = nullptr) {
     Board b;
     EXPECT_TRUE(b.ClrArray(asciiLower(lines.at(0))));
-    const bool read = LoadSinglePuzzle(b, lines, debug);
-    if (ok) *ok = read;
+    const SingleRead read = LoadSinglePuzzle(b, lines, debug);
+    if (outcome) *outcome = read;
     return b;
 }
 
@@ -38,8 +38,19 @@ struct RowCase {
     const char* what;
     Lines lines;
     std::string firstRow;  // board view line 0 afterwards
-    bool ok;
+    SingleRead outcome;
 };
+
+constexpr SingleRead kRead = SingleRead::Read;
+
+DebugList messageOf(SingleRead outcome) {
+    switch (outcome) {
+        case SingleRead::Read: return {};
+        case SingleRead::RowTooLong: return {"Fehler in Datei."};
+        case SingleRead::Rejected: return {"LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1"};
+    }
+    return {};
+}
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.what; }
 
@@ -48,37 +59,45 @@ class SingleRows : public testing::TestWithParam<RowCase> {};
 TEST_P(SingleRows, ReadAsExpected) {
     const RowCase& c = GetParam();
     DebugList debug;
-    bool ok = true;
-    const Board b = readSingle(c.lines, debug, &ok);
+    SingleRead outcome = kRead;
+    const Board b = readSingle(c.lines, debug, &outcome);
     EXPECT_EQ(row0(b), c.firstRow) << c.what;
-    EXPECT_EQ(ok, c.ok) << c.what;
-    EXPECT_EQ(debug, c.ok ? DebugList{} : DebugList{"Fehler in Datei."}) << c.what;
+    EXPECT_EQ(outcome, c.outcome) << c.what;
+    EXPECT_EQ(debug, messageOf(c.outcome)) << c.what;
+    if (c.outcome == SingleRead::Rejected) {
+        EXPECT_EQ(b.KV, b.size() * b.size()) << c.what << ": nothing stays placed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleRows,
     testing::Values(
-        RowCase{"zero takes no column", {"Sudoku", "0123"}, "123|   |   ", true},
-        RowCase{"dots take no column", {"Sudoku", "1.2.3"}, "123|   |   ", true},
-        RowCase{"blanks take columns", {"SUDOKU", " 1  2"}, " 1 | 2 |   ", true},
-        RowCase{"separator before the first row", {"sudoku", "-123", "456"}, "456|   |   ", true},
-        RowCase{"bar or dot after nine cells", {"Sudoku", "123456789|."}, "123|456|789", true},
-        RowCase{"tenth column is an error", {"Sudoku", "12345678 9", "123"}, "123|456|78 ", false},
-        RowCase{"blank after nine cells is an error", {"Sudoku", "123456789 "}, "123|456|789", false},
-        RowCase{"duplicate dropped", {"Sudoku", "11"}, "1  |   |   ", true},
-        RowCase{"letters in either case", {"hexadoku", "aB"}, "AB  |    |    |    ", true},
-        RowCase{"digits and z skipped in 25 x 25", {"Pentadoku", "1z9B"}, "B    |     |     |     |     ", true},
-        RowCase{"only the kind line", {"Tridoku"}, "   |   |   ", true}));
+        RowCase{"zero takes no column", {"Sudoku", "0123"}, "123|   |   ", kRead},
+        RowCase{"dots take no column", {"Sudoku", "1.2.3"}, "123|   |   ", kRead},
+        RowCase{"blanks take columns", {"SUDOKU", " 1  2"}, " 1 | 2 |   ", kRead},
+        RowCase{"separator before the first row", {"sudoku", "-123", "456"}, "456|   |   ", kRead},
+        RowCase{"bar or dot after nine cells", {"Sudoku", "123456789|."}, "123|456|789", kRead},
+        RowCase{"tenth column is an error", {"Sudoku", "12345678 9", "123"}, "123|456|78 ", SingleRead::RowTooLong},
+        RowCase{"blank after nine cells is an error", {"Sudoku", "123456789 "}, "123|456|789", SingleRead::RowTooLong},
+        RowCase{"same digit twice in a row", {"Sudoku", "11"}, "   |   |   ", SingleRead::Rejected},
+        RowCase{"same digit twice in a column", {"Sudoku", "2", "", "", "", "2"}, "   |   |   ", SingleRead::Rejected},
+        RowCase{"same letter twice in a block", {"Tetradoku", "A", " a"}, "    |    |    |    ", SingleRead::Rejected},
+        RowCase{"refused before a row too long", {"Sudoku", "33", "1234567891"}, "   |   |   ", SingleRead::Rejected},
+        RowCase{"letters in either case", {"hexadoku", "aB"}, "AB  |    |    |    ", kRead},
+        RowCase{"digits and z skipped in 25 x 25", {"Pentadoku", "1z9B"}, "B    |     |     |     |     ", kRead},
+        RowCase{"only the kind line", {"Tridoku"}, "   |   |   ", kRead}));
 
 TEST(LoadSinglePuzzle, EmptyLineIsARowAndExtraRowsAreIgnored) {
     Lines lines = {"sudoku", "1", ""};
-    for (int i = 0; i < 8; ++i) lines.push_back("9");
+    for (const char* row : {"9", "   9", "      9", " 9", "    9", "       9", "  9", "9"}) lines.push_back(row);
     DebugList debug;
     const Board b = readSingle(lines, debug);
+    EXPECT_TRUE(debug.empty());
     EXPECT_EQ(b.Arr[0][0].Value, 0);
     EXPECT_EQ(b.Arr[0][1].Value, -1);
     EXPECT_EQ(b.Arr[0][2].Value, 8);
-    EXPECT_EQ(b.KV, 79) << "the tenth row line is not read, and 9 only once in column 0";
+    EXPECT_EQ(b.Arr[2][8].Value, 8);
+    EXPECT_EQ(b.KV, 73) << "the tenth row line, whose 9 would clash in column 0, is not read";
 }
 
 TEST(LoadSinglePuzzle, KeepsTheDiagonalRule) {
@@ -119,26 +138,23 @@ TEST(SolutionLine, UpperCaseAndBarsForEmptyCells) {
 }
 
 TEST(Headers, OnlyExactLinesTakeEffect) {
-    EXPECT_EQ(headerEffect("[Matrix=16x16]").kindName, "tetradoku");
+    EXPECT_EQ(headerEffect("[Matrix=9x9]").kind, Kind::Sudoku);
+    EXPECT_EQ(headerEffect("[Matrix=16x16]").kind, Kind::Tetradoku);
+    EXPECT_EQ(headerEffect("[Matrix=25x25]").kind, Kind::Pentadoku);
     EXPECT_EQ(headerEffect("[Diagonale=true]").diagonal, true);
     EXPECT_EQ(headerEffect("[Diagonale=false]").diagonal, false);
     for (const char* line : {"[matrix=9x9]", "[Matrix=9x9] ", "[Diagonale=TRUE]", "[x]", "["}) {
         EXPECT_TRUE(isHeaderLine(line));
-        EXPECT_FALSE(headerEffect(line).kindName) << line;
+        EXPECT_FALSE(headerEffect(line).kind) << line;
         EXPECT_FALSE(headerEffect(line).diagonal) << line;
     }
     EXPECT_FALSE(isHeaderLine(""));
     EXPECT_FALSE(isHeaderLine(" [Matrix=9x9]"));
 }
 
-TEST(Headers, MatrixHeaderReadsBackAsItsKind) {
-    for (const Kind kind : {Kind::Sudoku, Kind::Tetradoku, Kind::Pentadoku}) {
-        const auto kindName = headerEffect(matrixHeader(kind)).kindName;
-        ASSERT_TRUE(kindName) << matrixHeader(kind);
-        Board b;
-        ASSERT_TRUE(b.ClrArray(*kindName));
-        EXPECT_EQ(b.kind(), kind);
-    }
+TEST(Headers, ListHeaderReadsBackAsItsKind) {
+    for (const Kind kind : {Kind::Sudoku, Kind::Tetradoku, Kind::Pentadoku})
+        EXPECT_EQ(headerEffect(facts(kind).listHeader).kind, kind) << facts(kind).listHeader;
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_P(GeneratedPuzzles, AreCompletedByLogicAlone) {
     for (const std::uint64_t seed : c.seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Session s;
-        const GeneratorResult result = PuzzleGenerator(s, c.kindName, nullptr, seed);
+        const GeneratorResult result = PuzzleGenerator(s, c.kind, nullptr, seed);
         EXPECT_FALSE(result.cancelled);
         EXPECT_EQ(result.seed, seed);
         EXPECT_TRUE(debugLinesInOrder(s.ListBox1, result.templateAttempts));
@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GeneratedPuzzles,
 
 TEST(PuzzleGenerator, RepeatsForTheSameSeed) {
     Session a, b, c;
-    PuzzleGenerator(a, "sudoku", nullptr, 77);
-    PuzzleGenerator(b, "sudoku", nullptr, 77);
-    PuzzleGenerator(c, "sudoku", nullptr, 78);
+    PuzzleGenerator(a, Kind::Sudoku, nullptr, 77);
+    PuzzleGenerator(b, Kind::Sudoku, nullptr, 77);
+    PuzzleGenerator(c, Kind::Sudoku, nullptr, 78);
     EXPECT_EQ(solutionLine(a.board), solutionLine(b.board));
     EXPECT_NE(solutionLine(a.board), solutionLine(c.board));
 }
@@ -142,7 +142,7 @@ TEST(PuzzleGenerator, LeavesTheUsersSettingsAsTheyWere) {
     const std::vector<std::string> puzzleList = s.PuzzleList;
     const std::vector<std::string> solvedList = s.SolvedList;
 
-    const GeneratorResult result = PuzzleGenerator(s, "sudoku", nullptr, 4);
+    const GeneratorResult result = PuzzleGenerator(s, Kind::Sudoku, nullptr, 4);
     EXPECT_FALSE(s.RB_logic);
     EXPECT_TRUE(s.RB_backtrack);
     EXPECT_TRUE(s.ChB_SolveList);
@@ -153,13 +153,19 @@ TEST(PuzzleGenerator, LeavesTheUsersSettingsAsTheyWere) {
     EXPECT_EQ(s.PuzzleList, puzzleList);
     EXPECT_EQ(s.SolvedList, solvedList);
     EXPECT_EQ(dir.entries(), 1u) << "no solution file";
-    EXPECT_TRUE(s.board.Diagonale);
-    EXPECT_TRUE(s.board.Tridoku);
-    // The time lines name the puzzle number field; the solving loop applies the diagonal rule.
+    EXPECT_FALSE(s.board.Diagonale) << "the generator makes plain puzzles";
+    EXPECT_TRUE(s.board.Tridoku());
+    // The time lines name the puzzle number field.
     EXPECT_TRUE(debugLinesInOrder(s.ListBox1, result.templateAttempts, 3));
     Board solved = s.board;
     FastAutoSolveSilent(solved);
     EXPECT_TRUE(completeGrid(solved));
+
+    // The same seed makes the same puzzle as in a freshly started program: nothing viewed
+    // before, the diagonal rule least of all, leaks into it.
+    Session fresh;
+    PuzzleGenerator(fresh, Kind::Sudoku, nullptr, 4);
+    EXPECT_EQ(solutionLine(s.board), solutionLine(fresh.board));
 }
 
 // The callback cancels when the debug list's last line starts with the parameter: after the
@@ -186,11 +192,11 @@ TEST_P(CancelledRuns, LeaveBoardViewAndRadioButtonsAsBefore) {
             linesAtCancel = s.ListBox1.size();
         }
     };
-    const GeneratorResult result = PuzzleGenerator(s, "sudoku", &control, 3);
+    const GeneratorResult result = PuzzleGenerator(s, Kind::Sudoku, &control, 3);
     ASSERT_NE(linesAtCancel, 0u);
     EXPECT_TRUE(result.cancelled);
     EXPECT_TRUE(test::sameState(s.board, before));
-    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_TRUE(s.board.Tetradoku());
     EXPECT_EQ(s.Memo1, viewBefore);
     EXPECT_FALSE(s.RB_logic);
     EXPECT_TRUE(s.RB_backtrack);
@@ -209,7 +215,7 @@ TEST(PuzzleGenerator, CancelRequestedBeforeTheStartChangesOnlyTheDebugList) {
     GeneratorControl control;
     control.cancel();
     const Board before = s.board;
-    EXPECT_TRUE(PuzzleGenerator(s, "pentadoku", &control, 1).cancelled);
+    EXPECT_TRUE(PuzzleGenerator(s, Kind::Pentadoku, &control, 1).cancelled);
     EXPECT_TRUE(test::sameState(s.board, before));
     ASSERT_EQ(s.ListBox1.size(), kNotice.size() + 1);
     EXPECT_EQ(s.ListBox1.back(), "Erstellen abgebrochen.");

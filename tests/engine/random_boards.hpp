@@ -42,6 +42,7 @@ inline std::vector<int> shuffledGrid(int bw, std::mt19937_64& rng) {
 }
 
 inline const char* kindNameOfEdge(int bw) { return bw == 3 ? "sudoku" : bw == 4 ? "tetradoku" : "pentadoku"; }
+inline Kind kindOfEdge(int bw) { return bw == 3 ? Kind::Sudoku : bw == 4 ? Kind::Tetradoku : Kind::Pentadoku; }
 
 // A position of the kind with edge bw*bw: `density` of a valid grid placed, plus noise.
 inline Board randomPosition(int bw, double density, std::mt19937_64& rng, bool diagonal = false) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "board_fixtures.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "temp_dir.hpp"
 
@@ -32,7 +35,7 @@ protected:
 };
 
 TEST_F(SessionFiles, StartsAsTheProgramDoes) {
-    EXPECT_TRUE(s.board.Tridoku);
+    EXPECT_TRUE(s.board.Tridoku());
     EXPECT_FALSE(s.board.Diagonale);
     EXPECT_EQ(s.Memo1.size(), 11u);
     EXPECT_EQ(s.Memo1[0], "   |   |   ");
@@ -69,20 +72,84 @@ TEST_F(SessionFiles, LineIndexCountsHeaders) {
 TEST_F(SessionFiles, KindHeadersApplyInFileOrder) {
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", kLine81, "[Matrix=16x16]", kLine256})));
     s.LoadPuzzleFromList(2);
-    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_TRUE(s.board.Tetradoku());
     EXPECT_EQ(s.board.KV, 0);
     s.LoadPuzzleFromList(1);
-    EXPECT_TRUE(s.board.Tridoku);
+    EXPECT_TRUE(s.board.Tridoku());
     EXPECT_EQ(s.board.KV, 0);
 }
 
-TEST_F(SessionFiles, DiagonalHeaderCarriesOver) {
-    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", kLine81, "[Diagonale=true]", kLine81})));
-    EXPECT_FALSE(s.board.Diagonale);
+TEST_F(SessionFiles, DiagonalRuleComesFromTheHeadersInFrontOfThePuzzle) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(
+        file({"[Matrix=9x9]", kLine81, "[Diagonale=true]", kLine81, "[Diagonale=false]", kLine81, "[Diagonale=true]"})));
+    const struct {
+        int puzzle;
+        bool diagonal;
+    } choices[] = {{2, true}, {1, false}, {3, false}, {2, true}, {3, false}, {2, true}, {4, true}};
+    for (const auto& c : choices) {
+        s.LoadPuzzleFromList(c.puzzle);
+        EXPECT_EQ(s.board.Diagonale, c.diagonal) << "puzzle " << c.puzzle;
+    }
+}
+
+TEST_F(SessionFiles, OpeningAFileStartsWithoutTheDiagonalRule) {
+    const std::string diagonalList = file({"[Matrix=9x9]", "[Diagonale=true]", kLine81}, "diagonal.txt");
+    const struct {
+        const char* what;
+        std::optional<std::string> chosen;
+        bool diagonal;
+    } cases[] = {
+        {"a single puzzle", file({"Sudoku", "1"}, "single.txt"), false},
+        {"a list without a diagonal header", file({"[Matrix=16x16]", kLine256}, "plain.txt"), false},
+        {"a list without any header before its puzzle", file({"[x]", kLine81}, "bare.txt"), false},
+        {"an unrecognised file", file({"Kakuro", "1"}, "other.txt"), true},
+        {"a file that cannot be read", dir.file("missing.txt"), true},
+        {"nothing, the dialog cancelled", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        Session fresh;
+        ASSERT_FALSE(fresh.MenuDateiLadenClick(diagonalList));
+        ASSERT_TRUE(fresh.board.Diagonale);
+        fresh.MenuDateiLadenClick(c.chosen);
+        EXPECT_EQ(fresh.board.Diagonale, c.diagonal) << c.what;
+    }
+}
+
+TEST_F(SessionFiles, GivenTwiceInAUnitRejectsAListPuzzleBehindAKindHeader) {
+    std::string threeOnes = kLine81;  // the first row holds 1 three times
+    threeOnes.replace(0, 9, "1..1..1..");
+    s.SpEd_PuzzleNr.setMax(9);
+    s.SpEd_PuzzleNr.setValue(7);
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", threeOnes, single81('5')})));
+    EXPECT_EQ(s.ListBox1, DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
+    EXPECT_EQ(s.board.KV, 81) << "nothing placed";
+    EXPECT_TRUE(s.puzzleRejected);
+    EXPECT_EQ(s.SpEd_PuzzleNr.value, 2) << "keeps 7, moved into 1 .. 2";
+
+    EXPECT_EQ(s.LoadPuzzleFromList(2), 2);
+    EXPECT_FALSE(s.puzzleRejected);
+    EXPECT_EQ(s.board.KV, 80);
+}
+
+TEST_F(SessionFiles, GivensMeetingTheBoardInForceAreStillDroppedSilently) {
+    // Without a kind header the puzzle is laid on the board on hand, which may hold its values.
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Diagonale=false]", single81('1'), "1.1" + std::string(78, '.')})));
     s.LoadPuzzleFromList(2);
-    EXPECT_TRUE(s.board.Diagonale);
-    s.LoadPuzzleFromList(1);
-    EXPECT_TRUE(s.board.Diagonale) << "no diagonal header stands in front of puzzle 1";
+    EXPECT_TRUE(s.ListBox1.empty());
+    EXPECT_FALSE(s.puzzleRejected);
+    EXPECT_EQ(s.board.KV, 80);
+}
+
+TEST_F(SessionFiles, SinglePuzzleWithAGivenTwiceInAUnitIsRejected) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=16x16]", kLine256}, "list.txt")));
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"Sudoku", "7", "", "7"}, "single.txt")));
+    EXPECT_EQ(s.ListBox1, DebugList{"LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1"});
+    EXPECT_TRUE(s.board.Tridoku());
+    EXPECT_EQ(s.board.KV, 81);
+    EXPECT_TRUE(s.puzzleRejected);
+    EXPECT_EQ(s.L_CntPuzzles, "1");
+    EXPECT_EQ(s.SpEd_PuzzleNr.max, 1);
+    EXPECT_EQ(s.Memo1[0], "   |   |   ");
 }
 
 TEST_F(SessionFiles, WrongLengthLines) {
@@ -103,7 +170,7 @@ TEST_F(SessionFiles, ListWithoutKindHeaderReadsAgainstTheKindInForce) {
     s.board.ClrArray("tetradoku");
     s.board.SetValue(15, 15, 3);
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Diagonale=false]", "0" + std::string(255, '|')}, "b.txt")));
-    EXPECT_TRUE(s.board.Tetradoku);
+    EXPECT_TRUE(s.board.Tetradoku());
     EXPECT_EQ(s.board.Arr[0][0].Value, 0);
     EXPECT_EQ(s.board.Arr[15][15].Value, 3) << "the board was not reset";
     EXPECT_EQ(s.board.KV, 254);
@@ -114,7 +181,7 @@ TEST_F(SessionFiles, HeaderOnlyListDoesNotReadPastTheEnd) {
     EXPECT_EQ(s.L_CntPuzzles, "0");
     EXPECT_EQ(s.SpEd_PuzzleNr.max, 1);
     EXPECT_EQ(s.ListBox1, DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
-    EXPECT_TRUE(s.board.Tetradoku) << "the headers passed are applied";
+    EXPECT_TRUE(s.board.Tetradoku()) << "the headers passed are applied";
     EXPECT_TRUE(s.board.Diagonale);
     EXPECT_EQ(s.board.KV, 256);
     EXPECT_EQ(s.LoadPuzzleFromList(1), -1);
@@ -187,22 +254,42 @@ TEST_F(SessionFiles, SaveWritesTheViewAsLastShown) {
     EXPECT_FALSE(s.MenuDateiSpeichernClick(std::nullopt));
 }
 
-TEST_F(SessionFiles, SavedFilesOfEveryKindReadBack) {
+TEST_F(SessionFiles, SavedFilesOfEveryKindReadBackWithTheirDiagonalRule) {
     for (const char* kind : {"sudoku", "tetradoku", "pentadoku"}) {
-        std::string grid = test::patternGrid(kind);
-        for (std::size_t k = 1; k < grid.size(); k += 2) grid[k] = '.';
-        Session a;
-        ASSERT_FALSE(a.MenuDateiLadenClick(file({"[Diagonale=true]", std::string("[Matrix=") +
-                                                     (kind[0] == 's' ? "9x9" : kind[0] == 't' ? "16x16" : "25x25") + "]",
-                                                 grid})));
-        const std::string out = dir.file(std::string(kind) + ".txt");
-        ASSERT_FALSE(a.MenuDateiSpeichernClick(out));
-        Session b;
-        ASSERT_FALSE(b.MenuDateiLadenClick(out));
-        EXPECT_EQ(b.Memo1, a.Memo1) << kind;
-        EXPECT_FALSE(b.board.Diagonale) << "the file holds no diagonal rule";
-        EXPECT_EQ(b.PuzzleList.size(), a.Memo1.size() + 1);
+        for (const bool diagonal : {false, true}) {
+            SCOPED_TRACE(std::string(kind) + (diagonal ? ", diagonal" : ", plain"));
+            std::string grid = test::patternGrid(kind);
+            for (std::size_t k = 1; k < grid.size(); k += 2) grid[k] = '.';
+            const std::string matrix = kind[0] == 's' ? "[Matrix=9x9]" : kind[0] == 't' ? "[Matrix=16x16]" : "[Matrix=25x25]";
+            Session a;
+            ASSERT_FALSE(a.MenuDateiLadenClick(file({diagonal ? "[Diagonale=true]" : "[Diagonale=false]", matrix, grid})));
+            const std::string out = dir.file(std::string(kind) + ".txt");
+            ASSERT_FALSE(a.MenuDateiSpeichernClick(out));
+            if (diagonal) {
+                std::string line = grid;
+                std::replace(line.begin(), line.end(), '.', '|');
+                EXPECT_EQ(TempDir::read(out), text({matrix, "[Diagonale=true]", line}));
+            } else {
+                std::string view;
+                for (const auto& l : a.Memo1) view += l + "\r\n";
+                EXPECT_EQ(TempDir::read(out), (kind[0] == 's' ? "Sudoku\r\n" : kind[0] == 't' ? "Tetradoku\r\n" : "Pentadoku\r\n") + view);
+            }
+            Session b;
+            ASSERT_FALSE(b.MenuDateiLadenClick(out));
+            EXPECT_EQ(b.Memo1, a.Memo1);
+            EXPECT_EQ(b.board.Diagonale, diagonal);
+            EXPECT_TRUE(b.ListBox1.empty());
+        }
     }
+}
+
+TEST_F(SessionFiles, DiagonalPuzzleIsSavedAsLastShown) {
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", "[Diagonale=true]", "12345678" + std::string(73, '.')})));
+    s.btn_RowColClick();  // places the 9 in row 0 without redrawing the view
+    ASSERT_EQ(s.board.Arr[8][0].Value, 8);
+    const std::string out = dir.file("shown.txt");
+    ASSERT_FALSE(s.MenuDateiSpeichernClick(out));
+    EXPECT_EQ(TempDir::read(out), text({"[Matrix=9x9]", "[Diagonale=true]", "12345678" + std::string(73, '|')}));
 }
 
 TEST_F(SessionFiles, FailedSaveKeepsTheOldFile) {

@@ -64,7 +64,7 @@ TEST(Seeding, NeverTouchesTheLastColumnRowOrValue) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             GeneratorRandom random(seed);
             Board b;
-            seedRandomValues(b, test::kindNameOfEdge(bw), random);
+            seedRandomValues(b, test::kindOfEdge(bw), random);
             const int LV = b.LV;
             ASSERT_EQ(LV, bw * bw - 1);
             int placed = 0;
@@ -85,7 +85,7 @@ TEST(Seeding, ResetsTheBoardFirst) {
     GeneratorRandom random(7);
     Board b;
     b.SetValue(8, 8, 8);
-    seedRandomValues(b, "sudoku", random);
+    seedRandomValues(b, Kind::Sudoku, random);
     EXPECT_FALSE(b.isFilled(8, 8));
 }
 
@@ -224,8 +224,8 @@ TEST(PlaceTemplate, ResetsForTheKindAndPlacesTheGivens) {
     g.cell[15][15] = -1;
     Board b;
     b.SetValue(0, 0, 0);
-    placeTemplate(b, "tetradoku", g);
-    EXPECT_TRUE(b.Tetradoku);
+    placeTemplate(b, Kind::Tetradoku, g);
+    EXPECT_TRUE(b.Tetradoku());
     EXPECT_EQ(b.KV, 2);
     EXPECT_FALSE(b.isFilled(0, 0));
     EXPECT_FALSE(b.isFilled(15, 15));

@@ -31,14 +31,12 @@ private:
     std::size_t pos_ = 0;
 };
 
-const char* const kKinds[] = {"sudoku", "tetradoku", "pentadoku"};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
     Board b;
-    b.ClrArray(kKinds[in.next() % 3]);
+    b.ClrArray(at(kKinds, in.next() % 3).kind);
     b.Diagonale = (in.next() & 1) != 0;
     DebugList debug;
     while (!in.empty()) {
@@ -64,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 5: blockPass(b); break;
             case 6: b.xDoku(); break;
             case 7: FastAutoSolve(b, {false, 1}, debug); break;
-            case 8: b.ClrArray(kKinds[in.next() % 3]); break;
+            case 8: b.ClrArray(at(kKinds, in.next() % 3).kind); break;
             case 9: {
                 // A search on a sparse 16 x 16 or 25 x 25 board can take seconds, longer than a
                 // fuzzing run allows per input: those kinds only once most cells are filled.
-                if (b.KV == 0 || (!b.Tridoku && !(b.Tetradoku && b.KV <= 96))) break;
+                if (b.KV == 0 || (!b.Tridoku() && !(b.Tetradoku() && b.KV <= 96))) break;
                 const Board before = b;
                 fuzz::require(Backtrack(b), "not cancelled");
                 fuzz::require(b.KV > 0 ? test::sameState(b, before) : isSolvedGrid(b), "full and valid, or as it was");

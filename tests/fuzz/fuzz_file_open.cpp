@@ -7,7 +7,7 @@
 
 #include "board/text_view.hpp"
 #include "engine/board_invariants.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "fuzz_check.hpp"
 

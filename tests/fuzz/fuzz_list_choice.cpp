@@ -9,7 +9,7 @@
 
 #include "engine/board_invariants.hpp"
 #include "files/puzzle_format.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "fuzz_check.hpp"
 

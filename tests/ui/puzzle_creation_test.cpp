@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "board/grid_check.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "generator/puzzle_generator.hpp"
 #include "solver/logic_loop.hpp"
 #include "ui_tests.hpp"
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(!expected.MenuDateiLadenClick(QFile::encodeName(example("sudoku.txt")).toStdString()));
         expected.RB_backtrack = true;
         expected.RB_logic = false;
-        const GeneratorResult result = PuzzleGenerator(expected, "sudoku", nullptr, seed);
+        const GeneratorResult result = PuzzleGenerator(expected, Kind::Sudoku, nullptr, seed);
         QVERIFY(!result.cancelled);
 
         const Session& session = w.form.session();

@@ -1,4 +1,4 @@
-#include "files/session.hpp"
+#include "app/session.hpp"
 
 #include <algorithm>
 
@@ -39,7 +39,11 @@ void Session::openLines(std::vector<std::string> lines, const std::string& name)
     const std::string first = PuzzleList.empty() ? std::string() : PuzzleList.front();
     if (!first.empty() && board.ClrArray(asciiLower(first))) {
         lastOpened_ = OpenedFile::SinglePuzzle;
-        if (LoadSinglePuzzle(board, PuzzleList, ListBox1)) SpEd_PuzzleNr.setValue(1);
+        // A puzzle's diagonal rule comes with it; a single-puzzle text has none.
+        board.Diagonale = false;
+        const SingleRead read = LoadSinglePuzzle(board, PuzzleList, ListBox1);
+        puzzleRejected = read == SingleRead::Rejected;
+        if (read == SingleRead::Read) SpEd_PuzzleNr.setValue(1);
         showPuzzleCount(1);
     } else if (isHeaderLine(first)) {
         lastOpened_ = OpenedFile::PuzzleList;
@@ -60,6 +64,7 @@ void Session::showPuzzleCount(int count) {
 
 int Session::LoadPuzzleFromList(int PNr) {
     const ListPuzzleLoad load = loadListPuzzle(board, PuzzleList, index_, PNr, ListBox1);
+    puzzleRejected = !load.placed;
     if (load.placed) SpEd_PuzzleNr.setValue(PNr);
     return load.lineIndex;
 }
@@ -82,20 +87,14 @@ void Session::btn_BlockClick() { blockPass(board); }
 void Session::btn_clrDebuglistClick() { ListBox1.clear(); }
 
 std::vector<std::string> Session::savedPuzzleText() const {
-    std::vector<std::string> lines;
-    std::size_t viewLines = 0;
-    if (board.Tridoku) {
-        lines.emplace_back("Sudoku");
-        viewLines = 11;
-    } else if (board.Tetradoku) {
-        lines.emplace_back("Tetradoku");
-        viewLines = 19;
-    } else if (board.Pentadoku) {
-        lines.emplace_back("Pentadoku");
-        viewLines = 29;
-    }
-    const std::size_t shown = std::min(viewLines, Memo1.size());
-    lines.insert(lines.end(), Memo1.begin(), Memo1.begin() + static_cast<std::ptrdiff_t>(shown));
+    const KindFacts& kind = board.kindFacts();
+    // A single-puzzle text cannot hold the diagonal rule; a list of one puzzle can.
+    if (board.Diagonale)
+        return {std::string(kind.listHeader), "[Diagonale=true]", puzzleLineFromView(kind.kind, Memo1)};
+
+    std::vector<std::string> lines = {std::string(kind.title)};
+    const int shown = std::min(kind.viewLines(), count(Memo1));
+    lines.insert(lines.end(), Memo1.begin(), Memo1.begin() + shown);
     return lines;
 }
 

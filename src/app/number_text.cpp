@@ -1,4 +1,4 @@
-#include "solver/number_text.hpp"
+#include "app/number_text.hpp"
 
 #include <cmath>
 #include <cstdio>

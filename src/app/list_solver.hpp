@@ -3,8 +3,8 @@
 // solving the puzzles one after the other on one board.
 //
 // A puzzle with a kind header in front of it starts from a board reset for that kind, so it
-// depends on nothing before it but the diagonal rule and the puzzle number field, both known
-// in advance from the headers and the line lengths. Puzzles without a kind header in front
+// depends on nothing before it but the puzzle number field, known in advance from the lines
+// the loader accepts; its diagonal rule comes from the headers in front of it. Puzzles without a kind header in front
 // (only a list's first puzzles can be such) build on the board the previous puzzle left and
 // are solved in order. Results, messages and the board are put together in list order.
 
@@ -14,7 +14,7 @@
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
 #include "files/puzzle_index.hpp"
-#include "solver/autosolve_control.hpp"
+#include "app/autosolve_control.hpp"
 
 namespace rastrix {
 
@@ -34,6 +34,7 @@ struct ListSolveState {
     std::vector<std::string>& solved; // solution lines stored at their puzzles' line indices
     DebugList& debug;                 // messages appended
     int& puzzleNr;                    // the puzzle number field's value
+    bool& puzzleRejected;             // the loader rejected the puzzle left on the board
 };
 
 struct ListSolveResult {

@@ -1,4 +1,4 @@
-#include "solver/list_solver.hpp"
+#include "app/list_solver.hpp"
 
 #include <algorithm>
 #include <array>
@@ -38,9 +38,6 @@ void overlaySquare(Board& dst, const Board& src) {
     }
 }
 
-// Boards of the three sizes are kept apart: index 0, 1, 2 for edge 9, 16, 25.
-int sizeSlot(int lineLength) { return lineLength == 81 ? 0 : lineLength == 256 ? 1 : 2; }
-
 class ListRun {
 public:
     ListRun(const ListSolveJob& job, ListSolveState& state);
@@ -55,13 +52,16 @@ private:
     struct ChunkResult {
         int finished = 0;  // puzzles finished, from the chunk's first on
         int unsolved = 0;
+        bool lastRejected = false;  // the loader rejected the last puzzle finished
         std::vector<std::pair<int, std::string>> lines;  // line index, solution line
         DebugList messages;
         std::vector<std::pair<int, Board>> boards;  // per size, the board its last finished puzzle left, in list order
     };
-    using SizeBoards = std::array<Board, 3>;
+    // Boards of the three kinds are kept apart, each at the index of its kind.
+    using SizeBoards = std::array<Board, kKinds.size()>;
 
-    int lineLengthOf(const HeaderState& headers) const;
+    // The kind of the board a puzzle is laid on.
+    Kind kindInForce(const HeaderState& headers) const;
     void planPuzzleNumbers();
     void planChunks(unsigned jobs);
     void work();
@@ -74,7 +74,6 @@ private:
     const ListSolveJob& job_;
     ListSolveState& state_;
     const Board start_;
-    std::array<int, 3> lineLengths_{};  // of "sudoku", "tetradoku", "pentadoku"
     std::vector<int> puzzleNrs_;        // the number field's value while puzzle A is solved, at A - 1
     std::vector<Chunk> chunks_;
     std::atomic<std::size_t> nextChunk_{0};
@@ -86,38 +85,27 @@ private:
     ListSolveResult result_;
 };
 
-constexpr std::array<std::string_view, 3> kKindNames = {"sudoku", "tetradoku", "pentadoku"};
-
 ListRun::ListRun(const ListSolveJob& job, ListSolveState& state) : job_(job), state_(state), start_(state.board) {
-    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
-        Board probe;
-        probe.ClrArray(kKindNames[i]);
-        lineLengths_[i] = puzzleLineLength(probe);
-    }
     planPuzzleNumbers();
     planChunks(std::clamp(job.jobs, 1U, kMaxWorkers));
     pending_.resize(chunks_.size());
 }
 
-int ListRun::lineLengthOf(const HeaderState& headers) const {
-    if (headers.kindName)
-        for (std::size_t i = 0; i < kKindNames.size(); ++i)
-            if (*headers.kindName == kKindNames[i]) return lineLengths_[i];
-    return puzzleLineLength(start_);
-}
+Kind ListRun::kindInForce(const HeaderState& headers) const { return headers.kind.value_or(start_.kind()); }
 
-// The loader sets the number field only for a line it accepts; whether it accepts a line
-// depends only on the line's length and the kind in force, both known before solving.
+// The loader sets the number field only for a line it accepts. Whether it accepts a line
+// depends on the line and the headers in front of it; a line without a kind header in front is
+// checked only for its length, against the kind in force, which is the starting board's. So a
+// scratch board that takes the puzzles in turn knows every answer before solving.
 void ListRun::planPuzzleNumbers() {
-    puzzleNrs_.resize(static_cast<std::size_t>(std::max(job_.count, 0)));
+    puzzleNrs_.resize(toSize(std::max(job_.count, 0)));
     int nr = state_.puzzleNr;
+    auto scratch = std::make_unique<Board>(start_);
+    DebugList unused;
     for (int a = 1; a <= job_.count; ++a) {
-        if (a <= job_.index.count()) {
-            const PuzzleEntry& entry = job_.index.puzzle(a);
-            const std::string& line = job_.lines[static_cast<std::size_t>(entry.lineIndex)];
-            if (static_cast<int>(line.size()) == lineLengthOf(entry.headers)) nr = a;
-        }
-        puzzleNrs_[static_cast<std::size_t>(a - 1)] = nr;
+        if (loadListPuzzle(*scratch, job_.lines, job_.index, a, unused).placed) nr = a;
+        unused.clear();
+        at(puzzleNrs_, a - 1) = nr;
     }
 }
 
@@ -126,7 +114,7 @@ void ListRun::planPuzzleNumbers() {
 void ListRun::planChunks(unsigned jobs) {
     if (job_.count < 1) return;
     int dependent = 0;
-    while (dependent < job_.count && !headersInFront(job_.index, dependent + 1).kindName) ++dependent;
+    while (dependent < job_.count && !headersInFront(job_.index, dependent + 1).kind) ++dependent;
     const int share = job_.count / static_cast<int>(jobs * kChunksPerWorker);
     const int size = std::clamp(share, 1, kMaxChunk);
     int first = 1;
@@ -165,25 +153,24 @@ void ListRun::work() {
 
 std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, SizeBoards& boards) const {
     auto result = std::make_unique<ChunkResult>();
-    std::array<int, 3> lastOfSize{};
+    std::array<int, kKinds.size()> lastOfSize{};
     const std::atomic<bool>* cancel = job_.control != nullptr ? &job_.control->cancel : nullptr;
     // A search can be stopped half way; the board of the size's previous puzzle is then kept here.
     std::unique_ptr<Board> beforeSearch;
     for (int a = chunk.first; a <= chunk.last && !cancelRequested(); ++a) {
         const HeaderState& headers = headersInFront(job_.index, a);
-        const int slot = sizeSlot(lineLengthOf(headers));
-        Board& board = boards[static_cast<std::size_t>(slot)];
-        if (!headers.kindName && a == chunk.first) board = start_;
-        const bool keepPrevious = cancel != nullptr && job_.backtrack && lastOfSize[static_cast<std::size_t>(slot)] > 0;
+        const int slot = static_cast<int>(kindInForce(headers));
+        Board& board = at(boards, slot);
+        if (!headers.kind && a == chunk.first) board = start_;
+        const bool keepPrevious = cancel != nullptr && job_.backtrack && at(lastOfSize, slot) > 0;
         if (keepPrevious) {
             if (!beforeSearch) beforeSearch = std::make_unique<Board>();
             *beforeSearch = board;
         }
-        board.Diagonale = start_.Diagonale;
 
         const std::size_t messagesBefore = result->messages.size();
         const ListPuzzleLoad load = loadListPuzzle(board, job_.lines, job_.index, a, result->messages);
-        if (!job_.backtrack) FastAutoSolve(board, {false, puzzleNrs_[static_cast<std::size_t>(a - 1)]}, result->messages);
+        if (!job_.backtrack) FastAutoSolve(board, {false, at(puzzleNrs_, a - 1)}, result->messages);
         else if (!SolveWithBacktracking(board, cancel)) {
             result->messages.resize(messagesBefore);
             if (keepPrevious) board = *beforeSearch;
@@ -191,7 +178,8 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
         }
         if (job_.save && load.lineIndex >= 0) result->lines.emplace_back(load.lineIndex, solutionLine(board));
         if (!solvedAsGiven(board, load)) ++result->unsolved;
-        lastOfSize[static_cast<std::size_t>(slot)] = a;
+        result->lastRejected = !load.placed;
+        at(lastOfSize, slot) = a;
         ++result->finished;
         if (job_.control != nullptr) job_.control->puzzlesDone.fetch_add(1);
     }
@@ -208,7 +196,7 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
 
 bool ListRun::solvedAsGiven(const Board& board, const ListPuzzleLoad& load) const {
     return load.placed && isSolvedGrid(board) &&
-           keepsGivens(board, job_.lines[static_cast<std::size_t>(load.lineIndex)]);
+           keepsGivens(board, at(job_.lines, load.lineIndex));
 }
 
 void ListRun::post(std::size_t chunk, std::unique_ptr<ChunkResult> result) {
@@ -225,13 +213,14 @@ void ListRun::post(std::size_t chunk, std::unique_ptr<ChunkResult> result) {
 
 void ListRun::merge(ChunkResult& result, const Chunk& chunk) {
     for (auto& [lineIndex, line] : result.lines)
-        if (static_cast<std::size_t>(lineIndex) < state_.solved.size())
-            state_.solved[static_cast<std::size_t>(lineIndex)] = std::move(line);
+        if (lineIndex < count(state_.solved)) at(state_.solved, lineIndex) = std::move(line);
     state_.debug.insert(state_.debug.end(), std::make_move_iterator(result.messages.begin()),
                         std::make_move_iterator(result.messages.end()));
     for (const auto& [puzzle, board] : result.boards) overlaySquare(state_.board, board);
-    if (result.finished > 0)
-        state_.puzzleNr = puzzleNrs_[static_cast<std::size_t>(chunk.first + result.finished - 2)];
+    if (result.finished > 0) {
+        state_.puzzleNr = at(puzzleNrs_, chunk.first + result.finished - 2);
+        state_.puzzleRejected = result.lastRejected;
+    }
     result_.finished += result.finished;
     result_.unsolved += result.unsolved;
 }

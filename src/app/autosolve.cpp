@@ -4,13 +4,13 @@
 #include <thread>
 
 #include "board/grid_check.hpp"
-#include "files/session.hpp"
+#include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "solver/backtrack.hpp"
-#include "solver/list_solver.hpp"
+#include "app/list_solver.hpp"
 #include "solver/logic_loop.hpp"
-#include "solver/number_text.hpp"
-#include "solver/stopwatch.hpp"
+#include "app/number_text.hpp"
+#include "app/stopwatch.hpp"
 
 namespace rastrix {
 
@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kCancelled = "Abgebrochen, keine Lösungsdatei geschrieben.";
 
-std::string timeText(double T1, double T2, const std::string& separator) {
-    return groupedWholeNumber((T2 - T1) * 1'000'000, separator) + " µs";
+std::string timeText(double start, double end, const std::string& separator) {
+    return groupedWholeNumber((end - start) * 1'000'000, separator) + " µs";
 }
 
 }  // namespace
@@ -42,13 +42,13 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control) {
     const std::string prefix = "Puzzle #" + std::to_string(SpEd_PuzzleNr.value);
     const Board before = board;
 
-    Stopwatch ET1;
-    ET1.Start();
-    const double T1 = ET1.Elapsed();
+    Stopwatch stopwatch;
+    stopwatch.restart();
+    const double start = stopwatch.seconds();
     bool finished = true;
     if (RB_backtrack) finished = SolveWithBacktracking(board, control != nullptr ? &control->cancel : nullptr);
     else FastAutoSolve(board, {RB_backtrack, SpEd_PuzzleNr.value}, ListBox1);
-    const double T2 = ET1.Elapsed();
+    const double end = stopwatch.seconds();
 
     AutosolveOutcome outcome;
     outcome.puzzles = 1;
@@ -58,8 +58,8 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control) {
         outcome.cancelled = true;
     } else {
         if (control != nullptr) control->puzzlesDone = 1;
-        ListBox1.push_back(prefix + ", Rechenzeit: " + timeText(T1, T2, thousandsSeparator));
-        outcome.unsolved = isSolvedGrid(board) ? 0 : 1;
+        ListBox1.push_back(prefix + ", Rechenzeit: " + timeText(start, end, thousandsSeparator));
+        outcome.unsolved = isSolvedGrid(board) && !puzzleRejected ? 0 : 1;
     }
     btn_ShowArrayClick();
     return outcome;
@@ -71,12 +71,12 @@ AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
         control->puzzlesTotal = count;
         control->puzzlesDone = 0;
     }
-    Stopwatch ET1;
-    ET1.Start();
-    const double T1 = ET1.Elapsed();
+    Stopwatch stopwatch;
+    stopwatch.restart();
+    const double start = stopwatch.seconds();
     const ListSolveJob job{PuzzleList, index_, count, RB_backtrack, ChB_autoSave, solveJobs, control};
-    const ListSolveResult result = solveList(job, {board, SolvedList, ListBox1, SpEd_PuzzleNr.value});
-    const double T2 = ET1.Elapsed();
+    const ListSolveResult result = solveList(job, {board, SolvedList, ListBox1, SpEd_PuzzleNr.value, puzzleRejected});
+    const double end = stopwatch.seconds();
 
     AutosolveOutcome outcome;
     outcome.puzzles = count;
@@ -93,7 +93,7 @@ AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
         return outcome;
     }
     outcome.solutionFileWritten = writesSolutionFile;
-    ListBox1.push_back("Rechenzeit: " + timeText(T1, T2, thousandsSeparator));
+    ListBox1.push_back("Rechenzeit: " + timeText(start, end, thousandsSeparator));
     btn_ShowArrayClick();
     return outcome;
 }

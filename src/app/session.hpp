@@ -10,7 +10,7 @@
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
 #include "files/puzzle_index.hpp"
-#include "solver/autosolve_control.hpp"
+#include "app/autosolve_control.hpp"
 
 namespace rastrix {
 
@@ -55,6 +55,11 @@ public:
     bool ChB_autoSave = false;
     bool ChB_SaveProtection = false;
 
+    // The reader rejected the puzzle on hand (a line of the wrong length, or a given that its
+    // row, column or block already holds): none of its givens is on the board, so no board
+    // counts as its solution.
+    bool puzzleRejected = false;
+
     // The user's number settings: the thousands separator of the time line ("" for none).
     std::string thousandsSeparator;
     // Worker threads that solve a list.
@@ -93,7 +98,8 @@ public:
     void btn_BlockClick();
     void btn_clrDebuglistClick();
 
-    // "&Speichern unter": the kind line and the view lines as last drawn, CR LF line ends.
+    // "&Speichern unter": the kind line and the view lines as last drawn, CR LF line ends; with
+    // the diagonal rule on, a list of the one puzzle shown, which keeps the rule.
     FileError MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const;
     // The lines that "&Speichern unter" writes.
     std::vector<std::string> savedPuzzleText() const;
