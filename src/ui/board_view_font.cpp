@@ -8,14 +8,16 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "board/kinds.hpp"
+
 namespace rastrix::ui {
 
 namespace {
 
 constexpr int kPixelSize = 13;
 // The 25 x 25 view: 25 rows and 4 separators, each 29 characters wide.
-constexpr int kLongestViewLines = 29;
-constexpr int kLongestViewWidth = 29;
+constexpr int kLongestViewLines = facts(Kind::Pentadoku).viewLines();
+constexpr int kLongestViewWidth = facts(Kind::Pentadoku).edge + facts(Kind::Pentadoku).blockEdge - 1;
 
 // The values of the three kinds, the bars, the separators and the blank of an empty cell.
 const QString kViewCharacters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXY|-x ");

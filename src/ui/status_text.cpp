@@ -3,17 +3,15 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "board/kinds.hpp"
+
 namespace rastrix::ui {
 
 namespace {
 
-QString kindName(Kind kind) {
-    switch (kind) {
-        case Kind::Sudoku: return QStringLiteral("Sudoku");
-        case Kind::Tetradoku: return QStringLiteral("Tetradoku");
-        case Kind::Pentadoku: return QStringLiteral("Pentadoku");
-    }
-    return {};
+QString kindTitle(Kind kind) {
+    const std::string_view title = facts(kind).title;
+    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 // A list run is the only one that writes a solution file or fails to, or takes more than the
@@ -27,7 +25,7 @@ bool wasListRun(const AutosolveOutcome& outcome) {
 QString statusLine(const QStringList& segments) { return segments.join(QStringLiteral(" – ")); }
 
 QString puzzleStatus(const Board& board, const QString& source) {
-    return statusLine({kindName(board.kind()),
+    return statusLine({kindTitle(board.kind()),
                        board.Diagonale ? QStringLiteral("Diagonale an") : QStringLiteral("Diagonale aus"), source});
 }
 
