@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev librsvg2-bin xvfb xauth)
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-liberation2
+  librsvg2-bin xvfb xauth)
 [[ $# -gt 0 ]] && packages+=("$@")
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the window on a virtual X display: a 16 x 16 puzzle opened and its candidates
-# listed, the about window, and the window while "AutoSolver" works through a long list.
-# Builds what is missing first.
+# Pictures of the window on a virtual X display: a puzzle of each kind opened and its
+# candidates listed, the about window, and the window while "AutoSolver" works through a long
+# list. Builds what is missing first.
 #
 #   tests/screenshot.sh [OUT_DIR]     (default: build/screenshots)
 set -euo pipefail
@@ -20,7 +20,11 @@ trap 'rm -f "$list" "$list.lsg"' EXIT
 awk '!/^\[/ { p[n++] = $0 } END { print "[Matrix=9x9]"; for (i = 0; i < 400000; i++) print p[i % n] }' \
   examples/sudoku-list.txt >"$list"
 
-xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
-  env QT_QPA_PLATFORM=xcb build/release/tests/rastrix_screenshot \
-  examples/tetradoku.txt "$out/window.png" "$out/about.png" "$list" "$out/running.png"
-echo "Saved $out/window.png, $out/about.png and $out/running.png"
+screenshot() {
+  xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+    env QT_QPA_PLATFORM=xcb build/release/tests/rastrix_screenshot "$@"
+}
+screenshot examples/sudoku.txt "$out/sudoku.png"
+screenshot examples/pentadoku.txt "$out/pentadoku.png"
+screenshot examples/tetradoku.txt "$out/window.png" "$out/about.png" "$list" "$out/running.png"
+echo "Saved $out/sudoku.png, $out/window.png (16 x 16), $out/pentadoku.png, $out/about.png and $out/running.png"

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include "ui/about_window.hpp"
 #include "ui/background_run.hpp"
 #include "ui/captions.hpp"
+#include "ui/status_text.hpp"
 #include "ui/user_prompts.hpp"
 
 namespace rastrix::ui {
@@ -29,7 +31,9 @@ namespace rastrix::ui {
 struct TForm1::Run {
     // Automatic solving uses its solving part alone, the generator all of it.
     GeneratorControl control;
+    // The generator sets only whether it was cancelled.
     AutosolveOutcome outcome;
+    RunKind kind = RunKind::Solve;
     // Worker side: how many lines of the session's debug list the window has been given.
     std::size_t debugLinesHanded = 0;
 };
@@ -56,12 +60,14 @@ std::optional<std::string> localPath(const std::optional<QString>& chosen) {
     return QFile::encodeName(*chosen).toStdString();
 }
 
+QString fromLocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
 constexpr int kProgressIntervalMs = 100;
 
 }  // namespace
 
 TForm1::TForm1(FileChooser& fileChooser, ErrorReporter& errorReporter, QWidget* parent)
-    : QMainWindow(parent), fileChooser_(fileChooser), errorReporter_(errorReporter) {
+    : QMainWindow(parent), fileChooser_(fileChooser), errorReporter_(errorReporter), puzzleSource_(kNoPuzzleFile) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(mainCaption());
     buildControls();
@@ -139,6 +145,13 @@ void TForm1::showSession() {
 
     L_CntPuzzles->setText(QString::fromStdString(session_.L_CntPuzzles));
     L_CntPuzzles->resize(std::max(7, L_CntPuzzles->sizeHint().width()), L_CntPuzzles->height());
+    showStatus();
+}
+
+void TForm1::showStatus() {
+    QString text = puzzleStatus(session_.board, puzzleSource_);
+    if (!solvingOutcome_.isEmpty()) text = statusLine({text, solvingOutcome_});
+    L_Status->setText(text);
 }
 
 void TForm1::appendToDebugList(const QStringList& added) {
@@ -154,23 +167,28 @@ void TForm1::showFileError(const FileError& error) {
 }
 
 void TForm1::SpEd_PuzzleNrChange() {
+    solvingOutcome_.clear();
     session_.SpEd_PuzzleNr.setValue(SpEd_PuzzleNr->value());
     session_.SpEd_PuzzleNrChange();
     showSession();
 }
 
-// The three technique passes change the board only; the view shows it after "ShowArray".
+// The three technique passes change the board only; the view shows it after "ShowArray". The
+// outcome of an earlier solving run no longer describes the board.
 void TForm1::btn_BlockClick() {
+    solvingOutcome_.clear();
     session_.btn_BlockClick();
     showSession();
 }
 
 void TForm1::btn_RowColClick() {
+    solvingOutcome_.clear();
     session_.btn_RowColClick();
     showSession();
 }
 
 void TForm1::btn_TwinClick() {
+    solvingOutcome_.clear();
     session_.btn_TwinClick();
     showSession();
 }
@@ -196,9 +214,17 @@ void TForm1::ChB_SaveProtectionChange() {
     Memo1->setEnabled(ChB_SaveProtection->isChecked());
 }
 
-void TForm1::MenuDateiLadenClick() {
-    const std::optional<std::string> chosen = localPath(fileChooser_.chooseFileToOpen(this));
-    const FileError error = session_.MenuDateiLadenClick(chosen);
+void TForm1::MenuDateiLadenClick() { openFile(fileChooser_.chooseFileToOpen(this)); }
+
+void TForm1::openAtStart(const QString& path) { openFile(QFileInfo(path).absoluteFilePath()); }
+
+// A file whose type is not recognised leaves the puzzle on hand, and so its source, as it was.
+void TForm1::openFile(const std::optional<QString>& chosen) {
+    const FileError error = session_.MenuDateiLadenClick(localPath(chosen));
+    if (chosen && !error && session_.lastOpened() != OpenedFile::Unrecognised) {
+        puzzleSource_ = fileNameOf(fromLocalPath(session_.Filename));
+        solvingOutcome_.clear();
+    }
     showSession();
     showFileError(error);
 }
@@ -236,7 +262,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::btn_AutosolveClick() {
     if (worker_) return;
     readOptions();
-    startRun([this](Run& run) { run.outcome = session_.btn_AutosolveClick(&run.control.solving); });
+    startRun(RunKind::Solve, [this](Run& run) { run.outcome = session_.btn_AutosolveClick(&run.control.solving); });
 }
 
 // The generator reads the radio buttons and gives them back as they were.
@@ -244,9 +270,9 @@ void TForm1::generatePuzzle(Kind kind) {
     if (worker_) return;
     readOptions();
     const std::optional<std::uint64_t> seed = std::exchange(nextGeneratorSeed_, std::nullopt);
-    startRun([this, kind, seed](Run& run) {
+    startRun(RunKind::CreatePuzzle, [this, kind, seed](Run& run) {
         run.control.processMessages = [this, &run] { handDebugLinesToWindow(run); };
-        PuzzleGenerator(session_, kind, &run.control, seed);
+        run.outcome.cancelled = PuzzleGenerator(session_, kind, &run.control, seed).cancelled;
     });
 }
 
@@ -261,8 +287,9 @@ void TForm1::handDebugLinesToWindow(Run& run) {
         this, [this, added = std::move(added)] { appendToDebugList(added); }, Qt::QueuedConnection);
 }
 
-void TForm1::startRun(std::function<void(Run&)> work) {
+void TForm1::startRun(RunKind kind, std::function<void(Run&)> work) {
     run_ = std::make_unique<Run>();
+    run_->kind = kind;
     run_->debugLinesHanded = session_.ListBox1.size();
     setBusy(true);
     worker_ = startInBackground(
@@ -278,6 +305,15 @@ void TForm1::btn_CancelClick() {
 void TForm1::runFinished() {
     worker_ = nullptr;
     setBusy(false);
+    // A cancelled generator leaves the puzzle on hand as it was.
+    if (run_->kind == RunKind::CreatePuzzle) {
+        if (!run_->outcome.cancelled) {
+            puzzleSource_ = kCreatedPuzzle;
+            solvingOutcome_.clear();
+        }
+    } else {
+        solvingOutcome_ = solvingOutcome(run_->outcome, session_.board.KV, fromLocalPath(session_.Filename));
+    }
     showSession();
     const FileError error = run_->outcome.fileError;
     run_.reset();

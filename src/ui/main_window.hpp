@@ -3,7 +3,8 @@
 // command to the session and then shows what the session holds. Automatic solving runs on a
 // worker thread while every other control and menu item is disabled; a status bar below the
 // controls shows its progress and a button to cancel it. Creating a puzzle runs the same way,
-// its debug lines shown as the generator adds them.
+// its debug lines shown as the generator adds them. The status bar names the puzzle on hand
+// (kind, diagonal rule, the file it came from) and how the last solving run ended.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -45,6 +46,10 @@ public:
     // Creating the window starts the session: an empty 9 x 9 board and empty lists.
     TForm1(FileChooser& fileChooser, ErrorReporter& errorReporter, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // Opens path at the program's start as "&Laden" opens a chosen file, keeping its absolute
+    // path; a file that cannot be read shows the error box.
+    void openAtStart(const QString& path);
 
     // The window that "&Über" shows.
     void setAboutWindow(TForm2* about) { about_ = about; }
@@ -95,6 +100,7 @@ public:
     QAction* MenuHelp;
     QAction* MenuAbout;
 
+    QLabel* L_Status;
     QProgressBar* ProgressBar1;
     QPushButton* btn_Cancel;
 
@@ -127,19 +133,24 @@ private:
     void buildMenu();
     void buildStatusBar();
     void setTabOrderOfControls();
-    // The window as large as the menu bar, the client area of 843 x 529 and the status bar.
+    // The window as large as the menu bar, the client area of 843 x 529 and the status bar; it
+    // can grow but not shrink below that.
     void sizeToClientArea();
     void connectHandlers();
 
     void readOptions();
     void showSession();
+    void showStatus();
+    // What "&Laden" does with the chosen path, or nothing for a cancelled dialog.
+    void openFile(const std::optional<QString>& chosen);
     void appendToDebugList(const QStringList& added);
     void showFileError(const FileError& error);
 
     struct Run;
+    enum class RunKind { Solve, CreatePuzzle };
     // Runs work on the worker thread with every control but "Abbrechen" disabled; afterwards
-    // the window shows the session.
-    void startRun(std::function<void(Run&)> work);
+    // the window shows the session and, in the status bar, the new puzzle or the run's outcome.
+    void startRun(RunKind kind, std::function<void(Run&)> work);
     void runFinished();
     void setBusy(bool busy);
     void showProgress();
@@ -152,6 +163,10 @@ private:
     FileChooser& fileChooser_;
     ErrorReporter& errorReporter_;
     TForm2* about_ = nullptr;
+
+    // Where the puzzle on hand came from, and the outcome of the solving run since it came.
+    QString puzzleSource_;
+    QString solvingOutcome_;
 
     std::vector<std::string> shownMemo_;
     std::size_t shownDebugLines_ = 0;

@@ -17,7 +17,10 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 
+#include "ui/board_view_font.hpp"
 #include "ui/main_window.hpp"
 
 namespace rastrix::ui {
@@ -42,16 +45,6 @@ Widget* place(Widget* widget, const char* name, int left, int top, int width, in
 template <typename Widget>
 Widget* placeInGroup(Widget* widget, const char* name, int left, int top, int width, int height) {
     return place(widget, name, kGroupClientLeft + left, kGroupClientTop + top, width, height);
-}
-
-QFont memoFont() {
-    const QString courier = QStringLiteral("Courier New");
-    QFont font = QFontDatabase::families().contains(courier) ? QFont(courier)
-                                                             : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFixedPitch(true);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(13);
-    return font;
 }
 
 // Room that a control needs beside its caption's text.
@@ -116,7 +109,14 @@ void TForm1::buildControls() {
     setCentralWidget(client);
 
     Memo1 = place(new QPlainTextEdit(client), "Memo1", 8, 8, 264, 512);
-    Memo1->setFont(memoFont());
+    const int margin = qCeil(Memo1->document()->documentMargin());
+    const int inset = 2 * (Memo1->frameWidth() + margin);
+    Memo1->setFont(boardViewFont(Memo1->size() - QSize(inset, inset)));
+    // Disabled, the memo draws its text as the enabled one does, so that the board stays
+    // readable; only the background shows the state.
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    Memo1->setPalette(palette);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -203,23 +203,33 @@ void TForm1::buildStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
 
+    // The label gives way to the run's widgets and never widens the window, however long the
+    // file's name.
+    L_Status = new QLabel(bar);
+    L_Status->setObjectName(QStringLiteral("L_Status"));
+    L_Status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    L_Status->setTextFormat(Qt::PlainText);
+    bar->addWidget(L_Status, 1);
+
     ProgressBar1 = new QProgressBar(bar);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setFixedWidth(300);
     ProgressBar1->setFormat(QStringLiteral("%v / %m"));
     btn_Cancel = new QPushButton(QStringLiteral("Abbrechen"), bar);
     btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
-    bar->addWidget(ProgressBar1);
-    bar->addWidget(btn_Cancel);
+    bar->addPermanentWidget(ProgressBar1);
+    bar->addPermanentWidget(btn_Cancel);
     // The bar keeps one height whether its widgets are shown or not, so the client area above
     // never changes size.
-    bar->setFixedHeight(std::max(ProgressBar1->sizeHint().height(), btn_Cancel->sizeHint().height()) + 6);
+    bar->setFixedHeight(std::max({L_Status->sizeHint().height(), ProgressBar1->sizeHint().height(),
+                                  btn_Cancel->sizeHint().height()}) + 6);
     ProgressBar1->hide();
     btn_Cancel->hide();
 }
 
 void TForm1::sizeToClientArea() {
     resize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight + statusBar()->height());
+    setMinimumSize(size());
 }
 
 void TForm1::setTabOrderOfControls() {

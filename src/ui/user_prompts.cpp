@@ -22,8 +22,7 @@ std::optional<QString> DialogFileChooser::chooseFileToOpen(QWidget* parent) {
 }
 
 std::optional<QString> DialogFileChooser::chooseFileToSave(QWidget* parent) {
-    return chosen(QFileDialog::getSaveFileName(parent, QString(), QString(), kFilter, nullptr,
-                                               QFileDialog::DontConfirmOverwrite));
+    return chosen(QFileDialog::getSaveFileName(parent, QString(), QString(), kFilter));
 }
 
 void MessageBoxErrorReporter::reportFileError(QWidget* parent, const QString& message) {

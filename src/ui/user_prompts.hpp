@@ -24,8 +24,8 @@ public:
     virtual void reportFileError(QWidget* parent, const QString& message) = 0;
 };
 
-// The toolkit's file dialogs: text files first, all files second. Saving replaces an existing
-// file without asking and adds no extension.
+// The toolkit's file dialogs: text files first, all files second. The save dialog asks before
+// it replaces an existing file and adds no extension.
 class DialogFileChooser : public FileChooser {
 public:
     std::optional<QString> chooseFileToOpen(QWidget* parent) override;

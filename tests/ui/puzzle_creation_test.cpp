@@ -133,6 +133,8 @@ private slots:
         w.open(example("tetradoku.txt"));
         const QStringList memoBefore = w.memo();
         const Board boardBefore = w.form.session().board;
+        const QString statusBefore = w.form.L_Status->text();
+        QCOMPARE(statusBefore, QStringLiteral("Tetradoku – Diagonale aus – tetradoku.txt"));
 
         QVERIFY(startSlowRunAndWaitForTheNotice(w));
         QVERIFY(everyCommandIsDisabled(w.form));
@@ -143,6 +145,7 @@ private slots:
         QCOMPARE(w.debug().back(), kCancelled);
         QCOMPARE(w.debug(), toQStrings(w.form.session().ListBox1));
         QCOMPARE(w.memo(), memoBefore);
+        QCOMPARE(w.form.L_Status->text(), statusBefore);
         QCOMPARE(w.form.session().board.kind(), Kind::Tetradoku);
         QCOMPARE(w.form.session().board.KV, boardBefore.KV);
         QVERIFY(w.form.RB_logic->isChecked());

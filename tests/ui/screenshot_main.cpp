@@ -17,6 +17,7 @@
 #include "ui/about_window.hpp"
 #include "ui/main_window.hpp"
 #include "ui/pictures.hpp"
+#include "ui/toolkit_language.hpp"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Aufruf: rastrix_screenshot PUZZLE_FILE WINDOW_PNG [ABOUT_PNG [LIST_FILE RUNNING_PNG]]\n");
         return 2;
     }
+    rastrix::ui::installGermanToolkitTexts(app);
     QApplication::setApplicationName(QStringLiteral("Rastrix"));
     QApplication::setWindowIcon(rastrix::ui::applicationIcon());
 

@@ -101,7 +101,6 @@ private slots:
         QVERIFY(!w.form.Memo1->isEnabled());
         QVERIFY(w.form.Memo1->isReadOnly());
         QCOMPARE(w.form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(QFontInfo(w.form.Memo1->font()).fixedPitch());
         QCOMPARE(w.form.Memo1->font().pixelSize(), 13);
 
         QCOMPARE(w.form.SpEd_PuzzleNr->value(), 1);
@@ -191,11 +190,28 @@ private slots:
         QList<QRect> before;
         for (QWidget* c : controls) before.append(c->geometry());
 
-        for (const QSize size : {QSize(1200, 900), QSize(500, 300)}) {
+        for (const QSize size : {QSize(1200, 900), QSize(900, 700)}) {
             w.form.resize(size);
             QCoreApplication::processEvents();
             QCOMPARE(w.form.size(), size);
             for (qsizetype i = 0; i < controls.size(); ++i) QCOMPARE(controls[i]->geometry(), before[i]);
+        }
+    }
+
+    // Smaller than at start, the window would cut controls off: it keeps its initial size.
+    void windowDoesNotShrinkBelowItsInitialSize() {
+        Window w;
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        const QSize initial = w.form.size();
+        QCOMPARE(initial.width(), 843);
+        QCOMPARE(w.form.minimumSize(), initial);
+
+        for (const QSize size : {QSize(200, 120), QSize(843, 300), QSize(500, initial.height())}) {
+            w.form.resize(size);
+            QCoreApplication::processEvents();
+            QCOMPARE(w.form.size(), initial);
+            QCOMPARE(w.form.centralWidget()->size(), QSize(843, 529));
         }
     }
 };

@@ -1,5 +1,7 @@
-// The about window, and the end of the program by "&Beenden" or the close button.
+// A file given at the start, the about window, and the end of the program by "&Beenden" or the
+// close button.
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui_tests.hpp"
@@ -21,6 +23,37 @@ int visibleAboutWindows() {
 class WindowLifecycleTest : public QObject {
     Q_OBJECT
 private slots:
+    // "rastrix FILE" opens FILE as "&Laden" would, by its absolute path and without a dialog.
+    void fileGivenAtStartIsOpened() {
+        Window opened;
+        opened.open(example("tetradoku.txt"));
+
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QStringLiteral(RASTRIX_EXAMPLES)));
+        Window w;
+        w.form.openAtStart(QStringLiteral("tetradoku.txt"));
+        QDir::setCurrent(previous);
+
+        QVERIFY(w.chooser.asked.isEmpty());
+        QVERIFY(w.errors.messages.isEmpty());
+        QCOMPARE(QString::fromStdString(w.form.session().Filename), QFileInfo(example("tetradoku.txt")).absoluteFilePath());
+        QCOMPARE(w.memo(), opened.memo());
+        QCOMPARE(w.debug(), opened.debug());
+        QCOMPARE(w.form.L_Status->text(), opened.form.L_Status->text());
+    }
+
+    void unreadableFileGivenAtStartShowsTheErrorBox() {
+        QTemporaryDir dir;
+        Window w;
+        w.form.openAtStart(dir.filePath(QStringLiteral("fehlt.txt")));
+        QVERIFY(w.chooser.asked.isEmpty());
+        QCOMPARE(w.errors.messages.size(), 1);
+        QVERIFY2(w.errors.messages[0].contains(QStringLiteral("fehlt.txt")), qPrintable(w.errors.messages[0]));
+        QCOMPARE(w.memo(), emptyView9());
+        QVERIFY(w.debug().isEmpty());
+        QCOMPARE(w.form.L_Status->text(), QStringLiteral("Sudoku – Diagonale aus – –"));
+    }
+
     void aboutWindowIsOneModelessWindow() {
         Window w;
         w.form.show();
