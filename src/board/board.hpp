@@ -37,6 +37,16 @@ struct TFeld {
 
 enum class Kind { Sudoku, Tetradoku, Pentadoku };
 
+// Told of every placement that SetValue makes on a board that names it; for callers that follow
+// the passes step by step (the hint). Boards without one pay a single test per placement.
+class PlacementObserver {
+public:
+    virtual void placed(int x, int y, int v) = 0;
+
+protected:
+    ~PlacementObserver() = default;
+};
+
 // The name that ClrArray takes for the kind: "sudoku", "tetradoku" or "pentadoku".
 std::string_view kindName(Kind kind);
 
@@ -54,6 +64,7 @@ struct Board {
     bool Pentadoku;
     bool Diagonale = false;
     bool ValueChanged = false;
+    PlacementObserver* placementObserver = nullptr;  // not owned; copies share it
 
     // An empty 9 x 9 board with the diagonal rule off, as at program start.
     Board();
