@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev librsvg2-bin xvfb xauth)
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev librsvg2-bin xvfb xauth poppler-utils)
 [[ $# -gt 0 ]] && packages+=("$@")
 
 missing=()
