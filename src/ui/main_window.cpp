@@ -157,6 +157,7 @@ void TForm1::SpEd_PuzzleNrChange() {
     session_.SpEd_PuzzleNr.setValue(SpEd_PuzzleNr->value());
     session_.SpEd_PuzzleNrChange();
     showSession();
+    restartBoardWindow();
 }
 
 // The three technique passes change the board only; the view shows it after "ShowArray".
@@ -200,6 +201,7 @@ void TForm1::MenuDateiLadenClick() {
     const std::optional<std::string> chosen = localPath(fileChooser_.chooseFileToOpen(this));
     const FileError error = session_.MenuDateiLadenClick(chosen);
     showSession();
+    if (chosen && !error) restartBoardWindow();
     showFileError(error);
 }
 
@@ -244,6 +246,7 @@ void TForm1::generatePuzzle(std::string_view kindName) {
     if (worker_) return;
     readOptions();
     const std::optional<std::uint64_t> seed = std::exchange(nextGeneratorSeed_, std::nullopt);
+    runCreatesPuzzle_ = true;
     startRun([this, kindName, seed](Run& run) {
         run.control.processMessages = [this, &run] { handDebugLinesToWindow(run); };
         PuzzleGenerator(session_, kindName, &run.control, seed);
@@ -279,6 +282,7 @@ void TForm1::runFinished() {
     worker_ = nullptr;
     setBusy(false);
     showSession();
+    if (std::exchange(runCreatesPuzzle_, false)) restartBoardWindow();
     const FileError error = run_->outcome.fileError;
     run_.reset();
     showFileError(error);

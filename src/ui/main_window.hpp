@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/session.hpp"
+#include "ui/play/sheet_options.hpp"
 
 class QAction;
 class QCheckBox;
@@ -38,6 +39,7 @@ namespace rastrix::ui {
 class ErrorReporter;
 class FileChooser;
 class TForm2;
+class PlayWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -91,9 +93,18 @@ public:
     QAction* MenuExtrasNewSudoku;
     QAction* MenuExtrasNewTetradoku;
     QAction* MenuExtrasNewPentadoku;
+    QMenu* MenuSpielen;
+    QAction* MenuSpielenBrett;
+    QAction* MenuSpielenDrucken;
+    QAction* MenuSpielenPdf;
     QMenu* MenuItem2;
     QAction* MenuHelp;
     QAction* MenuAbout;
+
+    // "&Spielbrett": created when first opened; nullptr before.
+    PlayWindow* playWindow() const { return playWindow_; }
+    // Asks what a print or PDF covers; tests answer in place of the dialog.
+    std::function<std::optional<SheetChoice>(QWidget* parent, bool listOpen)> askSheetChoice = ui::askSheetChoice;
 
     QProgressBar* ProgressBar1;
     QPushButton* btn_Cancel;
@@ -116,6 +127,9 @@ public slots:
     void MenuExtrasNewPentadokuClick();
     void MenuAboutClick();
     void btn_CancelClick();
+    void MenuSpielenBrettClick();
+    void MenuSpielenDruckenClick();
+    void MenuSpielenPdfClick();
 
 protected:
     // FormClose. While a run is in the background it is cancelled first, and the window closes
@@ -125,6 +139,9 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void buildPlayMenu();
+    // Loading, choosing or creating a puzzle: the board window starts afresh from the board.
+    void restartBoardWindow();
     void buildStatusBar();
     void setTabOrderOfControls();
     // The window as large as the menu bar, the client area of 843 x 529 and the status bar.
@@ -162,6 +179,8 @@ private:
     std::vector<QAction*> actionsDisabledByRun_;
     bool closeAfterRun_ = false;
     std::optional<std::uint64_t> nextGeneratorSeed_;
+    bool runCreatesPuzzle_ = false;
+    PlayWindow* playWindow_ = nullptr;
 };
 
 }  // namespace rastrix::ui
