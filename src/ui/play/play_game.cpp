@@ -135,7 +135,6 @@ Board PlayGame::positionWith(const std::function<bool(std::size_t)>& keepEntry) 
             if (c.given >= 0) b.SetValue(x, y, c.given);
             else if (c.entry >= 0 && keepEntry(i)) b.SetValue(x, y, c.entry);
         }
-    if (diagonal_) b.xDoku();
     b.ValueChanged = false;
     return b;
 }
@@ -145,9 +144,10 @@ Board PlayGame::givensBoard() const {
 }
 
 void PlayGame::refreshCandidates() {
-    const Board b = positionWith([this](std::size_t i) {
+    Board b = positionWith([this](std::size_t i) {
         return !clashes(static_cast<int>(i) % size_, static_cast<int>(i) / size_);
     });
+    if (diagonal_) b.xDoku();
     candidates_.assign(cells_.size(), 0);
     for (int y = 0; y < size_; ++y)
         for (int x = 0; x < size_; ++x)

@@ -74,7 +74,7 @@ public:
     bool complete() const;  // every cell holds a value
 
     // The engine's candidates of each open cell, from the givens and the entries that clash
-    // with nothing. 0 for a filled cell.
+    // with nothing, the diagonal rule applied when it is on. 0 for a filled cell.
     Mask engineCandidates(int x, int y) const;
 
     // The engine's board of the givens alone.
@@ -106,7 +106,8 @@ private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * size_ + x); }
     bool apply(Step step);
     void refreshCandidates();
-    // The givens and the entries that keepEntry(cell index) accepts, placed by the engine.
+    // The givens and the entries that keepEntry(cell index) accepts, placed by the engine as a
+    // loaded puzzle's givens are: the diagonal rule is left to the solving loop.
     Board positionWith(const std::function<bool(std::size_t)>& keepEntry) const;
 
     Kind kind_ = Kind::Sudoku;
