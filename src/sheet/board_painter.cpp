@@ -16,6 +16,9 @@ namespace rastrix::sheet {
 
 namespace {
 
+// Marks smaller than this are not legible and are left out.
+constexpr int kSmallestMarkPixels = 5;
+
 const QColor kGivenColour(0, 0, 0);
 const QColor kEntryColour(26, 79, 160);
 const QColor kErrorColour(200, 20, 20);
@@ -109,7 +112,7 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
                 const bool error = (c.highlights & (kClash | kWrong)) != 0;
                 painter.setPen(error ? kErrorColour : c.given ? kGivenColour : kEntryColour);
                 glyphsFor(picture.kind, valuePixels, c.given).draw(painter, rect, c.value);
-            } else if (c.marks != 0 && markPixels >= 3) {
+            } else if (c.marks != 0 && markPixels >= kSmallestMarkPixels) {
                 painter.setPen(kMarkColour);
                 Glyphs& glyphs = glyphsFor(picture.kind, markPixels, false);
                 forEachValue(c.marks, [&](int v) {
