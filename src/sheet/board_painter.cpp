@@ -87,7 +87,7 @@ QColor shadeOf(unsigned highlights) {
 
 void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& picture) {
     const int n = picture.size;
-    const int bw = blockEdge(n);
+    const int bw = picture.blockEdge;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(g.square(), Qt::white);
@@ -148,6 +148,7 @@ BoardPicture BoardPicture::givensOf(const Board& board) {
     picture.kind = board.kind();
     picture.diagonal = board.Diagonale;
     picture.size = board.size();
+    picture.blockEdge = board.BW;
     picture.cells.assign(static_cast<std::size_t>(picture.size * picture.size), PictureCell{});
     for (int y = 0; y < picture.size; ++y)
         for (int x = 0; x < picture.size; ++x)

@@ -28,6 +28,7 @@ struct BoardPicture {
     Kind kind = Kind::Sudoku;
     bool diagonal = false;
     int size = 9;
+    int blockEdge = 3;
     std::vector<PictureCell> cells;  // row by row: cell (x, y) at y * size + x
 
     PictureCell& at(int x, int y) { return cells[static_cast<std::size_t>(y * size + x)]; }
@@ -36,7 +37,5 @@ struct BoardPicture {
     // The board's filled cells as givens, nothing else.
     static BoardPicture givensOf(const Board& board);
 };
-
-inline int blockEdge(int size) { return size == 9 ? 3 : size == 16 ? 4 : 5; }
 
 }  // namespace rastrix::sheet

@@ -96,6 +96,7 @@ TEST_F(SheetCli, BookletOfGeneratedPuzzles) {
     const auto r = runCli(dir, {"pdf", book, "--list", "-o", pdf});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "") << "standard error is for debug lines only";
     EXPECT_EQ(pages(pdf), 2);
     const std::string first = pageText(pdf, 1);
     const std::string second = pageText(pdf, 2);

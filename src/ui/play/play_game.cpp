@@ -13,6 +13,7 @@ void PlayGame::start(const Board& board) {
     kind_ = board.kind();
     diagonal_ = board.Diagonale;
     size_ = board.size();
+    blockEdge_ = board.BW;
     cells_.assign(static_cast<std::size_t>(size_ * size_), PlayCell{});
     for (int y = 0; y < size_; ++y)
         for (int x = 0; x < size_; ++x) cells_[index(x, y)].given = board.Arr[x][y].Value;
@@ -94,7 +95,7 @@ bool PlayGame::clashes(int x, int y) const {
     const auto same = [&](int cx, int cy) { return (cx != x || cy != y) && cell(cx, cy).value() == v; };
     for (int k = 0; k < size_; ++k)
         if (same(k, y) || same(x, k)) return true;
-    const int bw = kind_ == Kind::Sudoku ? 3 : kind_ == Kind::Tetradoku ? 4 : 5;
+    const int bw = blockEdge_;
     const int x0 = x / bw * bw;
     const int y0 = y / bw * bw;
     for (int j = 0; j < bw; ++j)
