@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 #include "cli_run.hpp"
@@ -34,9 +33,10 @@ std::string shell(const std::string& command) {
 }
 
 int pages(const std::string& pdf) {
-    std::smatch m;
-    const std::string info = shell("pdfinfo " + shellQuoted(pdf) + " 2>/dev/null");
-    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+    std::istringstream info(shell("pdfinfo " + shellQuoted(pdf) + " 2>/dev/null"));
+    for (std::string word; info >> word;)
+        if (word == "Pages:" && info >> word) return std::stoi(word);
+    return -1;
 }
 
 std::string pageText(const std::string& pdf, int page) {
