@@ -28,6 +28,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -105,6 +106,8 @@ public:
     PlayWindow* playWindow() const { return playWindow_; }
     // Asks what a print or PDF covers; tests answer in place of the dialog.
     std::function<std::optional<SheetChoice>(QWidget* parent, bool listOpen)> askSheetChoice = ui::askSheetChoice;
+    // Sets up the printer in the toolkit's print dialog; false when cancelled. Tests answer here.
+    std::function<bool(QPrinter& printer, QWidget* parent)> askPrinter = ui::askPrinter;
 
     QProgressBar* ProgressBar1;
     QPushButton* btn_Cancel;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "files/puzzle_collection.hpp"
@@ -67,9 +66,7 @@ void TForm1::MenuSpielenDruckenClick() {
     const auto choice = askSheetChoice(this, session_.lastOpened() == OpenedFile::PuzzleList);
     if (!choice) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!askPrinter(printer, this)) return;
     sheet::drawSheets(printer, sheet::sheetBoards(sheetPuzzles(session_, *choice), choice->withSolutions));
 }
 

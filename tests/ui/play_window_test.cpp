@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -470,6 +471,36 @@ private slots:
         w.form.MenuSpielenPdf->trigger();
         QCOMPARE(w.errors.messages.size(), 1);
         QVERIFY(w.errors.messages.front().contains(QStringLiteral("blatt.pdf")));
+    }
+
+    void printingDrawsTheChosenSheetsOnThePrinter() {
+        QTemporaryDir dir;
+        Window w;
+        w.open(example("tetradoku-list.txt"));
+        w.form.askSheetChoice = [](QWidget*, bool) { return std::make_optional(ui::SheetChoice{true, false}); };
+        const QString path = dir.filePath(QStringLiteral("gedruckt.pdf"));
+        int asked = 0;
+        w.form.askPrinter = [&](QPrinter& printer, QWidget*) {
+            ++asked;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        };
+        w.form.MenuSpielenDrucken->trigger();
+        QCOMPARE(asked, 1);
+        // Both puzzles of the 16 x 16 list on one page, each captioned with its rating.
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Rätsel #1 – leicht")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("Rätsel #2 – mittel")));
+        QCOMPARE(printed.count(QLatin1Char('\f')), 1);
+
+        // A cancelled choice asks for no printer.
+        w.form.askSheetChoice = [](QWidget*, bool) { return std::optional<ui::SheetChoice>(); };
+        w.form.MenuSpielenDrucken->trigger();
+        QCOMPARE(asked, 1);
     }
 
 private:

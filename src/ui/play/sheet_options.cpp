@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 namespace rastrix::ui {
@@ -22,6 +25,12 @@ std::optional<SheetChoice> askSheetChoice(QWidget* parent, bool listOpen) {
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return SheetChoice{wholeList->isChecked(), solutions->isChecked()};
+}
+
+bool askPrinter(QPrinter& printer, QWidget* parent) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace rastrix::ui

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace rastrix::ui {
@@ -15,5 +16,8 @@ struct SheetChoice {
 
 // The dialog; "Ganze Liste" can be checked only when a list is open. Nothing when cancelled.
 std::optional<SheetChoice> askSheetChoice(QWidget* parent, bool listOpen);
+
+// The toolkit's print dialog for the printer, set to A4 first; false when cancelled.
+bool askPrinter(QPrinter& printer, QWidget* parent);
 
 }  // namespace rastrix::ui
