@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the window on a virtual X display: a puzzle of each kind opened and its
-# candidates listed, the about window, and the window while "AutoSolver" works through a long
-# list. Builds what is missing first.
+# candidates listed, the about window, the window while "AutoSolver" works through a long
+# list, and the board window for each kind with entries, marks, a clash and a hint.
+# Builds what is missing first.
 #
 #   tests/screenshot.sh [OUT_DIR]     (default: build/screenshots)
 set -euo pipefail
@@ -12,7 +13,7 @@ mkdir -p "$out"
 
 scripts/ensure-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target rastrix_screenshot
+cmake --build --preset release --target rastrix_screenshot rastrix_board_screenshot
 
 # 400 000 copies of the example list's puzzles: a few seconds of solving.
 list="$out/long-list.txt"
@@ -28,3 +29,10 @@ screenshot examples/sudoku.txt "$out/sudoku.png"
 screenshot examples/pentadoku.txt "$out/pentadoku.png"
 screenshot examples/tetradoku.txt "$out/window.png" "$out/about.png" "$list" "$out/running.png"
 echo "Saved $out/sudoku.png, $out/window.png (16 x 16), $out/pentadoku.png, $out/about.png and $out/running.png"
+
+for example in diagonal-list tetradoku pentadoku; do
+  xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    env QT_QPA_PLATFORM=xcb build/release/tests/rastrix_board_screenshot \
+    "examples/$example.txt" "$out/board-$example.png"
+  echo "Saved $out/board-$example.png"
+done

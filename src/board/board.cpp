@@ -54,6 +54,7 @@ void Board::SetValue(int x, int y, int z) {
     cell.Value = z;
     cell.Cand = 0;
     --KV;
+    if (placementObserver) placementObserver->placed(x, y, z);
 
     const Mask keep = at(BInv, z);
     for (int j = 0; j <= LV; ++j) Arr[x][j].Cand &= keep;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "board/grid_check.hpp"
 #include "files/puzzle_format.hpp"
@@ -18,6 +19,7 @@
 #include "files/text_file.hpp"
 #include "generator/generator_random.hpp"
 #include "generator/puzzle_generator.hpp"
+#include "solver/difficulty.hpp"
 #include "solver/logic_loop.hpp"
 
 namespace rastrix::cli {
@@ -34,7 +36,9 @@ constexpr const char* kUsage =
     "  rastrix-cli solve FILE [--nr N] [--backtrack] [--list] [--save] [--jobs N]\n"
     "                                             FILE -: a list from standard input\n"
     "  rastrix-cli generate KIND [--seed S] [-o OUT] [--count N]\n"
-    "                                             KIND: sudoku, tetradoku, pentadoku\n";
+    "                                             KIND: sudoku, tetradoku, pentadoku\n"
+    "  rastrix-cli rate FILE [--nr N] [--list]\n"
+    "  rastrix-cli pdf FILE [--nr N | --list] [--solutions] -o OUT.pdf\n";
 
 struct UsageError {
     std::string message;
@@ -114,7 +118,16 @@ struct CommandSpec {
     bool opensFile = true;
     // The body of a command that opens no file.
     std::function<int(const Invocation&, std::ostream& out, std::ostream& err)> standalone = nullptr;
+    // Standard output ends with the board view; commands that print results of their own say no.
+    bool showsView = true;
+    // The body of a file command that prints to standard output.
+    std::function<int(const Invocation&, Session&, std::ostream& out, std::string& failure)> report = nullptr;
 };
+
+PdfWriter& pdfWriter() {
+    static PdfWriter writer;
+    return writer;
+}
 
 void printLines(std::ostream& os, const std::vector<std::string>& lines) {
     for (const auto& line : lines) os << line << '\n';
@@ -215,6 +228,34 @@ int solve(const Invocation& inv, Session& s, std::string& failure) {
     return outcome.unsolved == 0 ? kDone : kUnsolved;
 }
 
+// The puzzles a rating or a sheet covers: with --list every puzzle of an opened list, else the
+// puzzle on hand. A rejected puzzle on hand has no givens to cover.
+std::vector<CollectedPuzzle> coveredPuzzles(const Invocation& inv, Session& s, bool withSolutions) {
+    if (inv.has("--list") && s.lastOpened() == OpenedFile::PuzzleList) return listPuzzles(s, withSolutions, s.ListBox1);
+    if (s.puzzleRejected) return {};
+    return {puzzleOnHand(s, withSolutions)};
+}
+
+int rate(const Invocation& inv, Session& s, std::ostream& out, std::string&) {
+    const std::vector<CollectedPuzzle> puzzles = coveredPuzzles(inv, s, false);
+    for (const CollectedPuzzle& p : puzzles) out << "Rätsel #" << p.number << ": " << difficultyName(p.difficulty) << '\n';
+    return puzzles.empty() ? kUnsolved : kDone;
+}
+
+int pdf(const Invocation& inv, Session& s, std::ostream&, std::string& failure) {
+    if (!pdfWriter()) {
+        failure = "Dieses Programm wurde ohne PDF-Ausgabe gebaut.";
+        return kFailure;
+    }
+    const bool withSolutions = inv.has("--solutions");
+    const std::vector<CollectedPuzzle> puzzles = coveredPuzzles(inv, s, withSolutions);
+    if (puzzles.empty()) {
+        failure = "Kein Rätsel zum Drucken.";
+        return kUnsolved;
+    }
+    return pdfWriter()(inv.options.at("-o"), puzzles, withSolutions, failure) ? kDone : kFailure;
+}
+
 const std::map<std::string, CommandSpec>& commands() {
     static const std::map<std::string, CommandSpec> table = {
         {"show", {{"--nr"}, {}, showOnly}},
@@ -224,6 +265,8 @@ const std::map<std::string, CommandSpec>& commands() {
         {"save", {{"--nr"}, {}, save}},
         {"generate", {{"--seed", "-o", "--count"}, {}, nullptr, false, generate}},
         {"solve", {{"--nr", "--jobs"}, {"--backtrack", "--list", "--save"}, solve}},
+        {"rate", {{"--nr"}, {"--list"}, nullptr, true, nullptr, false, rate}},
+        {"pdf", {{"--nr", "-o"}, {"--list", "--solutions"}, nullptr, true, nullptr, false, pdf}},
     };
     return table;
 }
@@ -264,12 +307,17 @@ void checkPositionals(const Invocation& inv) {
     if (!ok) throw UsageError{"Falsche Zahl von Argumenten für " + inv.command + "."};
     if (inv.command == "generate" && !kindNamed(inv.positional.front()))
         throw UsageError{"Unbekannte Rätselart: " + inv.positional.front()};
+    if (inv.command == "pdf" && !inv.has("-o")) throw UsageError{"pdf erwartet -o OUT.pdf."};
+    if (inv.command == "pdf" && inv.has("--list") && inv.has("--nr"))
+        throw UsageError{"--nr und --list schließen einander aus."};
     if (inv.command == "step")
         for (std::size_t i = 0; i + 1 < n; ++i)
             if (passes().count(inv.positional[i]) == 0) throw UsageError{"Unbekannter Schritt: " + inv.positional[i]};
 }
 
 }  // namespace
+
+void setPdfWriter(PdfWriter writer) { pdfWriter() = std::move(writer); }
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     Invocation inv;
@@ -310,11 +358,11 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
             session.SpEd_PuzzleNr.setValue(numberOption(inv, "--nr"));
             session.SpEd_PuzzleNrChange();
         }
-        code = command->body(inv, session, failure);
+        code = command->report ? command->report(inv, session, out, failure) : command->body(inv, session, failure);
     }
     if (listFromInput) {
         for (const auto& line : session.SolvedList) out << line << "\r\n";
-    } else {
+    } else if (command->showsView) {
         printLines(out, session.Memo1);
     }
     printLines(err, session.ListBox1);

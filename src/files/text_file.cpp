@@ -207,9 +207,12 @@ bool readLines(const std::string& path, std::vector<std::string>& lines, std::st
 }
 
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
+    return writeFileData(path, joinCrLf(lines), error);
+}
+
+bool writeFileData(const std::string& path, const std::string& data, std::string& error) {
     if (path.empty()) return writeFailed(path, ENOENT, error);
     const std::string target = resolvedTarget(path);
-    const std::string data = joinCrLf(lines);
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;

@@ -20,6 +20,9 @@ bool readLines(const std::string& path, std::vector<std::string>& lines, std::st
 // the file that stood at path before is left as it was.
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string& error);
 
+// Writes data as it is, the same way (a binary file such as a PDF).
+bool writeFileData(const std::string& path, const std::string& data, std::string& error);
+
 // The reason for errno code err, in German.
 std::string fileErrorText(int err);
 

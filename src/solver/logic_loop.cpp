@@ -2,39 +2,23 @@
 
 #include <string>
 
-#include "solver/techniques.hpp"
+#include "solver/loop_iteration.hpp"
 
 namespace rastrix {
 
 namespace {
 
-constexpr int kMaxIterations = 21;
-
 // One iteration's passes; returns true when the iteration placed nothing and found the
 // board unfinished, the only moment a dead end is worth testing.
 bool runIteration(Board& b) {
-    b.ValueChanged = false;
-    if (b.KV <= 0) return false;
-    blockPass(b);
-    rowColPass(b);
-    blockPass(b);
-    if (b.ValueChanged || b.KV <= 0) return false;
-    if (b.Diagonale) {
-        b.xDoku();
-        blockPass(b);
-    }
-    if (b.ValueChanged) return false;
-    twinPass(b);
-    rowColPass(b);
-    blockPass(b);
-    return !b.ValueChanged;
+    return loopIteration(b, [&b](LoopStage, LoopPass pass) { runLoopPass(b, pass); });
 }
 
 template <class OnStall>
 void solveLoop(Board& b, OnStall onStall) {
     for (int iteration = 1;; ++iteration) {
         if (runIteration(b)) onStall();
-        if (iteration >= kMaxIterations || !b.ValueChanged) return;
+        if (iteration >= kMaxLoopIterations || !b.ValueChanged) return;
     }
 }
 

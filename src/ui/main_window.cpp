@@ -171,6 +171,7 @@ void TForm1::SpEd_PuzzleNrChange() {
     session_.SpEd_PuzzleNr.setValue(SpEd_PuzzleNr->value());
     session_.SpEd_PuzzleNrChange();
     showSession();
+    restartBoardWindow();
 }
 
 // The three technique passes change the board only; the view shows it after "ShowArray". The
@@ -226,6 +227,7 @@ void TForm1::openFile(const std::optional<QString>& chosen) {
         solvingOutcome_.clear();
     }
     showSession();
+    if (chosen && !error) restartBoardWindow();
     showFileError(error);
 }
 
@@ -306,8 +308,9 @@ void TForm1::runFinished() {
     worker_ = nullptr;
     setBusy(false);
     // A cancelled generator leaves the puzzle on hand as it was.
+    const bool created = run_->kind == RunKind::CreatePuzzle && !run_->outcome.cancelled;
     if (run_->kind == RunKind::CreatePuzzle) {
-        if (!run_->outcome.cancelled) {
+        if (created) {
             puzzleSource_ = kCreatedPuzzle;
             solvingOutcome_.clear();
         }
@@ -315,6 +318,7 @@ void TForm1::runFinished() {
         solvingOutcome_ = solvingOutcome(run_->outcome, session_.board.KV, fromLocalPath(session_.Filename));
     }
     showSession();
+    if (created) restartBoardWindow();
     const FileError error = run_->outcome.fileError;
     run_.reset();
     showFileError(error);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/session.hpp"
+#include "ui/play/sheet_options.hpp"
 
 class QAction;
 class QCheckBox;
@@ -28,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -39,6 +41,7 @@ namespace rastrix::ui {
 class ErrorReporter;
 class FileChooser;
 class TForm2;
+class PlayWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -96,11 +99,22 @@ public:
     QAction* MenuExtrasNewSudoku;
     QAction* MenuExtrasNewTetradoku;
     QAction* MenuExtrasNewPentadoku;
+    QMenu* MenuSpielen;
+    QAction* MenuSpielenBrett;
+    QAction* MenuSpielenDrucken;
+    QAction* MenuSpielenPdf;
     QMenu* MenuItem2;
     QAction* MenuHelp;
     QAction* MenuAbout;
 
     QLabel* L_Status;
+    // "&Spielbrett": created when first opened; nullptr before.
+    PlayWindow* playWindow() const { return playWindow_; }
+    // Asks what a print or PDF covers; tests answer in place of the dialog.
+    std::function<std::optional<SheetChoice>(QWidget* parent, bool listOpen)> askSheetChoice = ui::askSheetChoice;
+    // Sets up the printer in the toolkit's print dialog; false when cancelled. Tests answer here.
+    std::function<bool(QPrinter& printer, QWidget* parent)> askPrinter = ui::askPrinter;
+
     QProgressBar* ProgressBar1;
     QPushButton* btn_Cancel;
 
@@ -122,6 +136,9 @@ public slots:
     void MenuExtrasNewPentadokuClick();
     void MenuAboutClick();
     void btn_CancelClick();
+    void MenuSpielenBrettClick();
+    void MenuSpielenDruckenClick();
+    void MenuSpielenPdfClick();
 
 protected:
     // FormClose. While a run is in the background it is cancelled first, and the window closes
@@ -131,6 +148,9 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void buildPlayMenu();
+    // Loading, choosing or creating a puzzle: the board window starts afresh from the board.
+    void restartBoardWindow();
     void buildStatusBar();
     void setTabOrderOfControls();
     // The window as large as the menu bar, the client area of 843 x 529 and the status bar; it
@@ -177,6 +197,7 @@ private:
     std::vector<QAction*> actionsDisabledByRun_;
     bool closeAfterRun_ = false;
     std::optional<std::uint64_t> nextGeneratorSeed_;
+    PlayWindow* playWindow_ = nullptr;
 };
 
 }  // namespace rastrix::ui

@@ -190,6 +190,8 @@ void TForm1::buildMenu() {
     MenuExtrasNewTetradoku = item(MenuItem3, "MenuExtrasNewTetradoku", QStringLiteral("&Tetradoku erstellen"));
     MenuExtrasNewPentadoku = item(MenuItem3, "MenuExtrasNewPentadoku", QStringLiteral("&Pentadoku erstellen"));
 
+    buildPlayMenu();
+
     MenuItem2 = menu("MenuItem2", QStringLiteral("Hilfe"));
     MenuHelp = item(MenuItem2, "MenuHelp", QStringLiteral("&Hilfe"));
     MenuHelp->setIcon(menuPicture(this, "help-contents", QStyle::SP_DialogHelpButton));

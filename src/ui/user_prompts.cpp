@@ -25,6 +25,11 @@ std::optional<QString> DialogFileChooser::chooseFileToSave(QWidget* parent) {
     return chosen(QFileDialog::getSaveFileName(parent, QString(), QString(), kFilter));
 }
 
+std::optional<QString> DialogFileChooser::chooseFileToSavePdf(QWidget* parent) {
+    return chosen(QFileDialog::getSaveFileName(parent, QStringLiteral("Als PDF speichern"), QString(),
+                                               QStringLiteral("PDF-Dateien (*.pdf);;Alle Dateien (*)")));
+}
+
 void MessageBoxErrorReporter::reportFileError(QWidget* parent, const QString& message) {
     QMessageBox::critical(parent, QStringLiteral("Rastrix"), message);
 }

@@ -16,6 +16,8 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent) = 0;
     virtual std::optional<QString> chooseFileToSave(QWidget* parent) = 0;
+    // A PDF file to write; by default the same question as for saving.
+    virtual std::optional<QString> chooseFileToSavePdf(QWidget* parent) { return chooseFileToSave(parent); }
 };
 
 class ErrorReporter {
@@ -30,6 +32,8 @@ class DialogFileChooser : public FileChooser {
 public:
     std::optional<QString> chooseFileToOpen(QWidget* parent) override;
     std::optional<QString> chooseFileToSave(QWidget* parent) override;
+    // PDF files first; asks before replacing a file.
+    std::optional<QString> chooseFileToSavePdf(QWidget* parent) override;
 };
 
 // The toolkit's modal error box.

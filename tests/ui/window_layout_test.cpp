@@ -118,10 +118,11 @@ private slots:
     void menuHasItsItemsShortcutsAndPictures() {
         Window w;
         const QList<QAction*> menus = w.form.MainMenu1->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[0]->text(), QStringLiteral("&Datei"));
         QCOMPARE(menus[1]->text(), QStringLiteral("&Extras"));
-        QCOMPARE(menus[2]->text(), QStringLiteral("Hilfe"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("&Spielen"));
+        QCOMPARE(menus[3]->text(), QStringLiteral("Hilfe"));
 
         struct Item {
             QAction* action;
@@ -139,6 +140,9 @@ private slots:
             {w.form.MenuExtrasNewSudoku, w.form.MenuItem3, "MenuExtrasNewSudoku", "&Sudoku erstellen", {}, false},
             {w.form.MenuExtrasNewTetradoku, w.form.MenuItem3, "MenuExtrasNewTetradoku", "&Tetradoku erstellen", {}, false},
             {w.form.MenuExtrasNewPentadoku, w.form.MenuItem3, "MenuExtrasNewPentadoku", "&Pentadoku erstellen", {}, false},
+            {w.form.MenuSpielenBrett, w.form.MenuSpielen, "MenuSpielenBrett", "&Spielbrett", QKeySequence(QStringLiteral("Ctrl+B")), false},
+            {w.form.MenuSpielenDrucken, w.form.MenuSpielen, "MenuSpielenDrucken", "&Drucken…", QKeySequence(QStringLiteral("Ctrl+P")), false},
+            {w.form.MenuSpielenPdf, w.form.MenuSpielen, "MenuSpielenPdf", "Als &PDF speichern…", {}, false},
             {w.form.MenuHelp, w.form.MenuItem2, "MenuHelp", "&Hilfe", {}, true},
             {w.form.MenuAbout, w.form.MenuItem2, "MenuAbout", "&Über", {}, true},
         };

@@ -1,0 +1,109 @@
+// The board window and the puzzle sheets against their time goals: a 25 x 25 repaint (the
+// example's entries, marks and the engine's candidates shown), a hint and "Prüfen" on a 25 x 25
+// board whose solution is known, and a PDF of a 9 x 9 list (ratings included, as
+// `rastrix-cli pdf --list` makes it). Prints the median and the worst of each.
+//
+//   play_bench PENTADOKU_FILE SUDOKU_LIST [REPEATS]
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/puzzle_collection.hpp"
+#include "app/session.hpp"
+#include "sheet/puzzle_pages.hpp"
+#include "sheet/sheet_boards.hpp"
+#include "ui/play/board_view.hpp"
+#include "ui/play/play_window.hpp"
+
+namespace {
+
+void report(const char* what, std::vector<double> ms, double goal) {
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    std::printf("%-34s median %8.2f ms  worst %8.2f ms  goal < %g ms  (%zu runs)\n", what, median, ms.back(), goal,
+                ms.size());
+}
+
+std::vector<double> timed(int repeats, const std::function<void()>& work) {
+    std::vector<double> ms;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "Aufruf: play_bench PENTADOKU_FILE SUDOKU_LIST [REPEATS]\n");
+        return 2;
+    }
+    const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 50;
+
+    rastrix::Session session;
+    if (const auto error = session.MenuDateiLadenClick(std::string(argv[1]))) {
+        std::fprintf(stderr, "%s\n", error->c_str());
+        return 2;
+    }
+    rastrix::ui::PlayWindow window;
+    window.resize(1000, 1100);
+    window.start(session.board);
+    window.show();
+    if (!window.waitForSolution(60000)) {
+        std::fprintf(stderr, "keine Lösung gefunden\n");
+        return 1;
+    }
+    // Some entries (the first hints' values) and marks on the board; then the candidates.
+    for (int i = 0; i < 20; ++i) {
+        window.hint();
+        if (!window.statusText().startsWith(QStringLiteral("Tipp: "))) break;
+        window.select(window.selected()->first, window.selected()->second);
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, window.statusText().mid(6, 1));
+        QApplication::sendEvent(window.board, &key);
+    }
+    window.ChB_Candidates->setChecked(true);
+    QApplication::processEvents();
+
+    report("25 x 25 repaint, candidates shown", timed(repeats, [&] { window.board->repaint(); }), 16);
+    report("25 x 25 hint", timed(repeats, [&] { window.hint(); }), 50);
+    std::printf("  (the hint: %s)\n", window.statusText().toUtf8().constData());
+    report("25 x 25 Prüfen", timed(repeats, [&] { window.check(); }), 50);
+
+    rastrix::Session list;
+    if (const auto error = list.MenuDateiLadenClick(std::string(argv[2]))) {
+        std::fprintf(stderr, "%s\n", error->c_str());
+        return 2;
+    }
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath(QStringLiteral("sheet.pdf")).toStdString();
+    int puzzles = 0;
+    const auto sheet = [&](bool solutions) {
+        rastrix::DebugList debug;
+        const auto collected = rastrix::listPuzzles(list, solutions, debug);
+        puzzles = static_cast<int>(collected.size());
+        std::string error;
+        if (!rastrix::sheet::writePdf(pdf, rastrix::sheet::sheetBoards(collected, solutions), error))
+            std::fprintf(stderr, "%s\n", error.c_str());
+    };
+    const int pdfRepeats = std::max(1, repeats / 10);
+    auto ms = timed(pdfRepeats, [&] { sheet(false); });
+    report(("PDF of " + std::to_string(puzzles) + " puzzles").c_str(), ms, 2000);
+    ms = timed(pdfRepeats, [&] { sheet(true); });
+    report(("PDF of " + std::to_string(puzzles) + " + solutions").c_str(), ms, 2000);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What a drawn board shows, cell by cell, independent of where it is drawn: the board window,
+// a printed page or a PDF.
+
+#include <vector>
+
+#include "board/board.hpp"
+
+namespace rastrix::sheet {
+
+// Highlights of a cell, combined as bits.
+enum CellHighlight : unsigned {
+    kPlain = 0,
+    kSelected = 1U << 0,
+    kClash = 1U << 1,  // the value stands twice in a unit
+    kWrong = 1U << 2,  // the entry differs from the solution
+    kHint = 1U << 3,   // the cell a hint points to
+};
+
+struct PictureCell {
+    int value = -1;      // -1: no value shown
+    bool given = false;  // a given rather than an entry
+    Mask marks = 0;      // small values shown in an open cell
+    unsigned highlights = kPlain;
+};
+
+struct BoardPicture {
+    Kind kind = Kind::Sudoku;
+    bool diagonal = false;
+    int size = 9;
+    int blockEdge = 3;
+    std::vector<PictureCell> cells;  // row by row: cell (x, y) at y * size + x
+
+    PictureCell& at(int x, int y) { return cells[static_cast<std::size_t>(y * size + x)]; }
+    const PictureCell& at(int x, int y) const { return cells[static_cast<std::size_t>(y * size + x)]; }
+
+    // The board's filled cells as givens, nothing else.
+    static BoardPicture givensOf(const Board& board);
+};
+
+}  // namespace rastrix::sheet

@@ -1,0 +1,52 @@
+#pragma once
+// One iteration of the logical solving loop, stage by stage, for the loop itself and for the
+// callers that follow its steps (the hint, the difficulty rating).
+
+#include "board/board.hpp"
+#include "solver/techniques.hpp"
+
+namespace rastrix {
+
+inline constexpr int kMaxLoopIterations = 21;
+
+enum class LoopStage {
+    Singles,   // block, row/column, block
+    Diagonal,  // the diagonal rule's narrowing, then block; only with the rule on
+    Pairs,     // pairs and triples, then row/column, block
+};
+
+enum class LoopPass { Block, RowCol, Diagonal, Twin };
+
+inline void runLoopPass(Board& b, LoopPass pass) {
+    switch (pass) {
+        case LoopPass::Block: blockPass(b); break;
+        case LoopPass::RowCol: rowColPass(b); break;
+        case LoopPass::Diagonal: b.xDoku(); break;
+        case LoopPass::Twin: twinPass(b); break;
+    }
+}
+
+// Runs one iteration: clears ValueChanged and, while the board has empty cells, calls
+// run(stage, pass) for each pass in order (run is expected to run it, e.g. with runLoopPass).
+// A stage runs only when the stages before it placed nothing. Returns true when the iteration
+// placed nothing and left the board unfinished.
+template <class RunPass>
+bool loopIteration(Board& b, RunPass&& run) {
+    b.ValueChanged = false;
+    if (b.KV <= 0) return false;
+    run(LoopStage::Singles, LoopPass::Block);
+    run(LoopStage::Singles, LoopPass::RowCol);
+    run(LoopStage::Singles, LoopPass::Block);
+    if (b.ValueChanged || b.KV <= 0) return false;
+    if (b.Diagonale) {
+        run(LoopStage::Diagonal, LoopPass::Diagonal);
+        run(LoopStage::Diagonal, LoopPass::Block);
+    }
+    if (b.ValueChanged) return false;
+    run(LoopStage::Pairs, LoopPass::Twin);
+    run(LoopStage::Pairs, LoopPass::RowCol);
+    run(LoopStage::Pairs, LoopPass::Block);
+    return !b.ValueChanged;
+}
+
+}  // namespace rastrix

@@ -1,0 +1,224 @@
+#include "ui/play/play_game.hpp"
+
+#include <utility>
+
+namespace rastrix::ui {
+
+PlayGame::PlayGame() {
+    Board empty;
+    start(empty);
+}
+
+void PlayGame::start(const Board& board) {
+    kind_ = board.kind();
+    diagonal_ = board.Diagonale;
+    size_ = board.size();
+    blockEdge_ = board.BW;
+    cells_.assign(static_cast<std::size_t>(size_ * size_), PlayCell{});
+    for (int y = 0; y < size_; ++y)
+        for (int x = 0; x < size_; ++x) cells_[index(x, y)].given = board.Arr[x][y].Value;
+    history_.clear();
+    done_ = 0;
+    solutionState_ = SolutionState::Unknown;
+    solution_.assign(cells_.size(), -1);
+    refreshCandidates();
+}
+
+bool PlayGame::apply(Step step) {
+    if (step.empty()) return false;
+    for (const CellChange& change : step) cells_[change.cell] = change.after;
+    history_.resize(done_);
+    history_.push_back(std::move(step));
+    ++done_;
+    refreshCandidates();
+    return true;
+}
+
+bool PlayGame::enter(int x, int y, int value) {
+    if (!inRange(x, y) || value < 0 || value >= size_) return false;
+    const std::size_t i = index(x, y);
+    const PlayCell before = cells_[i];
+    if (before.given >= 0 || before.entry == value) return false;
+    PlayCell after = before;
+    after.entry = value;
+    return apply({{i, before, after}});
+}
+
+bool PlayGame::clear(int x, int y) {
+    if (!inRange(x, y)) return false;
+    const std::size_t i = index(x, y);
+    const PlayCell before = cells_[i];
+    if (before.given >= 0 || before.entry < 0) return false;
+    PlayCell after = before;
+    after.entry = -1;
+    return apply({{i, before, after}});
+}
+
+bool PlayGame::toggleMark(int x, int y, int value) {
+    if (!inRange(x, y) || value < 0 || value >= size_) return false;
+    const std::size_t i = index(x, y);
+    const PlayCell before = cells_[i];
+    if (before.given >= 0) return false;
+    PlayCell after = before;
+    after.marks ^= bitOf(value);
+    return apply({{i, before, after}});
+}
+
+bool PlayGame::reset() {
+    Step step;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const PlayCell& c = cells_[i];
+        if (c.entry >= 0 || c.marks != 0) step.push_back({i, c, PlayCell{c.given, -1, 0}});
+    }
+    return apply(std::move(step));
+}
+
+bool PlayGame::undo() {
+    if (!canUndo()) return false;
+    --done_;
+    for (const CellChange& change : history_[done_]) cells_[change.cell] = change.before;
+    refreshCandidates();
+    return true;
+}
+
+bool PlayGame::redo() {
+    if (!canRedo()) return false;
+    for (const CellChange& change : history_[done_]) cells_[change.cell] = change.after;
+    ++done_;
+    refreshCandidates();
+    return true;
+}
+
+bool PlayGame::clashes(int x, int y) const {
+    const int v = cell(x, y).value();
+    if (v < 0) return false;
+    const auto same = [&](int cx, int cy) { return (cx != x || cy != y) && cell(cx, cy).value() == v; };
+    for (int k = 0; k < size_; ++k)
+        if (same(k, y) || same(x, k)) return true;
+    const int bw = blockEdge_;
+    const int x0 = x / bw * bw;
+    const int y0 = y / bw * bw;
+    for (int j = 0; j < bw; ++j)
+        for (int i = 0; i < bw; ++i)
+            if (same(x0 + i, y0 + j)) return true;
+    if (diagonal_) {
+        if (x == y)
+            for (int k = 0; k < size_; ++k)
+                if (same(k, k)) return true;
+        if (x + y == size_ - 1)
+            for (int k = 0; k < size_; ++k)
+                if (same(k, size_ - 1 - k)) return true;
+    }
+    return false;
+}
+
+bool PlayGame::anyClash() const {
+    for (int y = 0; y < size_; ++y)
+        for (int x = 0; x < size_; ++x)
+            if (clashes(x, y)) return true;
+    return false;
+}
+
+bool PlayGame::complete() const {
+    for (const PlayCell& c : cells_)
+        if (c.value() < 0) return false;
+    return true;
+}
+
+Board PlayGame::positionWith(const std::function<bool(std::size_t)>& keepEntry) const {
+    Board b;
+    b.ClrArray(kind_);
+    b.Diagonale = diagonal_;
+    for (int y = 0; y < size_; ++y)
+        for (int x = 0; x < size_; ++x) {
+            const std::size_t i = index(x, y);
+            const PlayCell& c = cells_[i];
+            if (c.given >= 0) b.SetValue(x, y, c.given);
+            else if (c.entry >= 0 && keepEntry(i)) b.SetValue(x, y, c.entry);
+        }
+    b.ValueChanged = false;
+    return b;
+}
+
+Board PlayGame::givensBoard() const {
+    return positionWith([](std::size_t) { return false; });
+}
+
+void PlayGame::refreshCandidates() {
+    Board b = positionWith([this](std::size_t i) {
+        return !clashes(static_cast<int>(i) % size_, static_cast<int>(i) / size_);
+    });
+    if (diagonal_) b.xDoku();
+    candidates_.assign(cells_.size(), 0);
+    for (int y = 0; y < size_; ++y)
+        for (int x = 0; x < size_; ++x)
+            if (cells_[index(x, y)].value() < 0) candidates_[index(x, y)] = b.Arr[x][y].Cand;
+}
+
+Mask PlayGame::engineCandidates(int x, int y) const { return candidates_[index(x, y)]; }
+
+void PlayGame::setSolutions(const std::vector<Grid>& completions) {
+    solution_.assign(cells_.size(), -1);
+    if (completions.empty()) {
+        solutionState_ = SolutionState::None;
+        return;
+    }
+    solutionState_ = completions.size() == 1 ? SolutionState::Unique : SolutionState::Several;
+    if (solutionState_ == SolutionState::Unique)
+        for (std::size_t i = 0; i < cells_.size(); ++i) solution_[i] = completions.front()[i];
+}
+
+std::vector<std::pair<int, int>> PlayGame::wrongEntries() const {
+    std::vector<std::pair<int, int>> wrong;
+    if (solutionState_ != SolutionState::Unique) return wrong;
+    for (int y = 0; y < size_; ++y)
+        for (int x = 0; x < size_; ++x) {
+            const PlayCell& c = cell(x, y);
+            if (c.entry >= 0 && c.entry != solution_[index(x, y)]) wrong.emplace_back(x, y);
+        }
+    return wrong;
+}
+
+PlayHint PlayGame::hint() const {
+    const auto answer = [](PlayHint::Kind kind, int x = -1, int y = -1) {
+        PlayHint h;
+        h.kind = kind;
+        h.x = x;
+        h.y = y;
+        return h;
+    };
+    if (solutionState_ != SolutionState::Unique) return answer(PlayHint::Kind::Unavailable);
+    if (const auto wrong = wrongEntries(); !wrong.empty())
+        return answer(PlayHint::Kind::WrongEntry, wrong.front().first, wrong.front().second);
+    const Board position = positionWith([](std::size_t) { return true; });
+    if (position.KV == 0) return answer(PlayHint::Kind::Solved);
+    const std::optional<LogicalPlacement> step = firstLoopPlacement(position);
+    if (!step) return answer(PlayHint::Kind::Stuck);
+    PlayHint h = answer(PlayHint::Kind::Placement, step->x, step->y);
+    h.value = step->value;
+    h.step = step;
+    return h;
+}
+
+std::optional<std::pair<int, int>> PlayGame::reveal(int x, int y) {
+    if (solutionState_ != SolutionState::Unique) return std::nullopt;
+    const auto needsValue = [this](int cx, int cy) {
+        const PlayCell& c = cell(cx, cy);
+        return c.given < 0 && c.entry != solution_[index(cx, cy)];
+    };
+    if (!inRange(x, y) || !needsValue(x, y)) {
+        x = -1;
+        for (int cy = 0; cy < size_ && x < 0; ++cy)
+            for (int cx = 0; cx < size_; ++cx)
+                if (cell(cx, cy).value() < 0) {
+                    x = cx;
+                    y = cy;
+                    break;
+                }
+        if (x < 0) return std::nullopt;
+    }
+    enter(x, y, solution_[index(x, y)]);
+    return std::make_pair(x, y);
+}
+
+}  // namespace rastrix::ui

@@ -1,0 +1,126 @@
+#pragma once
+// The board window's own game: a copy of a puzzle's givens with the user's entries and pencil
+// marks, the history of changes for undo and redo, and what the engine knows of the puzzle
+// (its solution, its rating). Nothing here reaches the engine's board or any file.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "board/board.hpp"
+#include "solver/completion_counter.hpp"
+#include "solver/logical_hint.hpp"
+
+namespace rastrix::ui {
+
+struct PlayCell {
+    int given = -1;  // the puzzle's value, -1 for an open cell
+    int entry = -1;  // the user's value in an open cell, -1 when none
+    Mask marks = 0;  // the user's pencil marks
+
+    int value() const { return given >= 0 ? given : entry; }
+    bool operator==(const PlayCell&) const = default;
+};
+
+// How many solutions the engine found for the givens.
+enum class SolutionState { Unknown, None, Unique, Several };
+
+struct PlayHint {
+    enum class Kind {
+        WrongEntry,  // (x, y) holds an entry that differs from the solution
+        Placement,   // logic places value at (x, y); `step` tells how
+        Stuck,       // logic places nothing on the givens and the correct entries
+        Unavailable, // the solution is not known (yet), or not unique
+        Solved,      // nothing left to find
+    };
+    Kind kind = Kind::Unavailable;
+    int x = -1;
+    int y = -1;
+    int value = -1;
+    std::optional<LogicalPlacement> step;
+};
+
+class PlayGame {
+public:
+    PlayGame();
+
+    // Starts afresh from the board: its filled cells become the givens; no entries, marks,
+    // history or solution.
+    void start(const Board& board);
+
+    Kind kind() const { return kind_; }
+    bool diagonal() const { return diagonal_; }
+    int size() const { return size_; }
+    int blockEdge() const { return blockEdge_; }
+    const PlayCell& cell(int x, int y) const { return cells_[index(x, y)]; }
+    bool inRange(int x, int y) const { return x >= 0 && y >= 0 && x < size_ && y < size_; }
+
+    // Each change below is one step of the history; false (and no step) when it changes
+    // nothing or touches a given.
+    bool enter(int x, int y, int value);
+    bool clear(int x, int y);
+    bool toggleMark(int x, int y, int value);
+    // Back to the givens: every entry and mark goes, as one step.
+    bool reset();
+    bool undo();
+    bool redo();
+    bool canUndo() const { return done_ > 0; }
+    bool canRedo() const { return done_ < history_.size(); }
+
+    // True when the cell's value stands again in its row, column, block or, with the diagonal
+    // rule, its diagonal.
+    bool clashes(int x, int y) const;
+    bool anyClash() const;
+    bool complete() const;  // every cell holds a value
+
+    // The engine's candidates of each open cell, from the givens and the entries that clash
+    // with nothing, the diagonal rule applied when it is on. 0 for a filled cell.
+    Mask engineCandidates(int x, int y) const;
+
+    // The engine's board of the givens alone.
+    Board givensBoard() const;
+
+    // What the engine found for the givens: at most two completions.
+    void setSolutions(const std::vector<Grid>& completions);
+    SolutionState solutionState() const { return solutionState_; }
+    int solutionValue(int x, int y) const { return solution_[index(x, y)]; }
+    // Entries that differ from the unique solution, in row order; empty unless it is known.
+    std::vector<std::pair<int, int>> wrongEntries() const;
+
+    // The next step for the user: a wrong entry first, else the first value the solving loop
+    // places on the givens plus the correct entries.
+    PlayHint hint() const;
+    // Enters the solution's value at (x, y) when that cell is open and not already right, else
+    // at the first such cell in row order. Returns the cell, or nothing when there is none or
+    // the solution is not known.
+    std::optional<std::pair<int, int>> reveal(int x, int y);
+
+private:
+    struct CellChange {
+        std::size_t cell;
+        PlayCell before;
+        PlayCell after;
+    };
+    using Step = std::vector<CellChange>;
+
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * size_ + x); }
+    bool apply(Step step);
+    void refreshCandidates();
+    // The givens and the entries that keepEntry(cell index) accepts, placed by the engine as a
+    // loaded puzzle's givens are: the diagonal rule is left to the solving loop.
+    Board positionWith(const std::function<bool(std::size_t)>& keepEntry) const;
+
+    Kind kind_ = Kind::Sudoku;
+    bool diagonal_ = false;
+    int size_ = 9;
+    int blockEdge_ = 3;
+    std::vector<PlayCell> cells_;
+    std::vector<Step> history_;
+    std::size_t done_ = 0;
+    std::vector<Mask> candidates_;
+    SolutionState solutionState_ = SolutionState::Unknown;
+    std::vector<int> solution_;
+};
+
+}  // namespace rastrix::ui

@@ -1,0 +1,522 @@
+// The board window: entering values by key, clashes, undo and redo, marks, "Prüfen", hints and
+// revealing, on small fixture boards; and how the main window opens it, keeps it apart from the
+// session and starts it afresh.
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "board/value_chars.hpp"
+#include "files/puzzle_format.hpp"
+#include "ui/play/board_view.hpp"
+#include "ui/play/play_window.hpp"
+#include "ui_tests.hpp"
+#include "window_fixture.hpp"
+
+namespace rastrix::test {
+
+namespace {
+
+constexpr int kSolutionWaitMs = 20000;
+
+Board boardOf(Kind kind, const QString& line, bool diagonal = false) {
+    Board b;
+    b.ClrArray(kind);
+    b.Diagonale = diagonal;
+    placePuzzleLine(b, line.toStdString());
+    return b;
+}
+
+QString emptyLine(Kind kind) {
+    const int n = kind == Kind::Sudoku ? 9 : kind == Kind::Tetradoku ? 16 : 25;
+    return QString(n * n, QLatin1Char('|'));
+}
+
+// A line with value character c at (x, y) on an otherwise empty board of the kind.
+QString lineWith(Kind kind, std::initializer_list<std::tuple<int, int, char>> cells) {
+    QString line = emptyLine(kind);
+    const int n = kind == Kind::Sudoku ? 9 : kind == Kind::Tetradoku ? 16 : 25;
+    for (const auto& [x, y, c] : cells) line[y * n + x] = QLatin1Char(c);
+    return line;
+}
+
+// The solved 9 x 9 grid of the canonical pattern and one puzzle of it: row 0 keeps all but its
+// first three cells, the other rows are given in full.
+const QString kPatternSolution = QStringLiteral(
+    "123456789456789123789123456234567891567891234891234567345678912678912345912345678");
+QString patternPuzzle() {
+    QString line = kPatternSolution;
+    for (int x = 0; x < 3; ++x) line[x] = QLatin1Char('|');
+    return line;
+}
+
+// Fixtures found along the solving loop's way through generated puzzles: the stalled position
+// after stage 1, where only a later stage makes the next placement possible.
+const QString kPairsPuzzle = QStringLiteral(
+    "|||||||||||8|6||13||94|37|||||||||6||||3||4|8||7||9||5||3||5|||9|2||||46|8||962|1");
+const QString kPairsPosition = QStringLiteral(
+    "|||9||6|4||856|913||94|37|2|||||4|6|||63||4|8||76|9|25||32458||972|3|546584796231");
+const QString kDiagonalPosition = QStringLiteral(
+    "9|2||||3||||1|||2||||62||498|||41|||||5||2||||3|8||||||7||||||||||||||7|6|3|8||||");
+const QString kEasterMonster = QStringLiteral(
+    "1|||||||2|9|4|||5|||6|||7|||5|9|3|||||||7|||||||85||4|7|||||6|||3|||9|8|||2|||||1");
+
+struct Played {
+    ui::PlayWindow window;
+    bool active = false;  // shortcuts reach an active window only
+
+    explicit Played(const Board& board, bool waitForSolution = true) {
+        window.start(board);
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+        if (waitForSolution) window.waitForSolution(kSolutionWaitMs);
+    }
+
+    void type(int x, int y, const QString& keys) {
+        window.select(x, y);
+        QTest::keyClicks(window.board, keys);
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(window.board, k, modifiers); }
+    int entry(int x, int y) const { return window.game().cell(x, y).entry; }
+    unsigned highlights(int x, int y) const { return window.board->picture().at(x, y).highlights; }
+    QString status() const { return window.statusText(); }
+};
+
+}  // namespace
+
+class PlayWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typedCharactersEnterTheKindsValuesOnly_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("expected");  // the entry at (2, 3) afterwards, -1 for none
+        QTest::newRow("sudoku 7") << int(Kind::Sudoku) << "7" << 6;
+        QTest::newRow("sudoku 0 is no value") << int(Kind::Sudoku) << "0" << -1;
+        QTest::newRow("sudoku letter") << int(Kind::Sudoku) << "a" << -1;
+        QTest::newRow("sudoku last key wins") << int(Kind::Sudoku) << "39" << 8;
+        QTest::newRow("tetradoku 0") << int(Kind::Tetradoku) << "0" << 0;
+        QTest::newRow("tetradoku f lower case") << int(Kind::Tetradoku) << "f" << 15;
+        QTest::newRow("tetradoku G is no value") << int(Kind::Tetradoku) << "G" << -1;
+        QTest::newRow("pentadoku Y") << int(Kind::Pentadoku) << "Y" << 24;
+        QTest::newRow("pentadoku a lower case") << int(Kind::Pentadoku) << "a" << 0;
+        QTest::newRow("pentadoku Z is no value") << int(Kind::Pentadoku) << "Z" << -1;
+        QTest::newRow("pentadoku digit") << int(Kind::Pentadoku) << "1" << -1;
+    }
+    void typedCharactersEnterTheKindsValuesOnly() {
+        QFETCH(int, kind);
+        QFETCH(QString, keys);
+        QFETCH(int, expected);
+        Played p(boardOf(Kind(kind), emptyLine(Kind(kind))), false);
+        p.type(2, 3, keys);
+        QCOMPARE(p.entry(2, 3), expected);
+        for (int y = 0; y < p.window.game().size(); ++y)
+            for (int x = 0; x < p.window.game().size(); ++x)
+                if (x != 2 || y != 3) QCOMPARE(p.entry(x, y), -1);
+    }
+
+    void arrowKeysMoveTheSelectionAndWrap() {
+        Played p(boardOf(Kind::Sudoku, emptyLine(Kind::Sudoku)), false);
+        p.key(Qt::Key_Right);  // nothing selected yet: the first arrow selects the top left cell
+        QCOMPARE(p.window.selected(), std::make_optional(std::make_pair(0, 0)));
+        p.key(Qt::Key_Left);
+        QCOMPARE(p.window.selected(), std::make_optional(std::make_pair(8, 0)));
+        p.key(Qt::Key_Up);
+        QCOMPARE(p.window.selected(), std::make_optional(std::make_pair(8, 8)));
+        p.key(Qt::Key_Down);
+        p.key(Qt::Key_Down);
+        QCOMPARE(p.window.selected(), std::make_optional(std::make_pair(8, 1)));
+        QTest::keyClicks(p.window.board, QStringLiteral("4"));
+        QCOMPARE(p.entry(8, 1), 3);
+    }
+
+    void aClickSelectsTheCellUnderIt() {
+        Played p(boardOf(Kind::Tetradoku, emptyLine(Kind::Tetradoku)), false);
+        const QRectF cell = p.window.board->geometryNow().cellRect(5, 11);
+        QTest::mouseClick(p.window.board, Qt::LeftButton, Qt::NoModifier, cell.center().toPoint());
+        QCOMPARE(p.window.selected(), std::make_optional(std::make_pair(5, 11)));
+    }
+
+    void givensCannotBeChangedAndDeleteClearsOnlyEntries() {
+        Played p(boardOf(Kind::Sudoku, lineWith(Kind::Sudoku, {{0, 0, '5'}})), false);
+        p.type(0, 0, QStringLiteral("3"));
+        QCOMPARE(p.window.game().cell(0, 0).value(), 4);
+        for (Qt::Key k : {Qt::Key_Delete, Qt::Key_Backspace}) {
+            p.key(k);
+            QCOMPARE(p.window.game().cell(0, 0).value(), 4);
+        }
+        QVERIFY(!p.window.game().canUndo());
+        p.type(1, 0, QStringLiteral("3"));
+        p.key(Qt::Key_Delete);
+        QCOMPARE(p.entry(1, 0), -1);
+        p.type(1, 0, QStringLiteral("3"));
+        p.key(Qt::Key_Backspace);
+        QCOMPARE(p.entry(1, 0), -1);
+    }
+
+    void clashesAreMarkedAtOnce_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("diagonal");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("clash");  // entering the given's value at (x, y) clashes with the given at (0, 0)
+        QTest::newRow("same row") << int(Kind::Sudoku) << false << 8 << 0 << true;
+        QTest::newRow("same column") << int(Kind::Sudoku) << false << 0 << 7 << true;
+        QTest::newRow("same block") << int(Kind::Sudoku) << false << 2 << 2 << true;
+        QTest::newRow("elsewhere") << int(Kind::Sudoku) << false << 4 << 5 << false;
+        QTest::newRow("diagonal, rule off") << int(Kind::Sudoku) << false << 6 << 6 << false;
+        QTest::newRow("diagonal, rule on") << int(Kind::Sudoku) << true << 6 << 6 << true;
+        QTest::newRow("tetradoku block") << int(Kind::Tetradoku) << false << 3 << 3 << true;
+        QTest::newRow("tetradoku next block") << int(Kind::Tetradoku) << false << 4 << 3 << false;
+        QTest::newRow("pentadoku diagonal on") << int(Kind::Pentadoku) << true << 20 << 20 << true;
+        QTest::newRow("pentadoku anti-diagonal only") << int(Kind::Pentadoku) << true << 24 << 0 << true;
+    }
+    void clashesAreMarkedAtOnce() {
+        QFETCH(int, kind);
+        QFETCH(bool, diagonal);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, clash);
+        const Kind k = Kind(kind);
+        const char given = valueChar(k, 2);
+        Played p(boardOf(k, lineWith(k, {{0, 0, given}}), diagonal), false);
+        p.type(x, y, QString(QLatin1Char(given)));
+        QCOMPARE((p.highlights(x, y) & sheet::kClash) != 0, clash);
+        QCOMPARE((p.highlights(0, 0) & sheet::kClash) != 0, clash);
+        p.key(Qt::Key_Delete);
+        QCOMPARE(p.highlights(x, y) & sheet::kClash, 0U);
+        QCOMPARE(p.highlights(0, 0) & sheet::kClash, 0U);
+    }
+
+    void undoAndRedoRetraceEveryChange() {
+        Played p(boardOf(Kind::Sudoku, emptyLine(Kind::Sudoku)), false);
+        p.type(0, 0, QStringLiteral("1"));
+        p.type(1, 0, QStringLiteral("2"));
+        p.type(1, 0, QStringLiteral("3"));  // replaces the 2
+        p.window.ChB_Notes->setChecked(true);
+        p.type(4, 4, QStringLiteral("5"));
+        p.type(4, 4, QStringLiteral("7"));
+        p.window.ChB_Notes->setChecked(false);
+        p.type(0, 0, QString());
+        p.key(Qt::Key_Delete);
+        QCOMPARE(p.window.game().cell(4, 4).marks, Mask{bitOf(4) | bitOf(6)});
+
+        using State = std::tuple<int, int, Mask>;  // entries at (0, 0), (1, 0), marks at (4, 4)
+        const auto state = [&] { return State{p.entry(0, 0), p.entry(1, 0), p.window.game().cell(4, 4).marks}; };
+        const std::vector<State> backwards = {
+            {0, 2, bitOf(4) | bitOf(6)}, {0, 2, bitOf(4)}, {0, 2, 0}, {0, 1, 0}, {0, -1, 0}, {-1, -1, 0}};
+        QCOMPARE(state(), State(-1, 2, bitOf(4) | bitOf(6)));
+        QVERIFY(p.active);
+        for (const State& expected : backwards) {
+            QTest::keyClick(&p.window, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(state(), expected);
+        }
+        QVERIFY(!p.window.btn_Undo->isEnabled());
+        for (auto it = backwards.rbegin() + 1; it != backwards.rend(); ++it) {
+            QTest::keyClick(&p.window, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(state(), *it);
+        }
+        // A new change after undoing drops the steps that were undone.
+        p.window.btn_Undo->click();
+        p.type(2, 0, QStringLiteral("9"));
+        QVERIFY(!p.window.btn_Redo->isEnabled());
+        QVERIFY(!p.window.game().canRedo());
+    }
+
+    void resetReturnsToTheGivensAsOneUndoableStep() {
+        Played p(boardOf(Kind::Sudoku, lineWith(Kind::Sudoku, {{0, 0, '5'}})), false);
+        p.type(1, 1, QStringLiteral("1"));
+        p.type(2, 2, QStringLiteral("2"));
+        p.window.ChB_Notes->setChecked(true);
+        p.type(3, 3, QStringLiteral("3"));
+        p.window.btn_Reset->click();
+        QCOMPARE(p.entry(1, 1), -1);
+        QCOMPARE(p.entry(2, 2), -1);
+        QCOMPARE(p.window.game().cell(3, 3).marks, Mask{0});
+        QCOMPARE(p.window.game().cell(0, 0).given, 4);
+        p.window.btn_Undo->click();
+        QCOMPARE(p.entry(1, 1), 0);
+        QCOMPARE(p.entry(2, 2), 1);
+        QCOMPARE(p.window.game().cell(3, 3).marks, Mask{bitOf(2)});
+    }
+
+    void marksShowTheUsersNotesOrTheEnginesCandidates() {
+        // Row 0 holds 1 .. 8 but not at (8, 0): the engine leaves only 9 there.
+        Played p(boardOf(Kind::Sudoku, lineWith(Kind::Sudoku, {{0, 0, '1'}, {1, 0, '2'}, {2, 0, '3'}, {3, 0, '4'},
+                                                               {4, 0, '5'}, {5, 0, '6'}, {6, 0, '7'}, {7, 0, '8'}})),
+                 false);
+        p.window.ChB_Notes->setChecked(true);
+        p.type(8, 0, QStringLiteral("13"));
+        QCOMPARE(p.window.board->picture().at(8, 0).marks, Mask{bitOf(0) | bitOf(2)});
+        p.window.ChB_Candidates->setChecked(true);
+        QCOMPARE(p.window.board->picture().at(8, 0).marks, Mask{bitOf(8)});
+        // An entry narrows the candidates of its units; entries that clash are left out of them.
+        p.window.ChB_Notes->setChecked(false);
+        p.type(8, 4, QStringLiteral("4"));
+        QCOMPARE(p.window.board->picture().at(8, 2).marks & bitOf(3), Mask{0});
+        p.type(5, 5, QStringLiteral("7"));
+        QCOMPARE(p.window.board->picture().at(5, 3).marks & bitOf(6), Mask{0});
+        p.type(6, 5, QStringLiteral("7"));
+        QVERIFY(p.highlights(5, 5) & sheet::kClash);
+        QCOMPARE(p.window.board->picture().at(5, 3).marks & bitOf(6), Mask{bitOf(6)});
+        p.window.ChB_Candidates->setChecked(false);
+        QCOMPARE(p.window.board->picture().at(8, 0).marks, Mask{bitOf(0) | bitOf(2)});
+    }
+
+    void checkMarksEveryEntryThatDiffersFromTheSolution() {
+        Played p(boardOf(Kind::Sudoku, patternPuzzle()));
+        QCOMPARE(p.window.game().solutionState(), ui::SolutionState::Unique);
+        p.type(0, 0, QStringLiteral("3"));  // wrong: 1
+        p.type(1, 0, QStringLiteral("2"));  // right
+        p.window.btn_Check->click();
+        QCOMPARE(p.highlights(0, 0) & sheet::kWrong, unsigned(sheet::kWrong));
+        QCOMPARE(p.highlights(1, 0) & sheet::kWrong, 0U);
+        QCOMPARE(p.status(), QStringLiteral("1 Eintrag weicht von der Lösung ab."));
+        p.type(0, 0, QStringLiteral("1"));
+        QCOMPARE(p.highlights(0, 0) & sheet::kWrong, 0U);
+        p.window.btn_Check->click();
+        QCOMPARE(p.status(), QStringLiteral("Kein Eintrag weicht von der Lösung ab."));
+        p.type(2, 0, QStringLiteral("3"));
+        QCOMPARE(p.status(), QStringLiteral("Gelöst!"));
+    }
+
+    void puzzlesWithoutOneSolutionSaySo_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("message");
+        // Row 0 misses only 9, which column 8 already holds.
+        QTest::newRow("none") << lineWith(Kind::Sudoku, {{0, 0, '1'}, {1, 0, '2'}, {2, 0, '3'}, {3, 0, '4'}, {4, 0, '5'},
+                                                         {5, 0, '6'}, {6, 0, '7'}, {7, 0, '8'}, {8, 4, '9'}})
+                              << QStringLiteral("Das Rätsel hat keine Lösung.");
+        QTest::newRow("several") << emptyLine(Kind::Sudoku) << QStringLiteral("Das Rätsel hat mehrere Lösungen.");
+    }
+    void puzzlesWithoutOneSolutionSaySo() {
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        Played p(boardOf(Kind::Sudoku, line));
+        QCOMPARE(p.status(), message);
+        for (QPushButton* button : {p.window.btn_Check, p.window.btn_Hint, p.window.btn_Reveal}) {
+            button->click();
+            QCOMPARE(p.status(), message);
+        }
+        QVERIFY(!p.window.game().canUndo());
+    }
+
+    void hintNamesTheFirstPlacementAndItsPass_data() {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<bool>("diagonal");
+        QTest::addColumn<QString>("entries");  // values typed in on top of the givens, "|" for none
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("block, on the givens") << patternPuzzle() << false << emptyLine(Kind::Sudoku)
+                                              << QStringLiteral("Tipp: 1 in Zeile 1, Spalte 1 (Block)");
+        QTest::newRow("after pairs, on givens plus entries")
+            << kPairsPuzzle << false << kPairsPosition << QStringLiteral("Tipp: 2 in Zeile 5, Spalte 1 (Zeilen/Spalten nach Doppelpaar)");
+        QTest::newRow("after the diagonal rule") << kDiagonalPosition << true << emptyLine(Kind::Sudoku)
+                                                 << QStringLiteral("Tipp: 1 in Zeile 1, Spalte 7 (Block nach Diagonale)");
+        QTest::newRow("stuck") << kEasterMonster << false << emptyLine(Kind::Sudoku)
+                               << QStringLiteral("Die Logik kommt nicht weiter.");
+    }
+    void hintNamesTheFirstPlacementAndItsPass() {
+        QFETCH(QString, puzzle);
+        QFETCH(bool, diagonal);
+        QFETCH(QString, entries);
+        QFETCH(QString, expected);
+        Played p(boardOf(Kind::Sudoku, puzzle, diagonal));
+        QCOMPARE(p.window.game().solutionState(), ui::SolutionState::Unique);
+        for (int i = 0; i < 81; ++i)
+            if (entries[i] != QLatin1Char('|') && puzzle[i] == QLatin1Char('|')) p.type(i % 9, i / 9, QString(entries[i]));
+        p.window.btn_Hint->click();
+        QCOMPARE(p.status(), expected);
+        const PlayHintCheck check = hintCell(p);
+        if (check.hinted) {
+            // The hint marks its cell, selects it and tells the solution's value; it enters nothing.
+            QVERIFY(p.highlights(check.x, check.y) & sheet::kHint);
+            QCOMPARE(p.window.selected(), std::make_optional(std::make_pair(check.x, check.y)));
+            QCOMPARE(p.entry(check.x, check.y), -1);
+            const QString valueShown = p.status().mid(6, 1);
+            QCOMPARE(valueShown, QString(QLatin1Char(valueChar(Kind::Sudoku, p.window.game().solutionValue(check.x, check.y)))));
+        }
+    }
+
+    void hintMarksAWrongEntryBeforeAnythingElse() {
+        Played p(boardOf(Kind::Sudoku, patternPuzzle()));
+        p.type(2, 0, QStringLiteral("3"));  // right
+        p.type(1, 0, QStringLiteral("9"));  // wrong, and a clash
+        p.window.btn_Hint->click();
+        QCOMPARE(p.status(), QStringLiteral("Falscher Eintrag: Zeile 1, Spalte 2."));
+        QVERIFY(p.highlights(1, 0) & sheet::kWrong);
+        QVERIFY(!(p.highlights(2, 0) & sheet::kWrong));
+    }
+
+    void followingHintsAndRevealingSolvesEveryKind_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("sudoku") << QStringLiteral("sudoku.txt");
+        QTest::newRow("tetradoku") << QStringLiteral("tetradoku.txt");
+        QTest::newRow("pentadoku") << QStringLiteral("pentadoku.txt");
+        QTest::newRow("diagonal list") << QStringLiteral("diagonal-list.txt");
+    }
+    void followingHintsAndRevealingSolvesEveryKind() {
+        QFETCH(QString, file);
+        Window w;
+        w.open(example(file.toUtf8().constData()));
+        const Board before = w.form.session().board;
+        w.form.MenuSpielenBrett->trigger();
+        ui::PlayWindow& pw = *w.form.playWindow();
+        QVERIFY(pw.waitForSolution(kSolutionWaitMs));
+        QCOMPARE(pw.game().solutionState(), ui::SolutionState::Unique);
+        const int n = pw.game().size();
+        int hints = 0;
+        for (int step = 0; step <= n * n && pw.statusText() != QStringLiteral("Gelöst!"); ++step) {
+            pw.btn_Hint->click();
+            const auto cell = pw.selected();
+            if (pw.statusText() == QStringLiteral("Die Logik kommt nicht weiter.")) {
+                pw.btn_Reveal->click();
+                continue;
+            }
+            QVERIFY2(pw.statusText().startsWith(QStringLiteral("Tipp: ")), qPrintable(pw.statusText()));
+            QVERIFY(cell);
+            ++hints;
+            QTest::keyClicks(pw.board, pw.statusText().mid(6, 1));
+            QCOMPARE(pw.game().cell(cell->first, cell->second).entry, pw.game().solutionValue(cell->first, cell->second));
+        }
+        QCOMPARE(pw.statusText(), QStringLiteral("Gelöst!"));
+        QVERIFY(pw.game().complete());
+        QVERIFY(hints > 0);
+        // Nothing of it reached the session.
+        QVERIFY(w.form.session().board.KV == before.KV);
+    }
+
+    void revealFillsTheSelectedCellElseTheFirstOpenOne() {
+        Played p(boardOf(Kind::Sudoku, patternPuzzle()));
+        p.window.select(2, 0);
+        p.window.btn_Reveal->click();
+        QCOMPARE(p.entry(2, 0), 2);
+        p.window.select(5, 5);  // a given: the first open cell instead
+        p.window.btn_Reveal->click();
+        QCOMPARE(p.entry(0, 0), 0);
+        p.type(1, 0, QStringLiteral("7"));  // a wrong entry is replaced
+        p.window.btn_Reveal->click();
+        QCOMPARE(p.entry(1, 0), 1);
+        QCOMPARE(p.status(), QStringLiteral("Gelöst!"));
+        p.window.btn_Reveal->click();
+        QCOMPARE(p.status(), QStringLiteral("Kein Feld zum Aufdecken."));
+    }
+
+    void theBoardWindowKeepsItsOwnCopyAndStartsAfresh() {
+        Window w;
+        w.open(example("sudoku-list.txt"));
+        const QStringList memo = w.memo();
+        const Board before = w.form.session().board;
+        w.form.show();
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QTest::keyClick(&w.form, Qt::Key_B, Qt::ControlModifier);
+        ui::PlayWindow* pw = w.form.playWindow();
+        QVERIFY(pw);
+        QVERIFY(pw->isVisible());
+        int open = -1;
+        for (int i = 0; i < 81 && open < 0; ++i)
+            if (!before.isFilled(i % 9, i / 9)) open = i;
+        pw->select(open % 9, open / 9);
+        QTest::keyClicks(pw->board, QStringLiteral("5"));
+        QCOMPARE(pw->game().cell(open % 9, open / 9).entry, 4);
+        QCOMPARE(w.form.session().board.Arr[open % 9][open / 9].Value, -1);
+        QCOMPARE(w.memo(), memo);
+        QCOMPARE(w.debug(), QStringList());
+
+        // Choosing puzzle 2 starts the copy afresh from its givens.
+        w.form.SpEd_PuzzleNr->setValue(2);
+        QVERIFY(!pw->game().canUndo());
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x) {
+                QCOMPARE(pw->game().cell(x, y).given, w.form.session().board.Arr[x][y].Value);
+                QCOMPARE(pw->game().cell(x, y).entry, -1);
+            }
+        // So does loading another kind.
+        w.open(example("tetradoku.txt"));
+        QCOMPARE(pw->game().kind(), Kind::Tetradoku);
+        QCOMPARE(pw->board->picture().size, 16);
+        QCOMPARE(w.form.playWindow(), pw);
+    }
+
+    void savingAsPdfWritesTheChosenSheetsOrReportsTheError() {
+        QTemporaryDir dir;
+        Window w;
+        w.open(example("sudoku-list.txt"));
+        bool askedWithList = false;
+        w.form.askSheetChoice = [&](QWidget*, bool listOpen) {
+            askedWithList = listOpen;
+            return std::make_optional(ui::SheetChoice{true, true});
+        };
+        const QString path = dir.filePath(QStringLiteral("blatt.pdf"));
+        w.chooser.answer(path);
+        w.form.MenuSpielenPdf->trigger();
+        QVERIFY(askedWithList);
+        const QByteArray pdf = readAll(path);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        // The six puzzles of the list fill one page, their solutions a second one.
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path});
+        QVERIFY(info.waitForFinished(20000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+        QVERIFY(w.errors.messages.isEmpty());
+        QCOMPARE(w.debug(), QStringList());
+
+        w.chooser.answer(dir.filePath(QStringLiteral("fehlt/blatt.pdf")));
+        w.form.MenuSpielenPdf->trigger();
+        QCOMPARE(w.errors.messages.size(), 1);
+        QVERIFY(w.errors.messages.front().contains(QStringLiteral("blatt.pdf")));
+    }
+
+    void printingDrawsTheChosenSheetsOnThePrinter() {
+        QTemporaryDir dir;
+        Window w;
+        w.open(example("tetradoku-list.txt"));
+        w.form.askSheetChoice = [](QWidget*, bool) { return std::make_optional(ui::SheetChoice{true, false}); };
+        const QString path = dir.filePath(QStringLiteral("gedruckt.pdf"));
+        int asked = 0;
+        w.form.askPrinter = [&](QPrinter& printer, QWidget*) {
+            ++asked;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        };
+        w.form.MenuSpielenDrucken->trigger();
+        QCOMPARE(asked, 1);
+        // Both puzzles of the 16 x 16 list on one page, each captioned with its rating.
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Rätsel #1 – leicht")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("Rätsel #2 – mittel")));
+        QCOMPARE(printed.count(QLatin1Char('\f')), 1);
+
+        // A cancelled choice asks for no printer.
+        w.form.askSheetChoice = [](QWidget*, bool) { return std::optional<ui::SheetChoice>(); };
+        w.form.MenuSpielenDrucken->trigger();
+        QCOMPARE(asked, 1);
+    }
+
+private:
+    struct PlayHintCheck {
+        bool hinted;
+        int x;
+        int y;
+    };
+    static PlayHintCheck hintCell(const Played& p) {
+        if (!p.status().startsWith(QStringLiteral("Tipp: "))) return {false, -1, -1};
+        const auto cell = p.window.selected();
+        return {cell.has_value(), cell ? cell->first : -1, cell ? cell->second : -1};
+    }
+};
+
+}  // namespace rastrix::test
+
+RASTRIX_UI_TEST(PlayWindowTest)
+#include "play_window_test.moc"
