@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "cli_run.hpp"
@@ -235,6 +238,28 @@ TEST_F(SheetCli, FailuresLoseNothing) {
     r = runCli(dir, {"pdf", junk, "-o", pdf});
     EXPECT_NE(r.code, 0);
     EXPECT_EQ(TempDir::read(pdf), "keep me");
+}
+
+// The tool loads no Qt of its own: it hands `pdf` to the program beside it, and says so when
+// that program is missing.
+TEST_F(SheetCli, ToolWithoutItsPdfProgramSaysSoAndWritesNothing) {
+    const std::string alone = dir.file("alone");
+    std::filesystem::create_directory(alone);
+    std::filesystem::copy_file(RASTRIX_CLI, alone + "/rastrix-cli");
+    const std::string out = dir.file("out.pdf");
+    const std::string err = dir.file("err.txt");
+    const int status = std::system((shellQuoted(alone + "/rastrix-cli") + " pdf " + shellQuoted(example("sudoku.txt")) +
+                                    " -o " + shellQuoted(out) + " 2>" + shellQuoted(err))
+                                       .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(TempDir::read(err).find("rastrix-cli-pdf kann nicht gestartet werden"), std::string::npos)
+        << TempDir::read(err);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    // The other commands still work without it.
+    const int show = std::system((shellQuoted(alone + "/rastrix-cli") + " show " + shellQuoted(example("sudoku.txt")) +
+                                  " >/dev/null 2>&1")
+                                     .c_str());
+    EXPECT_EQ(WEXITSTATUS(show), 0);
 }
 
 }  // namespace
