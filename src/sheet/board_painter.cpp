@@ -37,19 +37,19 @@ public:
         font_.setPixelSize(std::max(1, pixelSize));
         font_.setBold(bold);
         for (int v = 0; v <= MaxVal; ++v) {
-            texts_[static_cast<std::size_t>(v)].setText(QString(QLatin1Char(valueChar(kind, v))));
-            texts_[static_cast<std::size_t>(v)].setTextFormat(Qt::PlainText);
-            texts_[static_cast<std::size_t>(v)].setPerformanceHint(QStaticText::AggressiveCaching);
+            at(texts_, v).setText(QString(QLatin1Char(valueChar(kind, v))));
+            at(texts_, v).setTextFormat(Qt::PlainText);
+            at(texts_, v).setPerformanceHint(QStaticText::AggressiveCaching);
         }
     }
 
     // Draws value v centred in rect.
     void draw(QPainter& painter, const QRectF& rect, int v) {
-        QStaticText& text = texts_[static_cast<std::size_t>(v)];
+        QStaticText& text = at(texts_, v);
         painter.setFont(font_);
-        if (!prepared_[static_cast<std::size_t>(v)]) {
+        if (!at(prepared_, v)) {
             text.prepare(painter.transform(), font_);
-            prepared_[static_cast<std::size_t>(v)] = true;
+            at(prepared_, v) = true;
         }
         const QSizeF size = text.size();
         painter.drawStaticText(QPointF(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2), text);
@@ -149,7 +149,7 @@ BoardPicture BoardPicture::givensOf(const Board& board) {
     picture.diagonal = board.Diagonale;
     picture.size = board.size();
     picture.blockEdge = board.BW;
-    picture.cells.assign(static_cast<std::size_t>(picture.size * picture.size), PictureCell{});
+    picture.cells.assign(toSize(picture.size * picture.size), PictureCell{});
     for (int y = 0; y < picture.size; ++y)
         for (int x = 0; x < picture.size; ++x)
             if (board.isFilled(x, y)) picture.at(x, y) = PictureCell{board.Arr[x][y].Value, true, 0, kPlain};

@@ -31,8 +31,8 @@ struct BoardPicture {
     int blockEdge = 3;
     std::vector<PictureCell> cells;  // row by row: cell (x, y) at y * size + x
 
-    PictureCell& at(int x, int y) { return cells[static_cast<std::size_t>(y * size + x)]; }
-    const PictureCell& at(int x, int y) const { return cells[static_cast<std::size_t>(y * size + x)]; }
+    PictureCell& at(int x, int y) { return cells[toSize(y * size + x)]; }
+    const PictureCell& at(int x, int y) const { return cells[toSize(y * size + x)]; }
 
     // The board's filled cells as givens, nothing else.
     static BoardPicture givensOf(const Board& board);

@@ -14,7 +14,7 @@ void PlayGame::start(const Board& board) {
     diagonal_ = board.Diagonale;
     size_ = board.size();
     blockEdge_ = board.BW;
-    cells_.assign(static_cast<std::size_t>(size_ * size_), PlayCell{});
+    cells_.assign(toSize(size_ * size_), PlayCell{});
     for (int y = 0; y < size_; ++y)
         for (int x = 0; x < size_; ++x) cells_[index(x, y)].given = board.Arr[x][y].Value;
     history_.clear();

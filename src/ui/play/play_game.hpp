@@ -104,7 +104,7 @@ private:
     };
     using Step = std::vector<CellChange>;
 
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * size_ + x); }
+    std::size_t index(int x, int y) const { return toSize(y * size_ + x); }
     bool apply(Step step);
     void refreshCandidates();
     // The givens and the entries that keepEntry(cell index) accepts, placed by the engine as a

@@ -234,7 +234,7 @@ void PlayWindow::refresh() {
     picture.diagonal = game_.diagonal();
     picture.size = game_.size();
     picture.blockEdge = game_.blockEdge();
-    picture.cells.resize(static_cast<std::size_t>(picture.size * picture.size));
+    picture.cells.resize(toSize(picture.size * picture.size));
     const bool candidates = ChB_Candidates->isChecked();
     for (int y = 0; y < picture.size; ++y)
         for (int x = 0; x < picture.size; ++x) {
