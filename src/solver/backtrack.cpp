@@ -111,9 +111,7 @@ struct Workspace {
 class Search {
 public:
     Search(Board& board, const std::atomic<bool>* cancel, Workspace& workspace)
-        : b_(board), cancel_(cancel), counter_(workspace.counter), workspace_(workspace), n_(board.size()) {
-        counter_.setCancel(cancel);
-    }
+        : b_(board), cancel_(cancel), counter_(workspace.counter), workspace_(workspace), n_(board.size()) {}
 
     // The position on the board has two completions or more, `pool` holds some.
     Result level(int depth, CompletionPool& pool);
@@ -232,14 +230,15 @@ Result Search::level(int depth, CompletionPool& pool) {
             if (known[i] >= 2 || exact[i] != 0 || (hard[static_cast<std::size_t>(cells[k].cell)] & bitOf(v)) != 0) continue;
             loadCounter();
             found.clear();
-            const int n = counter_.count(2, BranchOrder::MostConstrained, cells[k].cell, v, &found, kQuickCountNodes);
-            if (counter_.cancelled()) return Result::Cancelled;
+            const CountResult r = counter_.count(
+                {.limit = 2, .cell = cells[k].cell, .value = v, .budget = kQuickCountNodes, .cancel = cancel_, .found = &found});
+            if (r.cancelled) return Result::Cancelled;
             for (Grid& g : found) pool.add(std::move(g));
             coverNew();
-            if (n >= 0) {
-                known[i] = static_cast<std::int8_t>(n);
+            if (!r.budgetSpent) {
+                known[i] = static_cast<std::int8_t>(r.completions);
                 exact[i] = 1;
-                if (n == 0) zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
+                if (r.completions == 0) zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
             } else {
                 hard[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
             }
@@ -290,13 +289,14 @@ Result Search::level(int depth, CompletionPool& pool) {
                 if (exact[i] == 0) {
                     loadCounter();
                     found.clear();
-                    const int n = counter_.count(2, BranchOrder::MostConstrained, cells[k].cell, v, &found);
-                    if (counter_.cancelled()) return Result::Cancelled;
+                    const CountResult r =
+                        counter_.count({.limit = 2, .cell = cells[k].cell, .value = v, .cancel = cancel_, .found = &found});
+                    if (r.cancelled) return Result::Cancelled;
                     for (Grid& g : found) pool.add(std::move(g));
                     coverNew();
-                    known[i] = static_cast<std::int8_t>(n);
+                    known[i] = static_cast<std::int8_t>(r.completions);
                     exact[i] = 1;
-                    if (n == 0) zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
+                    if (r.completions == 0) zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
                 }
                 if (known[i] == 0) continue;
             }
@@ -312,8 +312,7 @@ Result Search::level(int depth, CompletionPool& pool) {
                 if (child.size() == 0) {  // dropped for want of room: find it again
                     found.clear();
                     counter_.load(b_);
-                    counter_.count(1, BranchOrder::MostConstrained, -1, -1, &found);
-                    if (counter_.cancelled()) return Result::Cancelled;
+                    if (counter_.count({.limit = 1, .cancel = cancel_, .found = &found}).cancelled) return Result::Cancelled;
                     child.add(std::move(found.front()));
                 }
                 inner = unique(depth + 1, child[0]);
@@ -376,10 +375,9 @@ Workspace& threadWorkspace() {
 // The board's completions counted up to two, some of them in `found`; -1 when cancelled.
 int countUpToTwo(const Board& board, const std::atomic<bool>* cancel, std::vector<Grid>& found) {
     CompletionCounter& counter = threadWorkspace().counter;
-    counter.setCancel(cancel);
     counter.load(board);
-    const int completions = counter.count(2, BranchOrder::MostConstrained, -1, -1, &found);
-    return counter.cancelled() ? -1 : completions;
+    const CountResult r = counter.count({.limit = 2, .cancel = cancel, .found = &found});
+    return r.cancelled ? -1 : r.completions;
 }
 
 void finishWith(Board& board, const Grid& only) {
@@ -406,8 +404,7 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
         found.clear();
         CompletionCounter& counter = search.counter();
         counter.load(board);
-        counter.count(1, BranchOrder::RowOrder, -1, -1, &found);
-        if (counter.cancelled()) {
+        if (counter.count({.limit = 1, .order = BranchOrder::RowOrder, .cancel = cancel, .found = &found}).cancelled) {
             board.ValueChanged = changedOnEntry;
             return false;
         }

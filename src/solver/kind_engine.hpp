@@ -107,29 +107,33 @@ public:
     // fewest values and on the unit value with the fewest places, each in another order, with a
     // budget that doubles every second run. Each run is a complete search, so the count is exact
     // whichever run ends it; the cost stays within a small factor of the better rule's.
-    int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
-        if (order != BranchOrder::MostConstrained || maxNodes >= 0) return countOnce(limit, order, cell, value, found, maxNodes, 0);
-        const std::size_t foundBefore = found != nullptr ? found->size() : 0;
-        for (int run = 0;; ++run) {
-            const long budget = kFirstBudget << std::min(run / 2, 40);
-            const int n = countOnce(limit, order, cell, value, found, budget, run);
-            if (n >= 0 || cancelled) return n;
-            if (found != nullptr) found->resize(foundBefore);
+    CountResult count(const CountRequest& request) override {
+        if (request.order != BranchOrder::MostConstrained || request.budget >= 0) return countOnce(request, 0);
+        const std::size_t foundBefore = request.found != nullptr ? request.found->size() : 0;
+        CountRequest run = request;
+        for (int variant = 0;; ++variant) {
+            run.budget = kFirstBudget << std::min(variant / 2, 40);
+            const CountResult r = countOnce(run, variant);
+            if (!r.budgetSpent || r.cancelled) return r;
+            if (request.found != nullptr) request.found->resize(foundBefore);
         }
     }
 
 private:
     static constexpr long kFirstBudget = 65536;
 
-    int countOnce(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes, int variant) {
+    CountResult countOnce(const CountRequest& request, int variant) {
         variant_ = variant;
-        begin(limit, order, found, maxNodes);
+        begin(request);
         if (states_.empty()) states_.resize(C + 1);
         if (!baseReady_) prepareBase();
-        if (!baseOk_) return 0;
+        if (!baseOk_) return {};
         State& s = states_[0];
         std::memcpy(&s, &base_, sizeof(State));
-        if (cell >= 0 && (!restrict(s, cell, Cand{1} << value) || !propagate(s))) return fail();
+        if (request.cell >= 0 && (!restrict(s, request.cell, Cand{1} << request.value) || !propagate(s))) {
+            clearQueues();
+            return {};
+        }
         search(0);
         return result();
     }
@@ -167,10 +171,6 @@ private:
         return propagate(s);
     }
 
-    int fail() {
-        clearQueues();
-        return 0;
-    }
     void clearQueues() {
         nakedLen_ = 0;
         hiddenLen_ = 0;

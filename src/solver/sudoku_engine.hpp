@@ -88,13 +88,13 @@ public:
         baseReady_ = false;
     }
 
-    int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
-        begin(limit, order, found, maxNodes);
+    CountResult count(const CountRequest& request) override {
+        begin(request);
         if (!baseReady_) prepareBase();
-        if (!baseOk_) return 0;
+        if (!baseOk_) return {};
         State& s = states_[0];
         s = base_;
-        if (cell >= 0 && (!fix(s, value, cell) || !propagate(s))) return 0;
+        if (request.cell >= 0 && (!fix(s, request.value, request.cell) || !propagate(s))) return {};
         search(0);
         return result();
     }

@@ -24,7 +24,7 @@ struct Answer {
 
 Answer ask(Engine& engine, int limit, BranchOrder order, int cell = -1, int value = -1) {
     Answer a;
-    a.completions = engine.count(limit, order, cell, value, &a.found, -1);
+    a.completions = engine.count({.limit = limit, .order = order, .cell = cell, .value = value, .found = &a.found}).completions;
     std::sort(a.found.begin(), a.found.end());
     return a;
 }
