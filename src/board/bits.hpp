@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 
 namespace rastrix {
 
@@ -16,6 +17,23 @@ constexpr int highestValue(Mask m) { return 63 - std::countl_zero(m); }
 constexpr int countValues(Mask m) { return std::popcount(m); }
 constexpr bool isSingle(Mask m) { return std::has_single_bit(m); }
 constexpr Mask fullMask(int lv) { return (Mask{2} << lv) - 1; }
+
+// The values of m in ascending order, for a loop that may end early: for (int v : valuesOf(m)).
+struct ValuesOf {
+    struct Iterator {
+        Mask rest;
+        constexpr int operator*() const { return lowestValue(rest); }
+        constexpr Iterator& operator++() {
+            rest &= rest - 1;
+            return *this;
+        }
+        constexpr bool operator==(std::default_sentinel_t) const { return rest == 0; }
+    };
+    Mask m;
+    constexpr Iterator begin() const { return {m}; }
+    constexpr std::default_sentinel_t end() const { return {}; }
+};
+constexpr ValuesOf valuesOf(Mask m) { return {m}; }
 
 // Calls f(v) for every value of m in ascending order.
 template <class F>

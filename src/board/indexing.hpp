@@ -12,6 +12,9 @@ constexpr decltype(auto) at(Container& c, int i) {
     return c[static_cast<std::size_t>(i)];
 }
 
+// An int count (n >= 0) as the size a standard container is made or grown with.
+constexpr std::size_t asSize(int n) { return static_cast<std::size_t>(n); }
+
 // The number of elements of c as an int.
 template <class Container>
 constexpr int count(const Container& c) {
