@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <iterator>
 
@@ -13,9 +14,29 @@ using Mask = std::uint64_t;
 constexpr Mask bitOf(int v) { return Mask{1} << v; }
 constexpr bool holds(Mask m, int v) { return ((m >> v) & 1U) != 0; }
 constexpr int lowestValue(Mask m) { return std::countr_zero(m); }
+
+// The three below take any unsigned mask, so that 32-bit masks are worked on in 32 bits.
+template <std::unsigned_integral M>
+constexpr M withoutLowest(M m) {
+    return m & (m - 1);
+}
+// Exactly one value. Not std::has_single_bit, which counts the bits (see countValues).
+template <std::unsigned_integral M>
+constexpr bool isSingle(M m) {
+    return m != 0 && withoutLowest(m) == 0;
+}
+// The number of values. Not std::popcount, which becomes a library call where the target has
+// no popcount instruction (x86-64 unless built for a newer processor); the counting engines
+// call this at every branching.
+template <std::unsigned_integral M>
+constexpr int countValues(M m) {
+    m -= (m >> 1) & static_cast<M>(0x5555555555555555ULL);
+    m = (m & static_cast<M>(0x3333333333333333ULL)) + ((m >> 2) & static_cast<M>(0x3333333333333333ULL));
+    m = (m + (m >> 4)) & static_cast<M>(0x0F0F0F0F0F0F0F0FULL);
+    return static_cast<int>(static_cast<M>(m * static_cast<M>(0x0101010101010101ULL)) >> (8 * sizeof(M) - 8));
+}
+
 constexpr int highestValue(Mask m) { return 63 - std::countl_zero(m); }
-constexpr int countValues(Mask m) { return std::popcount(m); }
-constexpr bool isSingle(Mask m) { return std::has_single_bit(m); }
 constexpr Mask fullMask(int lv) { return (Mask{2} << lv) - 1; }
 
 // The values of m in ascending order, for a loop that may end early: for (int v : valuesOf(m)).
@@ -24,7 +45,7 @@ struct ValuesOf {
         Mask rest;
         constexpr int operator*() const { return lowestValue(rest); }
         constexpr Iterator& operator++() {
-            rest &= rest - 1;
+            rest = withoutLowest(rest);
             return *this;
         }
         constexpr bool operator==(std::default_sentinel_t) const { return rest == 0; }
@@ -40,7 +61,7 @@ template <class F>
 constexpr void forEachValue(Mask m, F&& f) {
     while (m != 0) {
         f(lowestValue(m));
-        m &= m - 1;
+        m = withoutLowest(m);
     }
 }
 
@@ -55,5 +76,8 @@ inline constexpr std::array<Mask, 25> BInv = [] {
 
 static_assert(BInv[0] == 0xFFFFFFFFFFFFFFFEULL);
 static_assert(BInv[24] == 0xFFFFFFFFFEFFFFFFULL);
+static_assert(countValues(Mask{0}) == 0 && countValues(fullMask(24)) == 25 && countValues(~Mask{0}) == 64);
+static_assert(countValues(~std::uint32_t{0}) == 32 && countValues(std::uint32_t{0x1FF}) == 9);
+static_assert(!isSingle(Mask{0}) && isSingle(bitOf(24)) && !isSingle(bitOf(3) | bitOf(24)));
 
 }  // namespace rastrix

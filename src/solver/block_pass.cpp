@@ -5,8 +5,6 @@ namespace rastrix {
 
 namespace {
 
-bool oneBit(Mask m) { return m != 0 && (m & (m - 1)) == 0; }
-
 // One block, value by value over the values it missed when its turn came. Scanning the block's
 // cells row by row (rows that still miss v only): a cell that is exactly {v} receives v, and
 // then no other rule applies to v. Otherwise, of the local columns and rows holding v: one
@@ -45,8 +43,8 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
             columns |= inRow;
             if (inRow != 0) rows |= bitOf(j);
         }
-        const bool oneColumn = oneBit(columns);
-        const bool oneRow = oneBit(rows);
+        const bool oneColumn = isSingle(columns);
+        const bool oneRow = isSingle(rows);
         const int lastX = xb + highestValue(columns);
         const int lastY = yb + highestValue(rows);
         if (oneColumn && oneRow) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/bits.hpp"
 #include "board/board.hpp"
+#include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
 
 namespace rastrix {
@@ -58,14 +60,6 @@ private:
 namespace counting {
 
 using Cand = std::uint32_t;
-
-inline constexpr int countBits(Cand c) {
-    c = c - ((c >> 1) & 0x55555555U);
-    c = (c & 0x33333333U) + ((c >> 2) & 0x33333333U);
-    c = (c + (c >> 4)) & 0x0F0F0F0FU;
-    return static_cast<int>((c * 0x01010101U) >> 24);
-}
-inline constexpr bool single(Cand c) { return (c & (c - 1)) == 0; }
 
 }  // namespace counting
 

@@ -43,13 +43,13 @@ struct Geometry {
             const int y = c / N;
             int count = 0;
             std::array<bool, C> seen{};
-            seen[static_cast<std::size_t>(c)] = true;
+            at(seen, c) = true;
             const auto add = [&](int u) {
                 units[c][diagonalUnits[c]++] = static_cast<std::uint8_t>(u);
                 for (int k = 0; k < N; ++k) {
                     const int p = unit[u][k];
-                    if (seen[static_cast<std::size_t>(p)]) continue;
-                    seen[static_cast<std::size_t>(p)] = true;
+                    if (at(seen, p)) continue;
+                    at(seen, p) = true;
                     peers[c][count++] = static_cast<std::uint16_t>(p);
                 }
             };
@@ -95,7 +95,7 @@ public:
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
                 const TFeld& f = board.Arr[x][y];
-                start_[static_cast<std::size_t>(y * N + x)] =
+                at(start_, y * N + x) =
                     f.Value >= 0 ? Cand{1} << f.Value : static_cast<Cand>(f.Cand) & Full;
             }
         baseReady_ = false;
@@ -153,20 +153,20 @@ private:
         const int units = diagonal_ ? U : 3 * N;
         clearQueues();
         for (int u = 0; u < units; ++u) {
-            std::array<std::uint8_t, N>& p = s.places[static_cast<std::size_t>(u)];
+            std::array<std::uint8_t, N>& p = at(s.places, u);
             p.fill(0);
             for (int k = 0; k < N; ++k)
-                for (Cand m = s.cand[geo_.unit[u][k]]; m != 0; m &= m - 1) ++p[static_cast<std::size_t>(std::countr_zero(m))];
+                for (Cand m = s.cand[geo_.unit[u][k]]; m != 0; m &= m - 1) ++at(p, std::countr_zero(m));
             for (int v = 0; v < N; ++v) {
-                const int k = p[static_cast<std::size_t>(v)];
+                const int k = at(p, v);
                 if (k == 0) return false;
                 if (k == 1) pushHidden(u, v);
                 else if (k <= BW && u < 3 * N) pushLocked(u, v);
             }
         }
         for (int c = 0; c < C; ++c) {
-            if (s.cand[static_cast<std::size_t>(c)] == 0) return false;
-            if (single(s.cand[static_cast<std::size_t>(c)])) pushNaked(c);
+            if (at(s.cand, c) == 0) return false;
+            if (isSingle(at(s.cand, c))) pushNaked(c);
         }
         return propagate(s);
     }
@@ -176,26 +176,26 @@ private:
         hiddenLen_ = 0;
         lockedLen_ = 0;
     }
-    void pushNaked(int c) { naked_[static_cast<std::size_t>(nakedLen_++)] = static_cast<std::uint16_t>(c); }
-    void pushHidden(int u, int v) { hidden_[static_cast<std::size_t>(hiddenLen_++)] = static_cast<std::uint16_t>(u * 32 + v); }
+    void pushNaked(int c) { at(naked_, nakedLen_++) = static_cast<std::uint16_t>(c); }
+    void pushHidden(int u, int v) { at(hidden_, hiddenLen_++) = static_cast<std::uint16_t>(u * 32 + v); }
     void pushLocked(int u, int v) {
         if (lockedLen_ < static_cast<int>(locked_.size()))
-            locked_[static_cast<std::size_t>(lockedLen_++)] = static_cast<std::uint16_t>(u * 32 + v);
+            at(locked_, lockedLen_++) = static_cast<std::uint16_t>(u * 32 + v);
     }
 
-    int unitCount(int c) const { return diagonal_ ? geo_.diagonalUnits[static_cast<std::size_t>(c)] : 3; }
+    int unitCount(int c) const { return diagonal_ ? at(geo_.diagonalUnits, c) : 3; }
 
     // Takes value v away from cell c.
     bool remove(State& s, int c, int v) {
-        Cand& m = s.cand[static_cast<std::size_t>(c)];
+        Cand& m = at(s.cand, c);
         m &= ~(Cand{1} << v);
         if (m == 0) return false;
-        if (single(m)) pushNaked(c);
-        const auto& us = geo_.units[static_cast<std::size_t>(c)];
+        if (isSingle(m)) pushNaked(c);
+        const auto& us = at(geo_.units, c);
         const int n = unitCount(c);
         for (int i = 0; i < n; ++i) {
-            const int u = us[static_cast<std::size_t>(i)];
-            std::uint8_t& p = s.places[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)];
+            const int u = at(us, i);
+            std::uint8_t& p = at(at(s.places, u), v);
             --p;
             if (p <= 1) {
                 if (p == 0) return false;
@@ -209,7 +209,7 @@ private:
 
     // Narrows cell c to the single value `bit`.
     bool restrict(State& s, int c, Cand bit) {
-        const Cand m = s.cand[static_cast<std::size_t>(c)];
+        const Cand m = at(s.cand, c);
         if ((m & bit) == 0) return false;
         for (Cand rest = m & ~bit; rest != 0; rest &= rest - 1)
             if (!remove(s, c, std::countr_zero(rest))) return false;
@@ -223,24 +223,24 @@ private:
     }
 
     bool settle(State& s, int c) {
-        if (s.settled[static_cast<std::size_t>(c)] != 0) return true;
-        s.settled[static_cast<std::size_t>(c)] = 1;
+        if (at(s.settled, c) != 0) return true;
+        at(s.settled, c) = 1;
         ++s.settledCount;
-        const Cand bit = s.cand[static_cast<std::size_t>(c)];
+        const Cand bit = at(s.cand, c);
         const int v = std::countr_zero(bit);
-        const auto& ps = geo_.peers[static_cast<std::size_t>(c)];
-        const int n = diagonal_ ? geo_.diagonalPeers[static_cast<std::size_t>(c)] : G::PlainPeers;
+        const auto& ps = at(geo_.peers, c);
+        const int n = diagonal_ ? at(geo_.diagonalPeers, c) : G::PlainPeers;
         for (int i = 0; i < n; ++i) {
-            const int p = ps[static_cast<std::size_t>(i)];
-            if ((s.cand[static_cast<std::size_t>(p)] & bit) != 0 && !remove(s, p, v)) return false;
+            const int p = at(ps, i);
+            if ((at(s.cand, p) & bit) != 0 && !remove(s, p, v)) return false;
         }
         return true;
     }
 
     bool hiddenSingle(State& s, int u, Cand bit) {
         for (int k = 0; k < N; ++k) {
-            const int c = geo_.unit[static_cast<std::size_t>(u)][static_cast<std::size_t>(k)];
-            const Cand m = s.cand[static_cast<std::size_t>(c)];
+            const int c = at(at(geo_.unit, u), k);
+            const Cand m = at(s.cand, c);
             if ((m & bit) == 0) continue;
             return m == bit || restrict(s, c, bit);
         }
@@ -251,14 +251,14 @@ private:
     // whose places for v lie in one block takes v from the rest of that block.
     bool lockedCandidates(State& s, int u, int v) {
         const Cand bit = Cand{1} << v;
-        if (s.places[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)] <= 1) return true;
-        const auto& cells = geo_.unit[static_cast<std::size_t>(u)];
+        if (at(at(s.places, u), v) <= 1) return true;
+        const auto& cells = at(geo_.unit, u);
         if (u >= 2 * N) {
             int row = -1;
             int column = -1;
             for (int k = 0; k < N; ++k) {
-                const int c = cells[static_cast<std::size_t>(k)];
-                if ((s.cand[static_cast<std::size_t>(c)] & bit) == 0) continue;
+                const int c = at(cells, k);
+                if ((at(s.cand, c) & bit) == 0) continue;
                 const int x = c % N;
                 const int y = c / N;
                 row = row == -1 || row == y ? y : -2;
@@ -266,34 +266,34 @@ private:
             }
             const int block = u - 2 * N;
             if (row >= 0) {
-                const auto& line = geo_.unit[static_cast<std::size_t>(row)];
+                const auto& line = at(geo_.unit, row);
                 for (int k = 0; k < N; ++k) {
-                    const int c = line[static_cast<std::size_t>(k)];
-                    if ((s.cand[static_cast<std::size_t>(c)] & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
+                    const int c = at(line, k);
+                    if ((at(s.cand, c) & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
                 }
             } else if (column >= 0) {
-                const auto& line = geo_.unit[static_cast<std::size_t>(N + column)];
+                const auto& line = at(geo_.unit, N + column);
                 for (int k = 0; k < N; ++k) {
-                    const int c = line[static_cast<std::size_t>(k)];
-                    if ((s.cand[static_cast<std::size_t>(c)] & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
+                    const int c = at(line, k);
+                    if ((at(s.cand, c) & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
                 }
             }
             return true;
         }
         int block = -1;
         for (int k = 0; k < N; ++k) {
-            const int c = cells[static_cast<std::size_t>(k)];
-            if ((s.cand[static_cast<std::size_t>(c)] & bit) == 0) continue;
+            const int c = at(cells, k);
+            if ((at(s.cand, c) & bit) == 0) continue;
             const int b = blockOf(c);
             block = block == -1 || block == b ? b : -2;
             if (block == -2) return true;
         }
         if (block < 0) return true;
-        const auto& box = geo_.unit[static_cast<std::size_t>(2 * N + block)];
+        const auto& box = at(geo_.unit, 2 * N + block);
         for (int k = 0; k < N; ++k) {
-            const int c = box[static_cast<std::size_t>(k)];
+            const int c = at(box, k);
             const bool onLine = u < N ? c / N == u : c % N == u - N;
-            if (!onLine && (s.cand[static_cast<std::size_t>(c)] & bit) != 0 && !remove(s, c, v)) return false;
+            if (!onLine && (at(s.cand, c) & bit) != 0 && !remove(s, c, v)) return false;
         }
         return true;
     }
@@ -303,16 +303,16 @@ private:
     bool drain(State& s) {
         for (;;) {
             if (nakedLen_ > 0) {
-                if (!settle(s, naked_[static_cast<std::size_t>(--nakedLen_)])) return false;
+                if (!settle(s, at(naked_, --nakedLen_))) return false;
                 continue;
             }
             if (hiddenLen_ > 0) {
-                const int code = hidden_[static_cast<std::size_t>(--hiddenLen_)];
+                const int code = at(hidden_, --hiddenLen_);
                 if (!hiddenSingle(s, code / 32, Cand{1} << (code % 32))) return false;
                 continue;
             }
             if (lockedLen_ > 0) {
-                const int code = locked_[static_cast<std::size_t>(--lockedLen_)];
+                const int code = at(locked_, --lockedLen_);
                 if (!lockedCandidates(s, code / 32, code % 32)) return false;
                 continue;
             }
@@ -323,7 +323,7 @@ private:
     int choose(const State& s) const {
         if (order_ == BranchOrder::RowOrder) {
             for (int c = 0; c < C; ++c)
-                if (!single(s.cand[static_cast<std::size_t>(c)])) return c;
+                if (!isSingle(at(s.cand, c))) return c;
             return -1;
         }
         int best = -1;
@@ -331,9 +331,9 @@ private:
         const int first = (variant_ * 389) % C;
         for (int i = 0; i < C; ++i) {
             const int c = i + first < C ? i + first : i + first - C;
-            const Cand m = s.cand[static_cast<std::size_t>(c)];
-            if (single(m)) continue;
-            const int k = countBits(m);
+            const Cand m = at(s.cand, c);
+            if (isSingle(m)) continue;
+            const int k = countValues(m);
             if (k < bestCount) {
                 bestCount = k;
                 best = c;
@@ -344,13 +344,13 @@ private:
     }
 
     void search(int depth) {
-        State& s = states_[static_cast<std::size_t>(depth)];
+        State& s = at(states_, depth);
         if (s.settledCount == C) {
             ++found_;
             if (out_ != nullptr) {
-                Grid g(static_cast<std::size_t>(C));
+                Grid g(asSize(C));
                 for (int c = 0; c < C; ++c)
-                    g[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(std::countr_zero(s.cand[static_cast<std::size_t>(c)]));
+                    at(g, c) = static_cast<std::int8_t>(std::countr_zero(at(s.cand, c)));
                 out_->push_back(std::move(g));
             }
             return;
@@ -358,16 +358,16 @@ private:
         if (pollCancel()) return;
         if (!spendBranching()) return;
         const int c = choose(s);
-        State& next = states_[static_cast<std::size_t>(depth + 1)];
+        State& next = at(states_, depth + 1);
         if (order_ == BranchOrder::MostConstrained && variant_ % 2 == 1) {
-            const int fewest = countBits(s.cand[static_cast<std::size_t>(c)]);
+            const int fewest = countValues(at(s.cand, c));
             if (fewest > 2) {
                 const int place = fewestPlaces(s, fewest);
                 if (place >= 0) return branchOnPlaces(depth, place / 32, place % 32);
             }
         }
         // Values from a point that depends on the run upwards, then the ones below it.
-        const Cand all = s.cand[static_cast<std::size_t>(c)];
+        const Cand all = at(s.cand, c);
         const Cand upper = all & ~((Cand{1} << ((variant_ * 7) % N)) - 1);
         for (Cand open : {upper, all & ~upper})
             for (; open != 0; open &= open - 1) {
@@ -384,9 +384,9 @@ private:
         const int units = diagonal_ ? U : 3 * N;
         int best = -1;
         for (int u = 0; u < units; ++u) {
-            const auto& p = s.places[static_cast<std::size_t>(u)];
+            const auto& p = at(s.places, u);
             for (int v = 0; v < N; ++v) {
-                const int k = p[static_cast<std::size_t>(v)];
+                const int k = at(p, v);
                 if (k >= 2 && k < than) {
                     than = k;
                     best = u * 32 + v;
@@ -399,12 +399,12 @@ private:
 
     // v goes to exactly one of the cells of unit u that can still take it: one branch each.
     void branchOnPlaces(int depth, int u, int v) {
-        const State& s = states_[static_cast<std::size_t>(depth)];
-        State& next = states_[static_cast<std::size_t>(depth + 1)];
+        const State& s = at(states_, depth);
+        State& next = at(states_, depth + 1);
         const Cand bit = Cand{1} << v;
         for (int k = 0; k < N; ++k) {
-            const int c = geo_.unit[static_cast<std::size_t>(u)][static_cast<std::size_t>(k)];
-            if ((s.cand[static_cast<std::size_t>(c)] & bit) == 0) continue;
+            const int c = at(at(geo_.unit, u), k);
+            if ((at(s.cand, c) & bit) == 0) continue;
             std::memcpy(&next, &s, sizeof(State));
             if (restrict(next, c, bit) && propagate(next)) search(depth + 1);
             clearQueues();
