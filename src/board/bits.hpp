@@ -70,7 +70,7 @@ constexpr void forEachValue(Mask m, F&& f) {
 inline constexpr std::array<Mask, 25> BInv = [] {
     std::array<Mask, 25> t{};
     t[0] = ~Mask{1};
-    for (int i = 1; i < 25; ++i) t[i] = (t[i - 1] << 1) + 1;
+    for (std::size_t i = 1; i < t.size(); ++i) t[i] = (t[i - 1] << 1) + 1;
     return t;
 }();
 

@@ -1,3 +1,4 @@
+#include "board/indexing.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -51,11 +52,11 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
             b.SetValue(lastX, lastY, v);
             refresh();
         } else if (oneColumn) {
-            const Mask keep = BInv[v];
+            const Mask keep = at(BInv, v);
             for (int y = 0; y <= b.LV; ++y)
                 if (y < yb || y >= yb + bw) b.Arr[lastX][y].Cand &= keep;
         } else if (oneRow) {
-            const Mask keep = BInv[v];
+            const Mask keep = at(BInv, v);
             for (int x = 0; x <= b.LV; ++x)
                 if (x < xb || x >= xb + bw) b.Arr[x][lastY].Cand &= keep;
         }

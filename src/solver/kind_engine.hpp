@@ -11,6 +11,10 @@
 
 namespace rastrix::counting {
 
+// A fixed array whose length is an int constant.
+template <class T, int Length>
+using Array = std::array<T, asSize(Length)>;
+
 // Units and peers of the kind with block edge BW; cell index y * N + x. Units: rows, columns,
 // blocks, then the main and the anti-diagonal.
 template <int BW>
@@ -21,36 +25,36 @@ struct Geometry {
     static constexpr int PlainPeers = 3 * (N - 1) - 2 * (BW - 1);
     static constexpr int MaxPeers = PlainPeers + 2 * (N - 1);
 
-    std::array<std::array<std::uint16_t, N>, U> unit{};
-    std::array<std::array<std::uint16_t, MaxPeers>, C> peers{};
-    std::array<std::uint8_t, C> diagonalPeers{};  // peer count with the diagonal rule
-    std::array<std::array<std::uint8_t, 5>, C> units{};
-    std::array<std::uint8_t, C> diagonalUnits{};  // unit count with the diagonal rule
+    Array<Array<std::uint16_t, N>, U> unit{};
+    Array<Array<std::uint16_t, MaxPeers>, C> peers{};
+    Array<std::uint8_t, C> diagonalPeers{};  // peer count with the diagonal rule
+    Array<Array<std::uint8_t, 5>, C> units{};
+    Array<std::uint8_t, C> diagonalUnits{};  // unit count with the diagonal rule
 
     Geometry() {
+        const auto setCell = [&](int u, int k, int cell) { at(at(unit, u), k) = static_cast<std::uint16_t>(cell); };
         for (int i = 0; i < N; ++i)
             for (int k = 0; k < N; ++k) {
-                unit[i][k] = static_cast<std::uint16_t>(i * N + k);
-                unit[N + i][k] = static_cast<std::uint16_t>(k * N + i);
+                setCell(i, k, i * N + k);
+                setCell(N + i, k, k * N + i);
                 const int x = (i % BW) * BW + k % BW;
                 const int y = (i / BW) * BW + k / BW;
-                unit[2 * N + i][k] = static_cast<std::uint16_t>(y * N + x);
-                unit[3 * N][k] = static_cast<std::uint16_t>(k * N + k);
-                unit[3 * N + 1][k] = static_cast<std::uint16_t>(k * N + (N - 1 - k));
+                setCell(2 * N + i, k, y * N + x);
+                setCell(3 * N, k, k * N + k);
+                setCell(3 * N + 1, k, k * N + (N - 1 - k));
             }
         for (int c = 0; c < C; ++c) {
             const int x = c % N;
             const int y = c / N;
-            int count = 0;
-            std::array<bool, C> seen{};
+            int peerCount = 0;
+            Array<bool, C> seen{};
             at(seen, c) = true;
             const auto add = [&](int u) {
-                units[c][diagonalUnits[c]++] = static_cast<std::uint8_t>(u);
-                for (int k = 0; k < N; ++k) {
-                    const int p = unit[u][k];
+                at(at(units, c), at(diagonalUnits, c)++) = static_cast<std::uint8_t>(u);
+                for (int p : at(unit, u)) {
                     if (at(seen, p)) continue;
                     at(seen, p) = true;
-                    peers[c][count++] = static_cast<std::uint16_t>(p);
+                    at(at(peers, c), peerCount++) = static_cast<std::uint16_t>(p);
                 }
             };
             add(y);
@@ -58,7 +62,7 @@ struct Geometry {
             add(2 * N + (y / BW) * BW + x / BW);
             if (x == y) add(3 * N);
             if (x == N - 1 - y) add(3 * N + 1);
-            diagonalPeers[c] = static_cast<std::uint8_t>(count);
+            at(diagonalPeers, c) = static_cast<std::uint8_t>(peerCount);
         }
     }
 
@@ -81,9 +85,9 @@ class KindEngine final : public CompletionCounter::Engine {
     static constexpr Cand Full = (Cand{1} << N) - 1;
 
     struct State {
-        std::array<Cand, C> cand;
-        std::array<std::array<std::uint8_t, N>, U> places;
-        std::array<std::uint8_t, C> settled;
+        Array<Cand, C> cand;
+        Array<Array<std::uint8_t, N>, U> places;
+        Array<std::uint8_t, C> settled;
         int settledCount;
     };
 
@@ -153,10 +157,10 @@ private:
         const int units = diagonal_ ? U : 3 * N;
         clearQueues();
         for (int u = 0; u < units; ++u) {
-            std::array<std::uint8_t, N>& p = at(s.places, u);
+            Array<std::uint8_t, N>& p = at(s.places, u);
             p.fill(0);
             for (int k = 0; k < N; ++k)
-                for (Cand m = s.cand[geo_.unit[u][k]]; m != 0; m &= m - 1) ++at(p, std::countr_zero(m));
+                for (int v : valuesOf(at(s.cand, at(at(geo_.unit, u), k)))) ++at(p, v);
             for (int v = 0; v < N; ++v) {
                 const int k = at(p, v);
                 if (k == 0) return false;
@@ -211,8 +215,8 @@ private:
     bool restrict(State& s, int c, Cand bit) {
         const Cand m = at(s.cand, c);
         if ((m & bit) == 0) return false;
-        for (Cand rest = m & ~bit; rest != 0; rest &= rest - 1)
-            if (!remove(s, c, std::countr_zero(rest))) return false;
+        for (int v : valuesOf(m & ~bit))
+            if (!remove(s, c, v)) return false;
         return true;
     }
 
@@ -227,7 +231,7 @@ private:
         at(s.settled, c) = 1;
         ++s.settledCount;
         const Cand bit = at(s.cand, c);
-        const int v = std::countr_zero(bit);
+        const int v = lowestValue(bit);
         const auto& ps = at(geo_.peers, c);
         const int n = diagonal_ ? at(geo_.diagonalPeers, c) : G::PlainPeers;
         for (int i = 0; i < n; ++i) {
@@ -350,7 +354,7 @@ private:
             if (out_ != nullptr) {
                 Grid g(asSize(C));
                 for (int c = 0; c < C; ++c)
-                    at(g, c) = static_cast<std::int8_t>(std::countr_zero(at(s.cand, c)));
+                    at(g, c) = static_cast<std::int8_t>(lowestValue(at(s.cand, c)));
                 out_->push_back(std::move(g));
             }
             return;
@@ -415,14 +419,14 @@ private:
     const G& geo_;
     int variant_ = 0;
     bool diagonal_ = false;
-    std::array<Cand, C> start_{};
+    Array<Cand, C> start_{};
     State base_{};
     bool baseReady_ = false;
     bool baseOk_ = false;
     std::vector<State> states_;
-    std::array<std::uint16_t, C * 2> naked_{};
-    std::array<std::uint16_t, U * N * 2> hidden_{};
-    std::array<std::uint16_t, U * N * 4> locked_{};
+    Array<std::uint16_t, C * 2> naked_{};
+    Array<std::uint16_t, U * N * 2> hidden_{};
+    Array<std::uint16_t, U * N * 4> locked_{};
     int nakedLen_ = 0;
     int hiddenLen_ = 0;
     int lockedLen_ = 0;
