@@ -43,8 +43,8 @@ void fillWith(Board& b, const Grid& completion) {
 // How many known completions of a position have their neighbours added before counting.
 // Chosen by hand, not measured.
 constexpr int kExpandedPerLevel = 4;
-// Branchings a quick count may take before the value's trial is run instead. Chosen by hand,
-// not measured.
+// Branchings a quick count may take before the value is left to its trial. Chosen by hand (down
+// from 2 000 when values left unsettled began to carry down the path), not measured on its own.
 constexpr long kQuickCountBudget = 200;
 
 enum class Outcome : std::int8_t { Unknown, DeadEnd, Open, Full };

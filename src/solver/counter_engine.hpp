@@ -30,8 +30,9 @@ protected:
         cancelled_ = false;
     }
     CountResult result() const { return {found_, nodesLeft_ == kSpent, cancelled_}; }
+    // Reads the cancel flag at every kPollsPerRead-th call only.
     bool pollCancel() {
-        if (cancel_ == nullptr || ++polls_ % 256 != 0) return cancelled_;
+        if (cancel_ == nullptr || ++polls_ % kPollsPerRead != 0) return cancelled_;
         if (cancel_->load(std::memory_order_relaxed)) cancelled_ = true;
         return cancelled_;
     }
@@ -50,6 +51,8 @@ protected:
 
 private:
     static constexpr long kSpent = -2;
+    // Chosen by hand, not measured: a count ends within a few hundred branchings of a cancel.
+    static constexpr unsigned kPollsPerRead = 256;
 
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;

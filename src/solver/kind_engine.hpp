@@ -116,7 +116,7 @@ public:
         const std::size_t foundBefore = request.found != nullptr ? request.found->size() : 0;
         CountRequest run = request;
         for (int variant = 0;; ++variant) {
-            run.budget = kFirstBudget << std::min(variant / 2, 40);
+            run.budget = kFirstBudget << std::min(variant / 2, 40);  // 40: the budget stays within a long
             const CountResult r = countOnce(run, variant);
             if (!r.budgetSpent || r.cancelled) return r;
             if (request.found != nullptr) request.found->resize(foundBefore);
@@ -124,7 +124,18 @@ public:
     }
 
 private:
+    // Branchings of the first run. The value was chosen by hand and not compared with others; the
+    // restarts it begins took the slowest 16 x 16 and 25 x 25 counts measured (61 s and 245 s,
+    // one count each) down to seconds.
     static constexpr long kFirstBudget = 65536;
+    // How far each run moves where the scan for the cell with the fewest values starts (cells; a
+    // prime, so that the starts spread over the board) and the value its branching tries first.
+    // Chosen by hand, not measured.
+    static constexpr int kStartCellStep = 389;
+    static constexpr int kFirstValueStep = 7;
+    // Room for pending locked-candidate checks; once full, further ones are skipped, which only
+    // leaves the search more to branch on. Chosen by hand, not measured.
+    static constexpr int kLockedRoom = U * N * 4;
 
     CountResult countOnce(const CountRequest& request, int variant) {
         variant_ = variant;
@@ -183,7 +194,7 @@ private:
     void pushNaked(int c) { at(naked_, nakedLen_++) = static_cast<std::uint16_t>(c); }
     void pushHidden(int u, int v) { at(hidden_, hiddenLen_++) = static_cast<std::uint16_t>(u * 32 + v); }
     void pushLocked(int u, int v) {
-        if (lockedLen_ < static_cast<int>(locked_.size()))
+        if (lockedLen_ < kLockedRoom)
             at(locked_, lockedLen_++) = static_cast<std::uint16_t>(u * 32 + v);
     }
 
@@ -332,7 +343,7 @@ private:
         }
         int best = -1;
         int bestCount = N + 1;
-        const int first = (variant_ * 389) % C;
+        const int first = (variant_ * kStartCellStep) % C;
         for (int i = 0; i < C; ++i) {
             const int c = i + first < C ? i + first : i + first - C;
             const Cand m = at(s.cand, c);
@@ -372,7 +383,7 @@ private:
         }
         // Values from a point that depends on the run upwards, then the ones below it.
         const Cand all = at(s.cand, c);
-        const Cand upper = all & ~((Cand{1} << ((variant_ * 7) % N)) - 1);
+        const Cand upper = all & ~((Cand{1} << ((variant_ * kFirstValueStep) % N)) - 1);
         for (Cand open : {upper, all & ~upper})
             for (; open != 0; open &= open - 1) {
                 std::memcpy(&next, &s, sizeof(State));
@@ -426,7 +437,7 @@ private:
     std::vector<State> states_;
     Array<std::uint16_t, C * 2> naked_{};
     Array<std::uint16_t, U * N * 2> hidden_{};
-    Array<std::uint16_t, U * N * 4> locked_{};
+    Array<std::uint16_t, kLockedRoom> locked_{};
     int nakedLen_ = 0;
     int hiddenLen_ = 0;
     int lockedLen_ = 0;

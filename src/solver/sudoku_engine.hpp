@@ -12,6 +12,15 @@
 // bit counts across values, hidden singles of columns and diagonals from each value's masks; a
 // single is applied by taking its row and block away from the value, which leaves the cell alone
 // in its row for the next narrowing to place.
+//
+// Why 9 x 9 has an engine of its own: most boards are 9 x 9, and the search counts at nearly every
+// level. The general engine (kind_engine.hpp) keeps a candidate mask per cell and place counts per
+// unit and value, and updates them cell by cell at every removal; here one value's band is one
+// mask, and one table look-up narrows it. With the general engine in its place, callgrind counts
+// 172.2 M instead of 96.9 M instructions for `search_bench --kind 9 --combined --limit 400
+// top1465.txt` and 303.9 M instead of 200.5 M for the first 2 000 puzzles of 17_clue.txt (whole
+// runs, solving loop and loading included). Both engines give the same counts and completions on
+// 9 x 9 positions; tests/engine/counter_engines_test.cpp holds them against each other.
 
 #include <array>
 #include <bit>
@@ -369,7 +378,7 @@ private:
     bool baseReady_ = false;
     bool baseOk_ = false;
     std::vector<int> givens_;  // cell, value pairs
-    std::array<State, 82> states_{};
+    std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
 };
 
 }  // namespace rastrix::counting
