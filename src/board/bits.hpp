@@ -13,9 +13,12 @@ using Mask = std::uint64_t;
 
 constexpr Mask bitOf(int v) { return Mask{1} << v; }
 constexpr bool holds(Mask m, int v) { return ((m >> v) & 1U) != 0; }
-constexpr int lowestValue(Mask m) { return std::countr_zero(m); }
 
-// The three below take any unsigned mask, so that 32-bit masks are worked on in 32 bits.
+// The four below take any unsigned mask, so that 32-bit masks are worked on in 32 bits.
+template <std::unsigned_integral M>
+constexpr int lowestValue(M m) {
+    return std::countr_zero(m);
+}
 template <std::unsigned_integral M>
 constexpr M withoutLowest(M m) {
     return m & (m - 1);
@@ -40,9 +43,11 @@ constexpr int highestValue(Mask m) { return 63 - std::countl_zero(m); }
 constexpr Mask fullMask(int lv) { return (Mask{2} << lv) - 1; }
 
 // The values of m in ascending order, for a loop that may end early: for (int v : valuesOf(m)).
+// Any unsigned mask, worked on in its own width.
+template <std::unsigned_integral M>
 struct ValuesOf {
     struct Iterator {
-        Mask rest;
+        M rest;
         constexpr int operator*() const { return lowestValue(rest); }
         constexpr Iterator& operator++() {
             rest = withoutLowest(rest);
@@ -50,11 +55,14 @@ struct ValuesOf {
         }
         constexpr bool operator==(std::default_sentinel_t) const { return rest == 0; }
     };
-    Mask m;
+    M m;
     constexpr Iterator begin() const { return {m}; }
     constexpr std::default_sentinel_t end() const { return {}; }
 };
-constexpr ValuesOf valuesOf(Mask m) { return {m}; }
+template <std::unsigned_integral M>
+constexpr ValuesOf<M> valuesOf(M m) {
+    return {m};
+}
 
 // Calls f(v) for every value of m in ascending order.
 template <class F>

@@ -347,7 +347,7 @@ private:
         for (int i = 0; i < C; ++i) {
             const int c = i + first < C ? i + first : i + first - C;
             const Cand m = at(s.cand, c);
-            if (isSingle(m)) continue;
+            if (withoutLowest(m) == 0) continue;  // one value: no cell of a state that holds is empty
             const int k = countValues(m);
             if (k < bestCount) {
                 bestCount = k;
