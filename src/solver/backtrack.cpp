@@ -1,8 +1,6 @@
 #include "solver/backtrack.hpp"
 
 #include <algorithm>
-#include <deque>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,7 +9,9 @@
 #include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
 #include "solver/completion_pool.hpp"
+#include "solver/level_facts.hpp"
 #include "solver/logic_loop.hpp"
+#include "solver/search_workspace.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
 // change its result. What makes that exact:
@@ -30,6 +30,12 @@ namespace rastrix {
 
 namespace {
 
+using searching::ActiveCopy;
+using searching::LevelFacts;
+using searching::OpenCell;
+using searching::Outcome;
+using searching::Workspace;
+
 enum class Result { Solved, GaveUp, Cancelled };
 
 // Places the completion's values in the board's empty cells.
@@ -46,155 +52,6 @@ constexpr int kExpandedPerLevel = 4;
 // Branchings a quick count may take before the value is left to its trial. Chosen by hand (down
 // from 2 000 when values left unsettled began to carry down the path), not measured on its own.
 constexpr long kQuickCountBudget = 200;
-
-enum class Outcome : std::int8_t { Unknown, DeadEnd, Open, Full };
-
-// The active square of a position. The search changes nothing outside it, so saving and
-// restoring it saves and restores the whole position.
-struct ActiveCopy {
-    TFeld cells[MaxVal + 1][MaxVal + 1];
-    Mask x[MaxVal + 1];
-    Mask y[MaxVal + 1];
-    Mask b[MaxVal + 1];
-    std::int32_t kv;
-
-    void save(const Board& board) {
-        const int n = board.size();
-        for (int i = 0; i < n; ++i) std::copy_n(board.Arr[i], n, cells[i]);
-        std::copy_n(board.ArrX, n, x);
-        std::copy_n(board.ArrY, n, y);
-        std::copy_n(board.ArrB, n, b);
-        kv = board.KV;
-    }
-
-    void restore(Board& board) const {
-        const int n = board.size();
-        for (int i = 0; i < n; ++i) std::copy_n(cells[i], n, board.Arr[i]);
-        std::copy_n(x, n, board.ArrX);
-        std::copy_n(y, n, board.ArrY);
-        std::copy_n(b, n, board.ArrB);
-        board.KV = kv;
-    }
-};
-
-// What a search keeps from call to call on one thread, so that a call allocates nothing once
-// the thread has searched a board of the kind as deep before.
-struct Workspace {
-    CompletionCounter counter;
-    std::vector<std::unique_ptr<ActiveCopy>> snapshots;  // one per depth
-
-    // Per depth and cell: the values whose placement there is known to leave no completion, and
-    // those a quick count could not settle, at that depth's position or an earlier one on the
-    // path to it. A later position on the path has no more completions, so both carry down.
-    // Deques: a level keeps references to its own entries while deeper levels add theirs.
-    std::deque<std::vector<Mask>> noCompletion;
-    std::deque<std::vector<Mask>> hardToCount;
-
-    void inheritMarks(int depth, int cells) {
-        while (count(noCompletion) <= depth) {
-            noCompletion.emplace_back();
-            hardToCount.emplace_back();
-        }
-        if (depth == 0) {
-            noCompletion[0].assign(asSize(cells), 0);
-            hardToCount[0].assign(asSize(cells), 0);
-        } else {
-            at(noCompletion, depth) = at(noCompletion, depth - 1);
-            at(hardToCount, depth) = at(hardToCount, depth - 1);
-        }
-    }
-
-    ActiveCopy& snapshot(int depth) {
-        while (count(snapshots) <= depth) snapshots.emplace_back();
-        std::unique_ptr<ActiveCopy>& s = at(snapshots, depth);
-        if (!s) s = std::make_unique_for_overwrite<ActiveCopy>();
-        return *s;
-    }
-};
-
-// An open cell of a level's position and its candidates.
-struct OpenCell {
-    int cell;  // y * N + x
-    Mask cand;
-};
-
-// What a level knows about each value of each of its open cells: how many completions hold that
-// value there (known: at least this many, up to 2; exact once counted or shown to be none), and
-// the outcome of the value's trial once run. Slot k * N + v stands for value v of the k-th cell.
-struct LevelFacts {
-    LevelFacts(int depth, CompletionPool& pool, std::vector<Mask>& noCompletion, std::vector<Mask>& hardToCount,
-               std::vector<OpenCell> cells, int values)
-        : depth(depth),
-          pool(pool),
-          noCompletion(noCompletion),
-          hardToCount(hardToCount),
-          cells(std::move(cells)),
-          values(values),
-          known(asSize(count(this->cells) * values), 0),
-          exact(known.size(), 0),
-          outcome(known.size(), Outcome::Unknown) {}
-
-    int slot(int k, int v) const { return k * values + v; }
-    int cellOf(int k) const { return at(cells, k).cell; }
-    Mask candOf(int k) const { return at(cells, k).cand; }
-    std::int8_t& knownAt(int k, int v) { return at(known, slot(k, v)); }
-    bool isExact(int k, int v) const { return at(exact, slot(k, v)) != 0; }
-
-    // The value is known to leave no completion: here and on every later position of the path.
-    void markNone(int k, int v) {
-        at(exact, slot(k, v)) = 1;
-        at(noCompletion, cellOf(k)) |= bitOf(v);
-    }
-    void markCounted(int k, int v, int completions) {
-        knownAt(k, v) = static_cast<std::int8_t>(completions);
-        at(exact, slot(k, v)) = 1;
-        if (completions == 0) at(noCompletion, cellOf(k)) |= bitOf(v);
-    }
-
-    // Not known to have two completions, nor known to have none.
-    bool mayBeOne(int k, int v) const {
-        const int i = slot(k, v);
-        return at(known, i) < 2 && !(at(exact, i) != 0 && at(known, i) == 0);
-    }
-    bool mayHaveSome(int k, int v) const {
-        const int i = slot(k, v);
-        return at(known, i) >= 1 || at(exact, i) == 0;
-    }
-    // Whether v or a later value of the k-th cell may be one (may have some).
-    bool anyMayBeOneFrom(int k, int v) const {
-        for (int w : valuesOf(candOf(k) & ~(bitOf(v) - 1)))
-            if (mayBeOne(k, w)) return true;
-        return false;
-    }
-    bool anyMayHaveSomeFrom(int k, int v) const {
-        for (int w : valuesOf(candOf(k) & ~(bitOf(v) - 1)))
-            if (mayHaveSome(k, w)) return true;
-        return false;
-    }
-
-    // Counts the pool's completions added since the last call into `known`.
-    void coverNew() {
-        for (; covered < pool.size(); ++covered) {
-            const Grid& g = pool[covered];
-            for (int k = 0; k < count(cells); ++k) {
-                std::int8_t& c = knownAt(k, at(g, cellOf(k)));
-                if (c < 2) ++c;
-            }
-        }
-    }
-
-    const int depth;
-    CompletionPool& pool;
-    std::vector<Mask>& noCompletion;  // per cell, carried down the path (see Workspace)
-    std::vector<Mask>& hardToCount;
-    const std::vector<OpenCell> cells;
-    const int values;
-    std::vector<std::int8_t> known;
-    std::vector<std::uint8_t> exact;
-    std::vector<Outcome> outcome;
-    int covered = 0;  // completions of the pool already counted into `known`
-    bool counterLoaded = false;  // the counter holds this level's position
-};
 
 class Search {
 public:
