@@ -117,7 +117,7 @@ private:
     CompletionCounter& counter_;
     Workspace& workspace_;
     int n_;
-    int clean_ = -1;             // depth whose position the board holds unchanged, or -1
+    int clean_ = -1;           // depth whose position the board holds unchanged, or -1
     std::vector<Grid> found_;  // completions a count found, on their way into a pool
 };
 

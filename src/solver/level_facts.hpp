@@ -62,7 +62,7 @@ struct LevelFacts {
         const int i = slot(k, v);
         return at(known, i) >= 1 || at(exact, i) == 0;
     }
-    // Whether v or a later value of the k-th cell may be one (may have some).
+    // Whether value v of the k-th cell, or a later one, may have exactly one completion (some).
     bool anyMayBeOneFrom(int k, int v) const {
         for (int w : valuesOf(candOf(k) & ~(bitOf(v) - 1)))
             if (mayBeOne(k, w)) return true;
@@ -94,7 +94,7 @@ struct LevelFacts {
     std::vector<std::int8_t> known;
     std::vector<std::uint8_t> exact;
     std::vector<Outcome> outcome;
-    int covered = 0;  // completions of the pool already counted into `known`
+    int covered = 0;             // completions of the pool already counted into `known`
     bool counterLoaded = false;  // the counter holds this level's position
 };
 
