@@ -46,11 +46,14 @@ void fillWith(Board& b, const Grid& completion) {
             if (b.Arr[x][y].Value < 0) b.SetValue(x, y, at(completion, y * n + x));
 }
 
-// How many known completions of a position have their neighbours added before counting.
-// Chosen by hand, not measured.
+// How many known completions of a position have their neighbours added before counting. Chosen
+// by hand; callgrind since, 2 / 4 / 8: `search_bench --empty 16 --combined` 2 240 M / 2 362 M /
+// 5 296 M instructions, `--empty 9 --diagonal --combined` 75.3 M / 80.1 M / 92.0 M, top1465 alike
+// for all. Fewer may pay; other sets are not measured yet.
 constexpr int kExpandedPerLevel = 4;
-// Branchings a quick count may take before the value is left to its trial. Chosen by hand (down
-// from 2 000 when values left unsettled began to carry down the path), not measured on its own.
+// Branchings a quick count may take before the value is left to its trial. Callgrind on
+// `search_bench --empty 16 --combined`: 100 -> 3 481 M, 200 -> 2 362 M, 400 -> 2 738 M
+// instructions; top1465, the first 2 000 of 17_clue and the first 6 of top44_16x16 alike for all.
 constexpr long kQuickCountBudget = 200;
 
 class Search {

@@ -4,6 +4,7 @@ namespace rastrix {
 
 namespace {
 
+// FNV-1a over the grid's values (its standard offset and prime, not tuned).
 std::uint64_t hashOf(const Grid& g) {
     std::uint64_t h = 0xCBF29CE484222325ULL;
     for (std::int8_t v : g) h = (h ^ static_cast<std::uint8_t>(v)) * 0x100000001B3ULL;
