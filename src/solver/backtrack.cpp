@@ -1,15 +1,17 @@
 #include "solver/backtrack.hpp"
 
 #include <algorithm>
-#include <cstring>
-#include <deque>
-#include <memory>
+#include <optional>
 #include <vector>
 
+#include "board/bits.hpp"
 #include "board/grid_check.hpp"
+#include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
 #include "solver/completion_pool.hpp"
+#include "solver/level_facts.hpp"
 #include "solver/logic_loop.hpp"
+#include "solver/search_workspace.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
 // change its result. What makes that exact:
@@ -28,6 +30,12 @@ namespace rastrix {
 
 namespace {
 
+using searching::ActiveCopy;
+using searching::LevelFacts;
+using searching::OpenCell;
+using searching::Outcome;
+using searching::Workspace;
+
 enum class Result { Solved, GaveUp, Cancelled };
 
 // Places the completion's values in the board's empty cells.
@@ -35,85 +43,23 @@ void fillWith(Board& b, const Grid& completion) {
     const int n = b.size();
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            if (b.Arr[x][y].Value < 0) b.SetValue(x, y, completion[static_cast<std::size_t>(y * n + x)]);
+            if (b.Arr[x][y].Value < 0) b.SetValue(x, y, at(completion, y * n + x));
 }
 
-// How many known completions of a position have their neighbours added before counting.
-constexpr std::size_t kExpandedPerLevel = 4;
-// Branchings a count may take before the value's trial is run instead.
-constexpr long kQuickCountNodes = 200;
-enum class Outcome : std::int8_t { Unknown, DeadEnd, Open, Full };
-
-// The active square of a position. The search changes nothing outside it, so saving and
-// restoring it saves and restores the whole position.
-struct ActiveCopy {
-    TFeld cells[MaxVal + 1][MaxVal + 1];
-    Mask x[MaxVal + 1];
-    Mask y[MaxVal + 1];
-    Mask b[MaxVal + 1];
-    std::int32_t kv;
-
-    void save(const Board& board) {
-        const std::size_t n = static_cast<std::size_t>(board.size());
-        for (std::size_t i = 0; i < n; ++i) std::memcpy(cells[i], board.Arr[i], n * sizeof(TFeld));
-        std::memcpy(x, board.ArrX, n * sizeof(Mask));
-        std::memcpy(y, board.ArrY, n * sizeof(Mask));
-        std::memcpy(b, board.ArrB, n * sizeof(Mask));
-        kv = board.KV;
-    }
-
-    void restore(Board& board) const {
-        const std::size_t n = static_cast<std::size_t>(board.size());
-        for (std::size_t i = 0; i < n; ++i) std::memcpy(board.Arr[i], cells[i], n * sizeof(TFeld));
-        std::memcpy(board.ArrX, x, n * sizeof(Mask));
-        std::memcpy(board.ArrY, y, n * sizeof(Mask));
-        std::memcpy(board.ArrB, b, n * sizeof(Mask));
-        board.KV = kv;
-    }
-};
-
-// What a search keeps from call to call on one thread, so that a call allocates nothing once
-// the thread has searched a board of the kind as deep before.
-struct Workspace {
-    CompletionCounter counter;
-    std::vector<std::unique_ptr<ActiveCopy>> snapshots;  // one per depth
-
-    // Per depth and cell: the values whose placement there is known to leave no completion, and
-    // those a quick count could not settle, at that depth's position or an earlier one on the
-    // path to it. A later position on the path has no more completions, so both carry down.
-    // Deques: a level keeps references to its own entries while deeper levels add theirs.
-    std::deque<std::vector<Mask>> noCompletion;
-    std::deque<std::vector<Mask>> hardToCount;
-
-    void inheritMarks(int depth, std::size_t cells) {
-        const std::size_t d = static_cast<std::size_t>(depth);
-        if (noCompletion.size() <= d) {
-            noCompletion.resize(d + 1);
-            hardToCount.resize(d + 1);
-        }
-        if (depth == 0) {
-            noCompletion[0].assign(cells, 0);
-            hardToCount[0].assign(cells, 0);
-        } else {
-            noCompletion[d] = noCompletion[d - 1];
-            hardToCount[d] = hardToCount[d - 1];
-        }
-    }
-
-    ActiveCopy& snapshot(int depth) {
-        const std::size_t d = static_cast<std::size_t>(depth);
-        if (snapshots.size() <= d) snapshots.resize(d + 1);
-        if (!snapshots[d]) snapshots[d] = std::make_unique_for_overwrite<ActiveCopy>();
-        return *snapshots[d];
-    }
-};
+// How many known completions of a position have their neighbours added before counting. Chosen
+// by hand; callgrind since, 2 / 4 / 8: `search_bench --empty 16 --combined` 2 240 M / 2 362 M /
+// 5 296 M instructions, `--empty 9 --diagonal --combined` 75.3 M / 80.1 M / 92.0 M, top1465 alike
+// for all. Fewer may pay; other sets are not measured yet.
+constexpr int kExpandedPerLevel = 4;
+// Branchings a quick count may take before the value is left to its trial. Callgrind on
+// `search_bench --empty 16 --combined`: 100 -> 3 481 M, 200 -> 2 362 M, 400 -> 2 738 M
+// instructions; top1465, the first 2 000 of 17_clue and the first 6 of top44_16x16 alike for all.
+constexpr long kQuickCountBudget = 200;
 
 class Search {
 public:
     Search(Board& board, const std::atomic<bool>* cancel, Workspace& workspace)
-        : b_(board), cancel_(cancel), counter_(workspace.counter), workspace_(workspace), n_(board.size()) {
-        counter_.setCancel(cancel);
-    }
+        : b_(board), cancel_(cancel), counter_(workspace.counter), workspace_(workspace), n_(board.size()) {}
 
     // The position on the board has two completions or more, `pool` holds some.
     Result level(int depth, CompletionPool& pool);
@@ -121,11 +67,21 @@ public:
     Result unique(int depth, const Grid& only);
 
     CompletionCounter& counter() { return counter_; }
+
 private:
-    struct Trial {
-        int cell;
-        Mask cand;
-    };
+    // A level's phases, in this order.
+    void gatherFacts(LevelFacts& l);
+    bool quickCounts(LevelFacts& l);
+    std::optional<Result> probePass(LevelFacts& l);
+    Result deepPass(LevelFacts& l);
+
+    // Counts the completions with v in the k-th cell, up to two, within `budget` branchings (< 0:
+    // none); those found join the pool. False when cancelled.
+    bool countValue(LevelFacts& l, int k, int v, long budget);
+    // The trial of v in the k-th cell, run once per level.
+    Outcome outcomeOf(LevelFacts& l, int k, int v);
+    // The level below, reached by v in the k-th cell.
+    Result descend(LevelFacts& l, int k, int v);
 
     bool cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
 
@@ -139,17 +95,20 @@ private:
     }
 
     // Places v in the cell of the position at `depth` and runs the solving loop.
-    Outcome trial(int depth, int cell, int v) {
+    void place(int depth, int cell, int v) {
         restore(depth);
         clean_ = -1;
         b_.SetValue(cell % n_, cell / n_, v);
         FastAutoSolveSilent(b_);
+    }
+    Outcome trial(int depth, int cell, int v) {
+        place(depth, cell, v);
         if (b_.contradiction() || (b_.KV == 0 && !isSolvedGrid(b_))) return Outcome::DeadEnd;
         return b_.KV == 0 ? Outcome::Full : Outcome::Open;
     }
 
-    std::vector<Trial> openCells() const {
-        std::vector<Trial> cells;
+    std::vector<OpenCell> openCells() const {
+        std::vector<OpenCell> cells;
         for (int y = 0; y < n_; ++y)
             for (int x = 0; x < n_; ++x)
                 if (b_.Arr[x][y].Cand != 0) cells.push_back({y * n_ + x, b_.Arr[x][y].Cand});
@@ -161,202 +120,174 @@ private:
     CompletionCounter& counter_;
     Workspace& workspace_;
     int n_;
-    int clean_ = -1;  // depth whose position the board holds unchanged, or -1
+    int clean_ = -1;           // depth whose position the board holds unchanged, or -1
+    std::vector<Grid> found_;  // completions a count found, on their way into a pool
 };
 
 Result Search::level(int depth, CompletionPool& pool) {
     save(depth);
-    workspace_.inheritMarks(depth, static_cast<std::size_t>(n_ * n_));
-    std::vector<Mask>& zero = workspace_.noCompletion[static_cast<std::size_t>(depth)];
-    std::vector<Mask>& hard = workspace_.hardToCount[static_cast<std::size_t>(depth)];
-    const std::vector<Trial> cells = openCells();
-    const std::size_t count = cells.size();
-    const int values = n_;
-    // Per cell and value: how many completions hold that value there (known: at least this many,
-    // up to 2; exact once counted), and the trial's outcome once run.
-    std::vector<std::int8_t> known(count * static_cast<std::size_t>(values), 0);
-    std::vector<std::uint8_t> exact(count * static_cast<std::size_t>(values), 0);
-    std::vector<Outcome> outcome(count * static_cast<std::size_t>(values), Outcome::Unknown);
-    const auto at = [values](std::size_t k, int v) { return k * static_cast<std::size_t>(values) + static_cast<std::size_t>(v); };
-    std::size_t covered = 0;
-    const auto coverNew = [&] {
-        for (; covered < pool.size(); ++covered) {
-            const Grid& g = pool[covered];
-            for (std::size_t k = 0; k < count; ++k) {
-                std::int8_t& c = known[at(k, g[static_cast<std::size_t>(cells[k].cell)])];
-                if (c < 2) ++c;
-            }
-        }
-    };
-    for (std::size_t k = 0; k < count; ++k)
-        for (Mask m = zero[static_cast<std::size_t>(cells[k].cell)] & cells[k].cand; m != 0; m &= m - 1)
-            exact[at(k, lowestValue(m))] = 1;
-    coverNew();
-    for (std::size_t i = 0; i < std::min<std::size_t>(pool.size(), kExpandedPerLevel); ++i) {
-        pool.expand(i);
-        coverNew();
+    workspace_.inheritMarks(depth, n_ * n_);
+    LevelFacts l(depth, pool, at(workspace_.noCompletion, depth), at(workspace_.hardToCount, depth), openCells(), n_);
+    gatherFacts(l);
+    if (!quickCounts(l)) return Result::Cancelled;
+    if (const std::optional<Result> ended = probePass(l)) return *ended;
+    return deepPass(l);
+}
+
+// The facts of a level: the values the path has shown to leave no completion, the known
+// completions, and those next to them.
+void Search::gatherFacts(LevelFacts& l) {
+    const int cells = count(l.cells);
+    for (int k = 0; k < cells; ++k)
+        for (int v : valuesOf(at(l.noCompletion, l.cellOf(k)) & l.candOf(k))) at(l.exact, l.slot(k, v)) = 1;
+    l.coverNew();
+    for (int i = 0; i < std::min(l.pool.size(), kExpandedPerLevel); ++i) {
+        l.pool.expand(i);
+        l.coverNew();
     }
     // A value without a known completion: look for one next to a known one.
-    for (std::size_t k = 0; k < count; ++k)
-        for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
-            const int v = lowestValue(m);
-            if (known[at(k, v)] == 0 && pool.reach(cells[k].cell, v)) coverNew();
-        }
+    for (int k = 0; k < cells; ++k)
+        for (int v : valuesOf(l.candOf(k)))
+            if (l.knownAt(k, v) == 0 && l.pool.reach(l.cellOf(k), v)) l.coverNew();
     // A value with one known completion: look for a second one next to it.
-    for (std::size_t k = 0; k < count; ++k)
-        for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
-            const int v = lowestValue(m);
-            if (known[at(k, v)] != 1) continue;
-            for (std::size_t i = 0; i < pool.size(); ++i)
-                if (pool[i][static_cast<std::size_t>(cells[k].cell)] == v) {
-                    pool.expand(i, cells[k].cell);
+    for (int k = 0; k < cells; ++k)
+        for (int v : valuesOf(l.candOf(k))) {
+            if (l.knownAt(k, v) != 1) continue;
+            for (int i = 0; i < l.pool.size(); ++i)
+                if (at(l.pool[i], l.cellOf(k)) == v) {
+                    l.pool.expand(i, l.cellOf(k));
                     break;
                 }
-            coverNew();
+            l.coverNew();
         }
+}
 
-    // Values still short of two known completions: a quick count, which finds completions that
-    // also serve the other values and the levels below.
-    bool loaded = false;
-    std::vector<Grid> found;
-    const auto loadCounter = [&] {
-        if (loaded) return;
-        restore(depth);
-        counter_.load(b_);
-        loaded = true;
-    };
-    for (std::size_t k = 0; k < count; ++k)
-        for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
-            const int v = lowestValue(m);
-            const std::size_t i = at(k, v);
-            if (known[i] >= 2 || exact[i] != 0 || (hard[static_cast<std::size_t>(cells[k].cell)] & bitOf(v)) != 0) continue;
-            loadCounter();
-            found.clear();
-            const int n = counter_.count(2, BranchOrder::MostConstrained, cells[k].cell, v, &found, kQuickCountNodes);
-            if (counter_.cancelled()) return Result::Cancelled;
-            for (Grid& g : found) pool.add(std::move(g));
-            coverNew();
-            if (n >= 0) {
-                known[i] = static_cast<std::int8_t>(n);
-                exact[i] = 1;
-                if (n == 0) zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
-            } else {
-                hard[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
-            }
+// Quick counts: values still short of two known completions are counted within a small budget;
+// the completions found also serve the other values and the levels below. A value the budget
+// does not settle is left to its trial, here and on the rest of the path.
+bool Search::quickCounts(LevelFacts& l) {
+    for (int k = 0; k < count(l.cells); ++k)
+        for (int v : valuesOf(l.candOf(k))) {
+            if (l.knownAt(k, v) >= 2 || l.isExact(k, v) || holds(at(l.hardToCount, l.cellOf(k)), v)) continue;
+            if (!countValue(l, k, v, kQuickCountBudget)) return false;
         }
+    return true;
+}
 
-    const auto mayBeOne = [&](std::size_t i) { return known[i] < 2 && !(exact[i] != 0 && known[i] == 0); };
-    const auto mayHaveSome = [&](std::size_t i) { return known[i] >= 1 || exact[i] == 0; };
-    // Whether some value v or above of the k-th cell passes `test`.
-    const auto anyFrom = [&](std::size_t k, int v, auto test) {
-        for (Mask m = cells[k].cand & ~(bitOf(v) - 1); m != 0; m &= m - 1)
-            if (test(at(k, lowestValue(m)))) return true;
-        return false;
-    };
-    const auto outcomeOf = [&](std::size_t k, int v) {
-        const std::size_t i = at(k, v);
-        if (outcome[i] == Outcome::Unknown) {
-            outcome[i] = trial(depth, cells[k].cell, v);
-            if (outcome[i] == Outcome::DeadEnd) {  // a dead end has no completion
-                exact[i] = 1;
-                zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
-            }
-        }
-        return outcome[i];
-    };
-
-    // Probe pass: a trial ends on a full board only when exactly one completion has its value.
-    for (std::size_t k = 0; k < count; ++k) {
-        for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
-            const int v = lowestValue(m);
-            if (!anyFrom(k, v, mayBeOne)) break;
-            if (known[at(k, v)] >= 2) continue;
+// Probe pass: a trial ends on a full board only when exactly one completion has its value, and
+// the first such trial in the search's order solves the board.
+std::optional<Result> Search::probePass(LevelFacts& l) {
+    for (int k = 0; k < count(l.cells); ++k)
+        for (int v : valuesOf(l.candOf(k))) {
+            if (!l.anyMayBeOneFrom(k, v)) break;
+            if (l.knownAt(k, v) >= 2) continue;
             if (cancelled()) return Result::Cancelled;
-            const Outcome o = outcomeOf(k, v);
+            const Outcome o = outcomeOf(l, k, v);
             if (o == Outcome::DeadEnd) break;
             if (o == Outcome::Full) return Result::Solved;  // fresh: a full board returns at once
         }
-    }
+    return std::nullopt;
+}
 
-    // Deep pass: only a trial position with a completion can succeed.
-    for (std::size_t k = 0; k < count; ++k) {
-        for (Mask m = cells[k].cand; m != 0; m &= m - 1) {
-            const int v = lowestValue(m);
-            if (!anyFrom(k, v, mayHaveSome)) break;
+// Deep pass: the levels below, in the search's order; only a trial position with a completion
+// can succeed.
+Result Search::deepPass(LevelFacts& l) {
+    for (int k = 0; k < count(l.cells); ++k)
+        for (int v : valuesOf(l.candOf(k))) {
+            if (!l.anyMayHaveSomeFrom(k, v)) break;
             if (cancelled()) return Result::Cancelled;
-            const std::size_t i = at(k, v);
-            if (known[i] == 0) {
-                if (outcomeOf(k, v) == Outcome::DeadEnd) break;
-                if (exact[i] == 0) {
-                    loadCounter();
-                    found.clear();
-                    const int n = counter_.count(2, BranchOrder::MostConstrained, cells[k].cell, v, &found);
-                    if (counter_.cancelled()) return Result::Cancelled;
-                    for (Grid& g : found) pool.add(std::move(g));
-                    coverNew();
-                    known[i] = static_cast<std::int8_t>(n);
-                    exact[i] = 1;
-                    if (n == 0) zero[static_cast<std::size_t>(cells[k].cell)] |= bitOf(v);
-                }
-                if (known[i] == 0) continue;
+            if (l.knownAt(k, v) == 0) {
+                if (outcomeOf(l, k, v) == Outcome::DeadEnd) break;
+                if (!l.isExact(k, v) && !countValue(l, k, v, -1)) return Result::Cancelled;
+                if (l.knownAt(k, v) == 0) continue;
             }
-            restore(depth);
-            clean_ = -1;
-            b_.SetValue(cells[k].cell % n_, cells[k].cell / n_, v);
-            FastAutoSolveSilent(b_);
-            CompletionPool child(b_);
-            child.takeFrom(pool, cells[k].cell, v);
-            covered = 0;  // the pool is empty now; what comes back new is covered then
-            Result inner;
-            if (exact[i] != 0 && known[i] == 1) {
-                if (child.size() == 0) {  // dropped for want of room: find it again
-                    found.clear();
-                    counter_.load(b_);
-                    counter_.count(1, BranchOrder::MostConstrained, -1, -1, &found);
-                    if (counter_.cancelled()) return Result::Cancelled;
-                    child.add(std::move(found.front()));
-                }
-                inner = unique(depth + 1, child[0]);
-            } else {
-                inner = level(depth + 1, child);
-            }
-            loaded = false;
+            const Result inner = descend(l, k, v);
             if (inner != Result::GaveUp) return inner;
-            child.giveBack(pool);
-            coverNew();
         }
+    restore(l.depth);
+    return Result::GaveUp;
+}
+
+bool Search::countValue(LevelFacts& l, int k, int v, long budget) {
+    if (!l.counterLoaded) {
+        restore(l.depth);
+        counter_.load(b_);
+        l.counterLoaded = true;
     }
-    restore(depth);
+    found_.clear();
+    const CountResult r =
+        counter_.count({.limit = 2, .cell = l.cellOf(k), .value = v, .budget = budget, .cancel = cancel_, .found = &found_});
+    if (r.cancelled) return false;
+    for (Grid& g : found_) l.pool.add(std::move(g));
+    l.coverNew();
+    if (r.budgetSpent) at(l.hardToCount, l.cellOf(k)) |= bitOf(v);
+    else l.markCounted(k, v, r.completions);
+    return true;
+}
+
+Outcome Search::outcomeOf(LevelFacts& l, int k, int v) {
+    Outcome& o = at(l.outcome, l.slot(k, v));
+    if (o == Outcome::Unknown) {
+        o = trial(l.depth, l.cellOf(k), v);
+        if (o == Outcome::DeadEnd) l.markNone(k, v);  // a dead end has no completion
+    }
+    return o;
+}
+
+Result Search::descend(LevelFacts& l, int k, int v) {
+    const int cell = l.cellOf(k);
+    place(l.depth, cell, v);
+    CompletionPool child(b_);
+    child.takeFrom(l.pool, cell, v);
+    l.covered = 0;  // the pool is empty now; what comes back new is covered then
+    Result inner;
+    if (l.isExact(k, v) && l.knownAt(k, v) == 1) {
+        if (child.size() == 0) {  // dropped for want of room: find it again
+            found_.clear();
+            counter_.load(b_);
+            if (counter_.count({.limit = 1, .cancel = cancel_, .found = &found_}).cancelled) return Result::Cancelled;
+            child.add(std::move(found_.front()));
+        }
+        inner = unique(l.depth + 1, child[0]);
+    } else {
+        inner = level(l.depth + 1, child);
+    }
+    l.counterLoaded = false;
+    if (inner != Result::GaveUp) return inner;
+    child.giveBack(l.pool);
+    l.coverNew();
     return Result::GaveUp;
 }
 
 Result Search::unique(int depth, const Grid& only) {
     save(depth);
-    const std::vector<Trial> cells = openCells();
-    const std::size_t count = cells.size();
-    std::vector<Outcome> own(count, Outcome::Unknown);
+    const std::vector<OpenCell> cells = openCells();
+    const int open = count(cells);
+    std::vector<Outcome> own(cells.size(), Outcome::Unknown);
     // A cell's own value is reached when no lower candidate ends in a dead end.
-    const auto reached = [&](std::size_t k, int value) {
-        for (Mask m = cells[k].cand & (bitOf(value) - 1); m != 0; m &= m - 1)
-            if (trial(depth, cells[k].cell, lowestValue(m)) == Outcome::DeadEnd) return false;
+    const auto reached = [&](const OpenCell& c, int value) {
+        for (int v : valuesOf(c.cand & (bitOf(value) - 1)))
+            if (trial(depth, c.cell, v) == Outcome::DeadEnd) return false;
         return true;
     };
-    for (std::size_t k = 0; k < count; ++k) {
+    for (int k = 0; k < open; ++k) {
         if (cancelled()) return Result::Cancelled;
-        const int v = only[static_cast<std::size_t>(cells[k].cell)];
-        own[k] = trial(depth, cells[k].cell, v);
-        if (own[k] == Outcome::Full && reached(k, v)) {
+        const OpenCell& c = at(cells, k);
+        const int v = at(only, c.cell);
+        at(own, k) = trial(depth, c.cell, v);
+        if (at(own, k) == Outcome::Full && reached(c, v)) {
             restore(depth);
             fillWith(b_, only);
             return Result::Solved;
         }
     }
-    for (std::size_t k = 0; k < count; ++k) {
-        if (own[k] != Outcome::Open) continue;
+    for (int k = 0; k < open; ++k) {
+        if (at(own, k) != Outcome::Open) continue;
         if (cancelled()) return Result::Cancelled;
-        const int v = only[static_cast<std::size_t>(cells[k].cell)];
-        if (!reached(k, v)) continue;
-        trial(depth, cells[k].cell, v);
+        const OpenCell& c = at(cells, k);
+        const int v = at(only, c.cell);
+        if (!reached(c, v)) continue;
+        trial(depth, c.cell, v);
         const Result inner = unique(depth + 1, only);
         if (inner != Result::GaveUp) return inner;
     }
@@ -376,10 +307,9 @@ Workspace& threadWorkspace() {
 // The board's completions counted up to two, some of them in `found`; -1 when cancelled.
 int countUpToTwo(const Board& board, const std::atomic<bool>* cancel, std::vector<Grid>& found) {
     CompletionCounter& counter = threadWorkspace().counter;
-    counter.setCancel(cancel);
     counter.load(board);
-    const int completions = counter.count(2, BranchOrder::MostConstrained, -1, -1, &found);
-    return counter.cancelled() ? -1 : completions;
+    const CountResult r = counter.count({.limit = 2, .cancel = cancel, .found = &found});
+    return r.cancelled ? -1 : r.completions;
 }
 
 void finishWith(Board& board, const Grid& only) {
@@ -406,8 +336,7 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
         found.clear();
         CompletionCounter& counter = search.counter();
         counter.load(board);
-        counter.count(1, BranchOrder::RowOrder, -1, -1, &found);
-        if (counter.cancelled()) {
+        if (counter.count({.limit = 1, .order = BranchOrder::RowOrder, .cancel = cancel, .found = &found}).cancelled) {
             board.ValueChanged = changedOnEntry;
             return false;
         }

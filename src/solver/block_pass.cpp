@@ -1,11 +1,10 @@
+#include "board/indexing.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
 namespace rastrix {
 
 namespace {
-
-bool oneBit(Mask m) { return m != 0 && (m & (m - 1)) == 0; }
 
 // One block, value by value over the values it missed when its turn came. Scanning the block's
 // cells row by row (rows that still miss v only): a cell that is exactly {v} receives v, and
@@ -45,19 +44,19 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
             columns |= inRow;
             if (inRow != 0) rows |= bitOf(j);
         }
-        const bool oneColumn = oneBit(columns);
-        const bool oneRow = oneBit(rows);
+        const bool oneColumn = isSingle(columns);
+        const bool oneRow = isSingle(rows);
         const int lastX = xb + highestValue(columns);
         const int lastY = yb + highestValue(rows);
         if (oneColumn && oneRow) {
             b.SetValue(lastX, lastY, v);
             refresh();
         } else if (oneColumn) {
-            const Mask keep = BInv[v];
+            const Mask keep = at(BInv, v);
             for (int y = 0; y <= b.LV; ++y)
                 if (y < yb || y >= yb + bw) b.Arr[lastX][y].Cand &= keep;
         } else if (oneRow) {
-            const Mask keep = BInv[v];
+            const Mask keep = at(BInv, v);
             for (int x = 0; x <= b.LV; ++x)
                 if (x < xb || x >= xb + bw) b.Arr[x][lastY].Cand &= keep;
         }

@@ -23,11 +23,33 @@ enum class BranchOrder {
     RowOrder,         // first open cell in row order, values ascending: completions come in row order
 };
 
+// One question to the counter about the position it holds: how many completions, up to `limit`,
+// optionally only those with `value` in `cell`.
+struct CountRequest {
+    int limit = 1;
+    BranchOrder order = BranchOrder::MostConstrained;
+    int cell = -1;   // y * N + x; with cell >= 0 only completions holding `value` there count
+    int value = -1;
+    long budget = -1;                           // branchings the count may take; < 0: no limit
+    const std::atomic<bool>* cancel = nullptr;  // the count stops soon after *cancel becomes true
+    std::vector<Grid>* found = nullptr;         // each completion found is appended when given
+};
+
+// The answer. `completions` is exact unless the budget was spent or the count was cancelled;
+// it then counts the completions found before that.
+struct CountResult {
+    int completions = 0;
+    bool budgetSpent = false;
+    bool cancelled = false;
+
+    bool exact() const { return !budgetSpent && !cancelled; }
+};
+
+// Loads a position once and answers any number of requests about it; the work that every request
+// shares (the loaded position with the rules applied) is done once per load.
 class CompletionCounter {
 public:
-    // Counting stops early when *cancel becomes true; cancelled() then tells.
-    explicit CompletionCounter(const std::atomic<bool>* cancel = nullptr);
-    void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+    CompletionCounter();
     ~CompletionCounter();
     CompletionCounter(const CompletionCounter&) = delete;
     CompletionCounter& operator=(const CompletionCounter&) = delete;
@@ -35,19 +57,12 @@ public:
     // Takes the position of the board (its kind, its diagonal rule, values and candidates).
     void load(const Board& board);
 
-    // Counts the completions of the loaded position, with `cell` (y * N + x) holding `value`
-    // when cell >= 0, up to `limit`. Each completion found is appended to `found` when given.
-    // With maxNodes >= 0 the search gives up after that many branchings and returns -1.
-    int count(int limit, BranchOrder order = BranchOrder::MostConstrained, int cell = -1, int value = -1,
-              std::vector<Grid>* found = nullptr, long maxNodes = -1);
-
-    bool cancelled() const;
+    CountResult count(const CountRequest& request);
 
     // The search for one kind; defined with the counter.
     class Engine;
 
 private:
-    const std::atomic<bool>* cancel_;
     std::unique_ptr<Engine> engines_[3];
     Engine* active_ = nullptr;
 };

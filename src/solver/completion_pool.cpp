@@ -4,6 +4,7 @@ namespace rastrix {
 
 namespace {
 
+// FNV-1a over the grid's values (its standard offset and prime, not tuned).
 std::uint64_t hashOf(const Grid& g) {
     std::uint64_t h = 0xCBF29CE484222325ULL;
     for (std::int8_t v : g) h = (h ^ static_cast<std::uint8_t>(v)) * 0x100000001B3ULL;
@@ -13,16 +14,16 @@ std::uint64_t hashOf(const Grid& g) {
 }  // namespace
 
 CompletionPool::CompletionPool(const Board& position)
-    : n_(position.size()), bw_(position.BW), diagonal_(position.Diagonale), cand_(static_cast<std::size_t>(n_ * n_)) {
+    : n_(position.size()), bw_(position.BW), diagonal_(position.Diagonale), cand_(toSize(n_ * n_)) {
     for (int y = 0; y < n_; ++y)
         for (int x = 0; x < n_; ++x) {
             const TFeld& f = position.Arr[x][y];
-            cand_[static_cast<std::size_t>(y * n_ + x)] = f.Value >= 0 ? 0 : static_cast<std::uint32_t>(f.Cand);
+            at(cand_, y * n_ + x) = f.Value >= 0 ? 0 : static_cast<std::uint32_t>(f.Cand);
         }
 }
 
 bool CompletionPool::add(Grid grid) {
-    if (grids_.size() >= capacity() || !hashes_.insert(hashOf(grid)).second) return false;
+    if (count(grids_) >= capacity() || !hashes_.insert(hashOf(grid)).second) return false;
     grids_.push_back(std::move(grid));
     return true;
 }
@@ -32,8 +33,8 @@ bool CompletionPool::diagonalsHold(const Grid& g) const {
     std::uint32_t main = 0;
     std::uint32_t anti = 0;
     for (int i = 0; i < n_; ++i) {
-        main |= std::uint32_t{1} << g[static_cast<std::size_t>(i * n_ + i)];
-        anti |= std::uint32_t{1} << g[static_cast<std::size_t>(i * n_ + n_ - 1 - i)];
+        main |= std::uint32_t{1} << at(g, i * n_ + i);
+        anti |= std::uint32_t{1} << at(g, i * n_ + n_ - 1 - i);
     }
     const std::uint32_t full = (std::uint32_t{2} << (n_ - 1)) - 1;
     return main == full && anti == full;
@@ -44,21 +45,20 @@ bool CompletionPool::addExchange(const Grid& g, const std::vector<int>& first, c
         const int a = first[i];
         const int b = second[i];
         if (a == avoid || b == avoid) return false;
-        if (!allowed(a, g[static_cast<std::size_t>(b)]) || !allowed(b, g[static_cast<std::size_t>(a)])) return false;
+        if (!allowed(a, at(g, b)) || !allowed(b, at(g, a))) return false;
     }
     Grid next = g;
-    for (std::size_t i = 0; i < first.size(); ++i)
-        std::swap(next[static_cast<std::size_t>(first[i])], next[static_cast<std::size_t>(second[i])]);
+    for (std::size_t i = 0; i < first.size(); ++i) std::swap(at(next, first[i]), at(next, second[i]));
     return diagonalsHold(next) && add(std::move(next));
 }
 
-int CompletionPool::expand(std::size_t index, int avoid) {
-    const Grid g = grids_[index];
+int CompletionPool::expand(int index, int avoid) {
+    const Grid g = at(grids_, index);
     const int n = n_;
     int added = 0;
     std::vector<int> first;
     std::vector<int> second;
-    std::vector<int> where(static_cast<std::size_t>(n));
+    std::vector<int> where(toSize(n));
     const auto done = [&] { return avoid >= 0 && added > 0; };
     // Two lines of one band: line a's value at position p goes where line b holds it, which
     // closes a cycle of positions whose cells the two lines exchange. `cell(line, p)`.
@@ -66,7 +66,7 @@ int CompletionPool::expand(std::size_t index, int avoid) {
         for (int band = 0; band < bw_ && !done(); ++band)
             for (int a = band * bw_; a < band * bw_ + bw_ && !done(); ++a)
                 for (int b = a + 1; b < band * bw_ + bw_ && !done(); ++b) {
-                    for (int p = 0; p < n; ++p) where[static_cast<std::size_t>(g[static_cast<std::size_t>(cell(a, p))])] = p;
+                    for (int p = 0; p < n; ++p) at(where, at(g, cell(a, p))) = p;
                     std::uint32_t seen = 0;
                     for (int start = 0; start < n && !done(); ++start) {
                         if ((seen >> start) & 1U) continue;
@@ -77,7 +77,7 @@ int CompletionPool::expand(std::size_t index, int avoid) {
                             seen |= std::uint32_t{1} << p;
                             first.push_back(cell(a, p));
                             second.push_back(cell(b, p));
-                            p = where[static_cast<std::size_t>(g[static_cast<std::size_t>(cell(b, p))])];
+                            p = at(where, at(g, cell(b, p)));
                         } while (p != start);
                         if (addExchange(g, first, second, avoid)) ++added;
                     }
@@ -86,12 +86,12 @@ int CompletionPool::expand(std::size_t index, int avoid) {
     lines([n](int row, int x) { return row * n + x; });
     lines([n](int column, int y) { return y * n + column; });
     // Two values exchanged everywhere.
-    std::vector<int> at(static_cast<std::size_t>(n * n));  // at[v * n + y]: the cell of row y holding v
-    for (int c = 0; c < n * n; ++c) at[static_cast<std::size_t>(g[static_cast<std::size_t>(c)] * n + c / n)] = c;
+    std::vector<int> cellOf(toSize(n * n));  // cellOf[v * n + y]: the cell of row y holding v
+    for (int c = 0; c < n * n; ++c) at(cellOf, at(g, c) * n + c / n) = c;
     for (int a = 0; a < n && !done(); ++a)
         for (int b = a + 1; b < n && !done(); ++b) {
-            first.assign(at.begin() + a * n, at.begin() + a * n + n);
-            second.assign(at.begin() + b * n, at.begin() + b * n + n);
+            first.assign(cellOf.begin() + a * n, cellOf.begin() + a * n + n);
+            second.assign(cellOf.begin() + b * n, cellOf.begin() + b * n + n);
             if (addExchange(g, first, second, avoid)) ++added;
         }
     return added;
@@ -99,15 +99,15 @@ int CompletionPool::expand(std::size_t index, int avoid) {
 
 template <class Cell>
 bool CompletionPool::addLineCycle(const Grid& g, int a, int b, int start, Cell cell) {
-    where_.resize(static_cast<std::size_t>(n_));
-    for (int p = 0; p < n_; ++p) where_[static_cast<std::size_t>(g[static_cast<std::size_t>(cell(a, p))])] = p;
+    where_.resize(toSize(n_));
+    for (int p = 0; p < n_; ++p) at(where_, at(g, cell(a, p))) = p;
     first_.clear();
     second_.clear();
     int p = start;
     do {
         first_.push_back(cell(a, p));
         second_.push_back(cell(b, p));
-        p = where_[static_cast<std::size_t>(g[static_cast<std::size_t>(cell(b, p))])];
+        p = at(where_, at(g, cell(b, p)));
     } while (p != start);
     return addExchange(g, first_, second_, -1);
 }
@@ -119,17 +119,17 @@ bool CompletionPool::reach(int target, int value) {
     const int y = target / n;
     const auto rowCell = [n](int row, int column) { return row * n + column; };
     const auto columnCell = [n](int column, int row) { return row * n + column; };
-    for (std::size_t i = grids_.size(); i-- > 0;) {
-        const Grid& g = grids_[i];
-        if (g[static_cast<std::size_t>(target)] == value) continue;
+    for (int i = size(); i-- > 0;) {
+        const Grid& g = at(grids_, i);
+        if (at(g, target) == value) continue;
         for (int k = 0; k < bw_; ++k) {
             const int row = y / bw_ * bw_ + k;
-            if (row != y && g[static_cast<std::size_t>(row * n + x)] == value) {
+            if (row != y && at(g, row * n + x) == value) {
                 const Grid base = g;
                 if (addLineCycle(base, y, row, x, rowCell)) return true;
             }
             const int column = x / bw_ * bw_ + k;
-            if (column != x && g[static_cast<std::size_t>(y * n + column)] == value) {
+            if (column != x && at(g, y * n + column) == value) {
                 const Grid base = g;
                 if (addLineCycle(base, x, column, y, columnCell)) return true;
             }
@@ -140,7 +140,7 @@ bool CompletionPool::reach(int target, int value) {
 
 void CompletionPool::takeFrom(CompletionPool& parent, int cell, int value) {
     for (Grid& g : parent.grids_)
-        if (g[static_cast<std::size_t>(cell)] == value) add(std::move(g));
+        if (at(g, cell) == value) add(std::move(g));
     parent.grids_ = {};  // its hashes stay: a grid the parent has seen is never taken for new
 }
 

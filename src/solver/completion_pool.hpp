@@ -5,12 +5,13 @@
 // changed cell is open in the position with its new value among its candidates and the diagonals
 // still hold when that rule is on.
 
-#include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
+#include "board/bits.hpp"
 #include "board/board.hpp"
+#include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
 
 namespace rastrix {
@@ -19,15 +20,15 @@ class CompletionPool {
 public:
     explicit CompletionPool(const Board& position);
 
-    std::size_t size() const { return grids_.size(); }
-    const Grid& operator[](std::size_t i) const { return grids_[i]; }
+    int size() const { return count(grids_); }
+    const Grid& operator[](int i) const { return at(grids_, i); }
 
     // Adds a completion of the position unless it is known already; true when it was new.
     bool add(Grid grid);
 
     // Adds the neighbours of the i-th completion. With avoid >= 0, only neighbours that keep that
     // cell's value, and only the first new one. Returns how many were added.
-    int expand(std::size_t i, int avoid = -1);
+    int expand(int i, int avoid = -1);
 
     // Looks for a known completion next to which lies one with `value` in `cell`: two lines of
     // one band or stack through the cell exchanged along the cycle that brings the value there.
@@ -45,7 +46,7 @@ public:
     void giveBack(CompletionPool& parent);
 
 private:
-    bool allowed(int cell, int value) const { return (cand_[static_cast<std::size_t>(cell)] >> value) & 1U; }
+    bool allowed(int cell, int value) const { return holds(at(cand_, cell), value); }
     bool diagonalsHold(const Grid& g) const;
     // Adds g with the cells listed exchanged pairwise (first[i] <-> second[i]).
     bool addExchange(const Grid& g, const std::vector<int>& first, const std::vector<int>& second, int avoid);
@@ -57,8 +58,10 @@ private:
     std::vector<int> second_;
     std::vector<int> where_;
 
-    // Known completions kept at most, so that memory stays bounded.
-    std::size_t capacity() const { return n_ == 9 ? 2048 : n_ == 16 ? 2048 : 1024; }
+    // Known completions kept at most, so that memory stays bounded (a 25 x 25 grid takes 625
+    // bytes). Chosen by hand and not compared with other sizes; with them the search's peak
+    // resident memory measured 27 MB at most (sparse 25 x 25 positions).
+    int capacity() const { return n_ == 9 ? 2048 : n_ == 16 ? 2048 : 1024; }
 
     int n_;
     int bw_;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/bits.hpp"
 #include "board/board.hpp"
+#include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
 
 namespace rastrix {
@@ -14,34 +16,33 @@ class CompletionCounter::Engine {
 public:
     virtual ~Engine() = default;
     virtual void load(const Board& board) = 0;
-    virtual int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) = 0;
-    bool cancelled = false;
-    const std::atomic<bool>* cancel = nullptr;
+    virtual CountResult count(const CountRequest& request) = 0;
 
 protected:
     // What one count keeps while it runs, the same for every kind.
-    void begin(int limit, BranchOrder order, std::vector<Grid>* found, long maxNodes) {
-        limit_ = limit;
+    void begin(const CountRequest& request) {
+        limit_ = request.limit;
         found_ = 0;
-        order_ = order;
-        out_ = found;
-        nodesLeft_ = maxNodes;
-        cancelled = false;
+        order_ = request.order;
+        out_ = request.found;
+        cancel_ = request.cancel;
+        nodesLeft_ = request.budget;
+        cancelled_ = false;
     }
-    // The count's result: the completions found, or -1 once the branching budget is spent.
-    int result() const { return nodesLeft_ == -2 ? -1 : found_; }
+    CountResult result() const { return {found_, nodesLeft_ == kSpent, cancelled_}; }
+    // Reads the cancel flag at every kPollsPerRead-th call only.
     bool pollCancel() {
-        if (cancel == nullptr || ++polls_ % 256 != 0) return cancelled;
-        if (cancel->load(std::memory_order_relaxed)) cancelled = true;
-        return cancelled;
+        if (cancel_ == nullptr || ++polls_ % kPollsPerRead != 0) return cancelled_;
+        if (cancel_->load(std::memory_order_relaxed)) cancelled_ = true;
+        return cancelled_;
     }
     // Takes one branching from the budget; false when none was left.
     bool spendBranching() {
         if (nodesLeft_ < 0 || --nodesLeft_ >= 0) return true;
-        nodesLeft_ = -2;
+        nodesLeft_ = kSpent;
         return false;
     }
-    bool done() const { return found_ >= limit_ || cancelled || nodesLeft_ == -2; }
+    bool done() const { return found_ >= limit_ || cancelled_ || nodesLeft_ == kSpent; }
 
     int limit_ = 0;
     int found_ = 0;
@@ -49,21 +50,19 @@ protected:
     std::vector<Grid>* out_ = nullptr;
 
 private:
+    static constexpr long kSpent = -2;
+    // Chosen by hand, not measured: a count ends within a few hundred branchings of a cancel.
+    static constexpr unsigned kPollsPerRead = 256;
+
+    const std::atomic<bool>* cancel_ = nullptr;
+    bool cancelled_ = false;
     unsigned polls_ = 0;
-    long nodesLeft_ = -1;  // -1: no limit; -2: limit reached
+    long nodesLeft_ = -1;  // < 0: no limit; kSpent: the budget ran out
 };
 
 namespace counting {
 
 using Cand = std::uint32_t;
-
-inline constexpr int countBits(Cand c) {
-    c = c - ((c >> 1) & 0x55555555U);
-    c = (c & 0x33333333U) + ((c >> 2) & 0x33333333U);
-    c = (c + (c >> 4)) & 0x0F0F0F0FU;
-    return static_cast<int>((c * 0x01010101U) >> 24);
-}
-inline constexpr bool single(Cand c) { return (c & (c - 1)) == 0; }
 
 }  // namespace counting
 

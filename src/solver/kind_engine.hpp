@@ -11,6 +11,10 @@
 
 namespace rastrix::counting {
 
+// A fixed array whose length is an int constant.
+template <class T, int Length>
+using Array = std::array<T, toSize(Length)>;
+
 // Units and peers of the kind with block edge BW; cell index y * N + x. Units: rows, columns,
 // blocks, then the main and the anti-diagonal.
 template <int BW>
@@ -21,36 +25,36 @@ struct Geometry {
     static constexpr int PlainPeers = 3 * (N - 1) - 2 * (BW - 1);
     static constexpr int MaxPeers = PlainPeers + 2 * (N - 1);
 
-    std::array<std::array<std::uint16_t, N>, U> unit{};
-    std::array<std::array<std::uint16_t, MaxPeers>, C> peers{};
-    std::array<std::uint8_t, C> diagonalPeers{};  // peer count with the diagonal rule
-    std::array<std::array<std::uint8_t, 5>, C> units{};
-    std::array<std::uint8_t, C> diagonalUnits{};  // unit count with the diagonal rule
+    Array<Array<std::uint16_t, N>, U> unit{};
+    Array<Array<std::uint16_t, MaxPeers>, C> peers{};
+    Array<std::uint8_t, C> diagonalPeers{};  // peer count with the diagonal rule
+    Array<Array<std::uint8_t, 5>, C> units{};
+    Array<std::uint8_t, C> diagonalUnits{};  // unit count with the diagonal rule
 
     Geometry() {
+        const auto setCell = [&](int u, int k, int cell) { at(at(unit, u), k) = static_cast<std::uint16_t>(cell); };
         for (int i = 0; i < N; ++i)
             for (int k = 0; k < N; ++k) {
-                unit[i][k] = static_cast<std::uint16_t>(i * N + k);
-                unit[N + i][k] = static_cast<std::uint16_t>(k * N + i);
+                setCell(i, k, i * N + k);
+                setCell(N + i, k, k * N + i);
                 const int x = (i % BW) * BW + k % BW;
                 const int y = (i / BW) * BW + k / BW;
-                unit[2 * N + i][k] = static_cast<std::uint16_t>(y * N + x);
-                unit[3 * N][k] = static_cast<std::uint16_t>(k * N + k);
-                unit[3 * N + 1][k] = static_cast<std::uint16_t>(k * N + (N - 1 - k));
+                setCell(2 * N + i, k, y * N + x);
+                setCell(3 * N, k, k * N + k);
+                setCell(3 * N + 1, k, k * N + (N - 1 - k));
             }
         for (int c = 0; c < C; ++c) {
             const int x = c % N;
             const int y = c / N;
-            int count = 0;
-            std::array<bool, C> seen{};
-            seen[static_cast<std::size_t>(c)] = true;
+            int peerCount = 0;
+            Array<bool, C> seen{};
+            at(seen, c) = true;
             const auto add = [&](int u) {
-                units[c][diagonalUnits[c]++] = static_cast<std::uint8_t>(u);
-                for (int k = 0; k < N; ++k) {
-                    const int p = unit[u][k];
-                    if (seen[static_cast<std::size_t>(p)]) continue;
-                    seen[static_cast<std::size_t>(p)] = true;
-                    peers[c][count++] = static_cast<std::uint16_t>(p);
+                at(at(units, c), at(diagonalUnits, c)++) = static_cast<std::uint8_t>(u);
+                for (int p : at(unit, u)) {
+                    if (at(seen, p)) continue;
+                    at(seen, p) = true;
+                    at(at(peers, c), peerCount++) = static_cast<std::uint16_t>(p);
                 }
             };
             add(y);
@@ -58,7 +62,7 @@ struct Geometry {
             add(2 * N + (y / BW) * BW + x / BW);
             if (x == y) add(3 * N);
             if (x == N - 1 - y) add(3 * N + 1);
-            diagonalPeers[c] = static_cast<std::uint8_t>(count);
+            at(diagonalPeers, c) = static_cast<std::uint8_t>(peerCount);
         }
     }
 
@@ -81,9 +85,9 @@ class KindEngine final : public CompletionCounter::Engine {
     static constexpr Cand Full = (Cand{1} << N) - 1;
 
     struct State {
-        std::array<Cand, C> cand;
-        std::array<std::array<std::uint8_t, N>, U> places;
-        std::array<std::uint8_t, C> settled;
+        Array<Cand, C> cand;
+        Array<Array<std::uint8_t, N>, U> places;
+        Array<std::uint8_t, C> settled;
         int settledCount;
     };
 
@@ -95,7 +99,7 @@ public:
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
                 const TFeld& f = board.Arr[x][y];
-                start_[static_cast<std::size_t>(y * N + x)] =
+                at(start_, y * N + x) =
                     f.Value >= 0 ? Cand{1} << f.Value : static_cast<Cand>(f.Cand) & Full;
             }
         baseReady_ = false;
@@ -107,29 +111,44 @@ public:
     // fewest values and on the unit value with the fewest places, each in another order, with a
     // budget that doubles every second run. Each run is a complete search, so the count is exact
     // whichever run ends it; the cost stays within a small factor of the better rule's.
-    int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
-        if (order != BranchOrder::MostConstrained || maxNodes >= 0) return countOnce(limit, order, cell, value, found, maxNodes, 0);
-        const std::size_t foundBefore = found != nullptr ? found->size() : 0;
-        for (int run = 0;; ++run) {
-            const long budget = kFirstBudget << std::min(run / 2, 40);
-            const int n = countOnce(limit, order, cell, value, found, budget, run);
-            if (n >= 0 || cancelled) return n;
-            if (found != nullptr) found->resize(foundBefore);
+    CountResult count(const CountRequest& request) override {
+        if (request.order != BranchOrder::MostConstrained || request.budget >= 0) return countOnce(request, 0);
+        const std::size_t foundBefore = request.found != nullptr ? request.found->size() : 0;
+        CountRequest run = request;
+        for (int variant = 0;; ++variant) {
+            run.budget = kFirstBudget << std::min(variant / 2, 40);  // 40: the budget stays within a long
+            const CountResult r = countOnce(run, variant);
+            if (!r.budgetSpent || r.cancelled) return r;
+            if (request.found != nullptr) request.found->resize(foundBefore);
         }
     }
 
 private:
+    // Branchings of the first run. The value was chosen by hand and not compared with others; the
+    // restarts it begins took the slowest 16 x 16 and 25 x 25 counts measured (61 s and 245 s,
+    // one count each) down to seconds.
     static constexpr long kFirstBudget = 65536;
+    // How far each run moves where the scan for the cell with the fewest values starts (cells; a
+    // prime, so that the starts spread over the board) and the value its branching tries first.
+    // Chosen by hand, not measured.
+    static constexpr int kStartCellStep = 389;
+    static constexpr int kFirstValueStep = 7;
+    // Room for pending locked-candidate checks; once full, further ones are skipped, which only
+    // leaves the search more to branch on. Chosen by hand, not measured.
+    static constexpr int kLockedRoom = U * N * 4;
 
-    int countOnce(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes, int variant) {
+    CountResult countOnce(const CountRequest& request, int variant) {
         variant_ = variant;
-        begin(limit, order, found, maxNodes);
+        begin(request);
         if (states_.empty()) states_.resize(C + 1);
         if (!baseReady_) prepareBase();
-        if (!baseOk_) return 0;
+        if (!baseOk_) return {};
         State& s = states_[0];
         std::memcpy(&s, &base_, sizeof(State));
-        if (cell >= 0 && (!restrict(s, cell, Cand{1} << value) || !propagate(s))) return fail();
+        if (request.cell >= 0 && (!restrict(s, request.cell, Cand{1} << request.value) || !propagate(s))) {
+            clearQueues();
+            return {};
+        }
         search(0);
         return result();
     }
@@ -149,53 +168,49 @@ private:
         const int units = diagonal_ ? U : 3 * N;
         clearQueues();
         for (int u = 0; u < units; ++u) {
-            std::array<std::uint8_t, N>& p = s.places[static_cast<std::size_t>(u)];
+            Array<std::uint8_t, N>& p = at(s.places, u);
             p.fill(0);
             for (int k = 0; k < N; ++k)
-                for (Cand m = s.cand[geo_.unit[u][k]]; m != 0; m &= m - 1) ++p[static_cast<std::size_t>(std::countr_zero(m))];
+                for (int v : valuesOf(at(s.cand, at(at(geo_.unit, u), k)))) ++at(p, v);
             for (int v = 0; v < N; ++v) {
-                const int k = p[static_cast<std::size_t>(v)];
+                const int k = at(p, v);
                 if (k == 0) return false;
                 if (k == 1) pushHidden(u, v);
                 else if (k <= BW && u < 3 * N) pushLocked(u, v);
             }
         }
         for (int c = 0; c < C; ++c) {
-            if (s.cand[static_cast<std::size_t>(c)] == 0) return false;
-            if (single(s.cand[static_cast<std::size_t>(c)])) pushNaked(c);
+            if (at(s.cand, c) == 0) return false;
+            if (isSingle(at(s.cand, c))) pushNaked(c);
         }
         return propagate(s);
     }
 
-    int fail() {
-        clearQueues();
-        return 0;
-    }
     void clearQueues() {
         nakedLen_ = 0;
         hiddenLen_ = 0;
         lockedLen_ = 0;
     }
-    void pushNaked(int c) { naked_[static_cast<std::size_t>(nakedLen_++)] = static_cast<std::uint16_t>(c); }
-    void pushHidden(int u, int v) { hidden_[static_cast<std::size_t>(hiddenLen_++)] = static_cast<std::uint16_t>(u * 32 + v); }
+    void pushNaked(int c) { at(naked_, nakedLen_++) = static_cast<std::uint16_t>(c); }
+    void pushHidden(int u, int v) { at(hidden_, hiddenLen_++) = static_cast<std::uint16_t>(u * 32 + v); }
     void pushLocked(int u, int v) {
-        if (lockedLen_ < static_cast<int>(locked_.size()))
-            locked_[static_cast<std::size_t>(lockedLen_++)] = static_cast<std::uint16_t>(u * 32 + v);
+        if (lockedLen_ < kLockedRoom)
+            at(locked_, lockedLen_++) = static_cast<std::uint16_t>(u * 32 + v);
     }
 
-    int unitCount(int c) const { return diagonal_ ? geo_.diagonalUnits[static_cast<std::size_t>(c)] : 3; }
+    int unitCount(int c) const { return diagonal_ ? at(geo_.diagonalUnits, c) : 3; }
 
     // Takes value v away from cell c.
     bool remove(State& s, int c, int v) {
-        Cand& m = s.cand[static_cast<std::size_t>(c)];
+        Cand& m = at(s.cand, c);
         m &= ~(Cand{1} << v);
         if (m == 0) return false;
-        if (single(m)) pushNaked(c);
-        const auto& us = geo_.units[static_cast<std::size_t>(c)];
+        if (isSingle(m)) pushNaked(c);
+        const auto& us = at(geo_.units, c);
         const int n = unitCount(c);
         for (int i = 0; i < n; ++i) {
-            const int u = us[static_cast<std::size_t>(i)];
-            std::uint8_t& p = s.places[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)];
+            const int u = at(us, i);
+            std::uint8_t& p = at(at(s.places, u), v);
             --p;
             if (p <= 1) {
                 if (p == 0) return false;
@@ -209,10 +224,10 @@ private:
 
     // Narrows cell c to the single value `bit`.
     bool restrict(State& s, int c, Cand bit) {
-        const Cand m = s.cand[static_cast<std::size_t>(c)];
+        const Cand m = at(s.cand, c);
         if ((m & bit) == 0) return false;
-        for (Cand rest = m & ~bit; rest != 0; rest &= rest - 1)
-            if (!remove(s, c, std::countr_zero(rest))) return false;
+        for (int v : valuesOf(m & ~bit))
+            if (!remove(s, c, v)) return false;
         return true;
     }
 
@@ -223,24 +238,24 @@ private:
     }
 
     bool settle(State& s, int c) {
-        if (s.settled[static_cast<std::size_t>(c)] != 0) return true;
-        s.settled[static_cast<std::size_t>(c)] = 1;
+        if (at(s.settled, c) != 0) return true;
+        at(s.settled, c) = 1;
         ++s.settledCount;
-        const Cand bit = s.cand[static_cast<std::size_t>(c)];
-        const int v = std::countr_zero(bit);
-        const auto& ps = geo_.peers[static_cast<std::size_t>(c)];
-        const int n = diagonal_ ? geo_.diagonalPeers[static_cast<std::size_t>(c)] : G::PlainPeers;
+        const Cand bit = at(s.cand, c);
+        const int v = lowestValue(bit);
+        const auto& ps = at(geo_.peers, c);
+        const int n = diagonal_ ? at(geo_.diagonalPeers, c) : G::PlainPeers;
         for (int i = 0; i < n; ++i) {
-            const int p = ps[static_cast<std::size_t>(i)];
-            if ((s.cand[static_cast<std::size_t>(p)] & bit) != 0 && !remove(s, p, v)) return false;
+            const int p = at(ps, i);
+            if ((at(s.cand, p) & bit) != 0 && !remove(s, p, v)) return false;
         }
         return true;
     }
 
     bool hiddenSingle(State& s, int u, Cand bit) {
         for (int k = 0; k < N; ++k) {
-            const int c = geo_.unit[static_cast<std::size_t>(u)][static_cast<std::size_t>(k)];
-            const Cand m = s.cand[static_cast<std::size_t>(c)];
+            const int c = at(at(geo_.unit, u), k);
+            const Cand m = at(s.cand, c);
             if ((m & bit) == 0) continue;
             return m == bit || restrict(s, c, bit);
         }
@@ -251,14 +266,14 @@ private:
     // whose places for v lie in one block takes v from the rest of that block.
     bool lockedCandidates(State& s, int u, int v) {
         const Cand bit = Cand{1} << v;
-        if (s.places[static_cast<std::size_t>(u)][static_cast<std::size_t>(v)] <= 1) return true;
-        const auto& cells = geo_.unit[static_cast<std::size_t>(u)];
+        if (at(at(s.places, u), v) <= 1) return true;
+        const auto& cells = at(geo_.unit, u);
         if (u >= 2 * N) {
             int row = -1;
             int column = -1;
             for (int k = 0; k < N; ++k) {
-                const int c = cells[static_cast<std::size_t>(k)];
-                if ((s.cand[static_cast<std::size_t>(c)] & bit) == 0) continue;
+                const int c = at(cells, k);
+                if ((at(s.cand, c) & bit) == 0) continue;
                 const int x = c % N;
                 const int y = c / N;
                 row = row == -1 || row == y ? y : -2;
@@ -266,34 +281,34 @@ private:
             }
             const int block = u - 2 * N;
             if (row >= 0) {
-                const auto& line = geo_.unit[static_cast<std::size_t>(row)];
+                const auto& line = at(geo_.unit, row);
                 for (int k = 0; k < N; ++k) {
-                    const int c = line[static_cast<std::size_t>(k)];
-                    if ((s.cand[static_cast<std::size_t>(c)] & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
+                    const int c = at(line, k);
+                    if ((at(s.cand, c) & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
                 }
             } else if (column >= 0) {
-                const auto& line = geo_.unit[static_cast<std::size_t>(N + column)];
+                const auto& line = at(geo_.unit, N + column);
                 for (int k = 0; k < N; ++k) {
-                    const int c = line[static_cast<std::size_t>(k)];
-                    if ((s.cand[static_cast<std::size_t>(c)] & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
+                    const int c = at(line, k);
+                    if ((at(s.cand, c) & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
                 }
             }
             return true;
         }
         int block = -1;
         for (int k = 0; k < N; ++k) {
-            const int c = cells[static_cast<std::size_t>(k)];
-            if ((s.cand[static_cast<std::size_t>(c)] & bit) == 0) continue;
+            const int c = at(cells, k);
+            if ((at(s.cand, c) & bit) == 0) continue;
             const int b = blockOf(c);
             block = block == -1 || block == b ? b : -2;
             if (block == -2) return true;
         }
         if (block < 0) return true;
-        const auto& box = geo_.unit[static_cast<std::size_t>(2 * N + block)];
+        const auto& box = at(geo_.unit, 2 * N + block);
         for (int k = 0; k < N; ++k) {
-            const int c = box[static_cast<std::size_t>(k)];
+            const int c = at(box, k);
             const bool onLine = u < N ? c / N == u : c % N == u - N;
-            if (!onLine && (s.cand[static_cast<std::size_t>(c)] & bit) != 0 && !remove(s, c, v)) return false;
+            if (!onLine && (at(s.cand, c) & bit) != 0 && !remove(s, c, v)) return false;
         }
         return true;
     }
@@ -303,16 +318,16 @@ private:
     bool drain(State& s) {
         for (;;) {
             if (nakedLen_ > 0) {
-                if (!settle(s, naked_[static_cast<std::size_t>(--nakedLen_)])) return false;
+                if (!settle(s, at(naked_, --nakedLen_))) return false;
                 continue;
             }
             if (hiddenLen_ > 0) {
-                const int code = hidden_[static_cast<std::size_t>(--hiddenLen_)];
+                const int code = at(hidden_, --hiddenLen_);
                 if (!hiddenSingle(s, code / 32, Cand{1} << (code % 32))) return false;
                 continue;
             }
             if (lockedLen_ > 0) {
-                const int code = locked_[static_cast<std::size_t>(--lockedLen_)];
+                const int code = at(locked_, --lockedLen_);
                 if (!lockedCandidates(s, code / 32, code % 32)) return false;
                 continue;
             }
@@ -323,17 +338,17 @@ private:
     int choose(const State& s) const {
         if (order_ == BranchOrder::RowOrder) {
             for (int c = 0; c < C; ++c)
-                if (!single(s.cand[static_cast<std::size_t>(c)])) return c;
+                if (!isSingle(at(s.cand, c))) return c;
             return -1;
         }
         int best = -1;
         int bestCount = N + 1;
-        const int first = (variant_ * 389) % C;
+        const int first = (variant_ * kStartCellStep) % C;
         for (int i = 0; i < C; ++i) {
             const int c = i + first < C ? i + first : i + first - C;
-            const Cand m = s.cand[static_cast<std::size_t>(c)];
-            if (single(m)) continue;
-            const int k = countBits(m);
+            const Cand m = at(s.cand, c);
+            if (withoutLowest(m) == 0) continue;  // one value: no cell of a state that holds is empty
+            const int k = countValues(m);
             if (k < bestCount) {
                 bestCount = k;
                 best = c;
@@ -344,13 +359,13 @@ private:
     }
 
     void search(int depth) {
-        State& s = states_[static_cast<std::size_t>(depth)];
+        State& s = at(states_, depth);
         if (s.settledCount == C) {
             ++found_;
             if (out_ != nullptr) {
-                Grid g(static_cast<std::size_t>(C));
+                Grid g(toSize(C));
                 for (int c = 0; c < C; ++c)
-                    g[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(std::countr_zero(s.cand[static_cast<std::size_t>(c)]));
+                    at(g, c) = static_cast<std::int8_t>(lowestValue(at(s.cand, c)));
                 out_->push_back(std::move(g));
             }
             return;
@@ -358,17 +373,17 @@ private:
         if (pollCancel()) return;
         if (!spendBranching()) return;
         const int c = choose(s);
-        State& next = states_[static_cast<std::size_t>(depth + 1)];
+        State& next = at(states_, depth + 1);
         if (order_ == BranchOrder::MostConstrained && variant_ % 2 == 1) {
-            const int fewest = countBits(s.cand[static_cast<std::size_t>(c)]);
+            const int fewest = countValues(at(s.cand, c));
             if (fewest > 2) {
                 const int place = fewestPlaces(s, fewest);
                 if (place >= 0) return branchOnPlaces(depth, place / 32, place % 32);
             }
         }
         // Values from a point that depends on the run upwards, then the ones below it.
-        const Cand all = s.cand[static_cast<std::size_t>(c)];
-        const Cand upper = all & ~((Cand{1} << ((variant_ * 7) % N)) - 1);
+        const Cand all = at(s.cand, c);
+        const Cand upper = all & ~((Cand{1} << ((variant_ * kFirstValueStep) % N)) - 1);
         for (Cand open : {upper, all & ~upper})
             for (; open != 0; open &= open - 1) {
                 std::memcpy(&next, &s, sizeof(State));
@@ -384,9 +399,9 @@ private:
         const int units = diagonal_ ? U : 3 * N;
         int best = -1;
         for (int u = 0; u < units; ++u) {
-            const auto& p = s.places[static_cast<std::size_t>(u)];
+            const auto& p = at(s.places, u);
             for (int v = 0; v < N; ++v) {
-                const int k = p[static_cast<std::size_t>(v)];
+                const int k = at(p, v);
                 if (k >= 2 && k < than) {
                     than = k;
                     best = u * 32 + v;
@@ -399,12 +414,12 @@ private:
 
     // v goes to exactly one of the cells of unit u that can still take it: one branch each.
     void branchOnPlaces(int depth, int u, int v) {
-        const State& s = states_[static_cast<std::size_t>(depth)];
-        State& next = states_[static_cast<std::size_t>(depth + 1)];
+        const State& s = at(states_, depth);
+        State& next = at(states_, depth + 1);
         const Cand bit = Cand{1} << v;
         for (int k = 0; k < N; ++k) {
-            const int c = geo_.unit[static_cast<std::size_t>(u)][static_cast<std::size_t>(k)];
-            if ((s.cand[static_cast<std::size_t>(c)] & bit) == 0) continue;
+            const int c = at(at(geo_.unit, u), k);
+            if ((at(s.cand, c) & bit) == 0) continue;
             std::memcpy(&next, &s, sizeof(State));
             if (restrict(next, c, bit) && propagate(next)) search(depth + 1);
             clearQueues();
@@ -415,14 +430,14 @@ private:
     const G& geo_;
     int variant_ = 0;
     bool diagonal_ = false;
-    std::array<Cand, C> start_{};
+    Array<Cand, C> start_{};
     State base_{};
     bool baseReady_ = false;
     bool baseOk_ = false;
     std::vector<State> states_;
-    std::array<std::uint16_t, C * 2> naked_{};
-    std::array<std::uint16_t, U * N * 2> hidden_{};
-    std::array<std::uint16_t, U * N * 4> locked_{};
+    Array<std::uint16_t, C * 2> naked_{};
+    Array<std::uint16_t, U * N * 2> hidden_{};
+    Array<std::uint16_t, kLockedRoom> locked_{};
     int nakedLen_ = 0;
     int hiddenLen_ = 0;
     int lockedLen_ = 0;

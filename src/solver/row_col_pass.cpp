@@ -19,7 +19,7 @@ void lineSingles(int size, Missing missing, CellAt cellAt, Place place) {
         const std::uint32_t only = view.only(v);
         int at = -1;
         if (only != 0) at = lowestValue(only);
-        else if (holding != 0 && (holding & (holding - 1)) == 0) at = lowestValue(holding);
+        else if (isSingle(holding)) at = lowestValue(holding);
         if (at >= 0) {
             place(at, v);
             for (std::uint32_t touched = holding; touched != 0; touched &= touched - 1) {

@@ -12,6 +12,15 @@
 // bit counts across values, hidden singles of columns and diagonals from each value's masks; a
 // single is applied by taking its row and block away from the value, which leaves the cell alone
 // in its row for the next narrowing to place.
+//
+// Why 9 x 9 has an engine of its own: most boards are 9 x 9, and the search counts at nearly every
+// level. The general engine (kind_engine.hpp) keeps a candidate mask per cell and place counts per
+// unit and value, and updates them cell by cell at every removal; here one value's band is one
+// mask, and one table look-up narrows it. With the general engine in its place, callgrind counts
+// 172.2 M instead of 96.9 M instructions for `search_bench --kind 9 --combined --limit 400
+// top1465.txt` and 303.9 M instead of 200.5 M for the first 2 000 puzzles of 17_clue.txt (whole
+// runs, solving loop and loading included). Both engines give the same counts and completions on
+// 9 x 9 positions; tests/engine/counter_engines_test.cpp holds them against each other.
 
 #include <array>
 #include <bit>
@@ -38,7 +47,7 @@ class SudokuEngine final : public CompletionCounter::Engine {
         Tables() {
             for (int m = 0; m < 512; ++m)
                 for (int k = 0; k < 3; ++k)
-                    if ((m >> (3 * k)) & 7) blocksOfRow[static_cast<std::size_t>(m)] |= Cand{1} << k;
+                    if ((m >> (3 * k)) & 7) at(blocksOfRow, m) |= Cand{1} << k;
             static constexpr int perms[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
             for (int s = 0; s < 512; ++s) {
                 Cand allowed = 0;
@@ -50,11 +59,11 @@ class SudokuEngine final : public CompletionCounter::Engine {
                 Cand cells = 0;
                 for (int bit = 0; bit < 9; ++bit)
                     if ((allowed >> bit) & 1U) cells |= Cand{7} << ((bit / 3) * 9 + (bit % 3) * 3);
-                keep[static_cast<std::size_t>(s)] = cells;
+                at(keep, s) = cells;
             }
             for (Cand m = 1; m < 512; m <<= 1) single[m] = m;
             for (int i = 0; i < 27; ++i)
-                others[static_cast<std::size_t>(i)] = (rowMask(i / 9) | blockMask(i % 9 / 3)) & ~(Cand{1} << i);
+                at(others, i) = (rowMask(i / 9) | blockMask(i % 9 / 3)) & ~(Cand{1} << i);
         }
         static const Tables& get() {
             static const Tables t;
@@ -77,24 +86,24 @@ public:
                 const TFeld& cell = board.Arr[x][y];
                 const Cand bit = Cand{1} << ((y % 3) * 9 + x);
                 if (cell.Value >= 0) {
-                    s.f[static_cast<std::size_t>(cell.Value * 3 + y / 3)] |= bit;
+                    at(s.f, cell.Value * 3 + y / 3) |= bit;
                     givens_.push_back(y * 9 + x);
                     givens_.push_back(cell.Value);
                     continue;
                 }
                 for (Cand m = static_cast<Cand>(cell.Cand) & RowBits; m != 0; m &= m - 1)
-                    s.f[static_cast<std::size_t>(std::countr_zero(m) * 3 + y / 3)] |= bit;
+                    at(s.f, std::countr_zero(m) * 3 + y / 3) |= bit;
             }
         baseReady_ = false;
     }
 
-    int count(int limit, BranchOrder order, int cell, int value, std::vector<Grid>* found, long maxNodes) override {
-        begin(limit, order, found, maxNodes);
+    CountResult count(const CountRequest& request) override {
+        begin(request);
         if (!baseReady_) prepareBase();
-        if (!baseOk_) return 0;
+        if (!baseOk_) return {};
         State& s = states_[0];
         s = base_;
-        if (cell >= 0 && (!fix(s, value, cell) || !propagate(s))) return 0;
+        if (request.cell >= 0 && (!fix(s, request.value, request.cell) || !propagate(s))) return {};
         search(0);
         return result();
     }
@@ -117,7 +126,7 @@ private:
     static constexpr Cand antiDiagonal(int band) { return Cand{0x1010100} >> (3 * band); }
 
     static void narrowTo(State& s, int index, Cand keep) {
-        Cand& m = s.f[static_cast<std::size_t>(index)];
+        Cand& m = at(s.f, index);
         const Cand before = m;
         m &= keep;
         s.dirty |= Cand{m != before} << index;
@@ -127,8 +136,8 @@ private:
     bool fix(State& s, int v, int cell) {
         const int i = cell % 27;
         const int index = v * 3 + cell / 27;
-        if (((s.f[static_cast<std::size_t>(index)] >> i) & 1U) == 0) return false;
-        narrowTo(s, index, ~t_.others[static_cast<std::size_t>(i)]);
+        if (((at(s.f, index) >> i) & 1U) == 0) return false;
+        narrowTo(s, index, ~at(t_.others, i));
         return true;
     }
 
@@ -136,25 +145,24 @@ private:
     // their columns (or all three columns the value has left here) from the value's other bands.
     bool narrowBand(State& s, int v, int band) {
         const int index = v * 3 + band;
-        Cand m = s.f[static_cast<std::size_t>(index)];
+        Cand m = at(s.f, index);
         const Cand occupancy = t_.blocksOfRow[m & RowBits] | t_.blocksOfRow[(m >> 9) & RowBits] << 3 |
                                t_.blocksOfRow[m >> 18] << 6;
         m &= t_.keep[occupancy];
         if (m == 0) return false;
         const Cand singles = t_.single[m & RowBits] | t_.single[(m >> 9) & RowBits] << 9 | t_.single[m >> 18] << 18;
-        const Cand fresh = singles & s.unsolved[static_cast<std::size_t>(band)];
+        const Cand fresh = singles & at(s.unsolved, band);
         // Placed rows took their columns from the other bands when they were placed.
         const Cand used = columns(m);
-        Cand rest = used & (used - 1);
-        rest &= rest - 1;
-        const Cand away = (rest & (rest - 1)) == 0 ? used : columns(fresh);
+        const bool threeOrFewer = withoutLowest(withoutLowest(withoutLowest(used))) == 0;
+        const Cand away = threeOrFewer ? used : columns(fresh);
         if (away != 0) {
             narrowTo(s, v * 3 + (band + 1) % 3, ~inEveryRow(away));
             narrowTo(s, v * 3 + (band + 2) % 3, ~inEveryRow(away));
         }
         if (fresh != 0) {
-            s.unsolved[static_cast<std::size_t>(band)] &= ~fresh;
-            Cand* bandMasks = &s.f[static_cast<std::size_t>(band)];
+            at(s.unsolved, band) &= ~fresh;
+            Cand* bandMasks = &at(s.f, band);
             for (int w = 0; w < 9; ++w)
                 if ((bandMasks[3 * w] & fresh) != 0) {
                     bandMasks[3 * w] &= ~fresh;
@@ -169,7 +177,7 @@ private:
             }
         }
         // Narrowing again would change nothing.
-        s.f[static_cast<std::size_t>(index)] = m;
+        at(s.f, index) = m;
         s.dirty &= ~(Cand{1} << index);
         return true;
     }
@@ -188,12 +196,12 @@ private:
     // Cells with a single value take it; a cell with none fails.
     bool nakedSingles(State& s, bool& progress) {
         for (int band = 0; band < 3; ++band) {
-            const Cand open = s.unsolved[static_cast<std::size_t>(band)];
+            const Cand open = at(s.unsolved, band);
             if (open == 0) continue;
             Cand once = 0;
             Cand twice = 0;
             for (int v = 0; v < 9; ++v) {
-                const Cand m = s.f[static_cast<std::size_t>(v * 3 + band)];
+                const Cand m = at(s.f, v * 3 + band);
                 twice |= once & m;
                 once |= m;
             }
@@ -202,7 +210,7 @@ private:
             if (singles == 0) continue;
             progress = true;
             for (int v = 0; v < 9; ++v)
-                for (Cand hit = s.f[static_cast<std::size_t>(v * 3 + band)] & singles; hit != 0; hit &= hit - 1)
+                for (Cand hit = at(s.f, v * 3 + band) & singles; hit != 0; hit &= hit - 1)
                     fix(s, v, band * 27 + std::countr_zero(hit));
         }
         return true;
@@ -210,11 +218,11 @@ private:
 
     // Columns and diagonals of one value: none without a cell, and a single open cell takes it.
     bool valueLines(State& s, int v, bool& progress) {
-        const std::size_t first = static_cast<std::size_t>(v * 3);
+        const int first = v * 3;
         Cand once = 0;
         Cand twice = 0;
-        for (std::size_t b = 0; b < 3; ++b) {
-            const Cand m = s.f[first + b];
+        for (int b = 0; b < 3; ++b) {
+            const Cand m = at(s.f, first + b);
             const Cand r0 = m & RowBits;
             const Cand r1 = (m >> 9) & RowBits;
             const Cand r2 = m >> 18;
@@ -225,8 +233,8 @@ private:
         if (once != RowBits) return false;
         if (const Cand hidden = once & ~twice; hidden != 0)
             for (int b = 0; b < 3; ++b)
-                for (Cand hit = s.f[first + static_cast<std::size_t>(b)] & inEveryRow(hidden) &
-                                s.unsolved[static_cast<std::size_t>(b)];
+                for (Cand hit = at(s.f, first + b) & inEveryRow(hidden) &
+                                at(s.unsolved, b);
                      hit != 0; hit &= hit - 1) {
                     fix(s, v, b * 27 + std::countr_zero(hit));
                     progress = true;
@@ -236,17 +244,17 @@ private:
     }
 
     bool diagonalSingle(State& s, int v, Cand (*diagonal)(int), bool& progress) {
-        const std::size_t first = static_cast<std::size_t>(v * 3);
+        const int first = v * 3;
         int cells = 0;
         int band = 0;
         for (int b = 0; b < 3; ++b) {
-            const int k = countBits(s.f[first + static_cast<std::size_t>(b)] & diagonal(b));
+            const int k = countValues(at(s.f, first + b) & diagonal(b));
             if (k != 0) band = b;
             cells += k;
         }
         if (cells == 0) return false;
         if (cells > 1) return true;
-        const Cand open = s.f[first + static_cast<std::size_t>(band)] & diagonal(band) & s.unsolved[static_cast<std::size_t>(band)];
+        const Cand open = at(s.f, first + band) & diagonal(band) & at(s.unsolved, band);
         if (open != 0) {
             fix(s, v, band * 27 + std::countr_zero(open));
             progress = true;
@@ -279,16 +287,16 @@ private:
     int choose(const State& s) const {
         if (order_ == BranchOrder::RowOrder) {
             for (int band = 0; band < 3; ++band)
-                if (s.unsolved[static_cast<std::size_t>(band)] != 0)
-                    return band * 27 + std::countr_zero(s.unsolved[static_cast<std::size_t>(band)]);
+                if (at(s.unsolved, band) != 0)
+                    return band * 27 + std::countr_zero(at(s.unsolved, band));
             return -1;
         }
         int best = -1;
         int bestReach = -1;
         for (int band = 0; band < 3; ++band) {
-            const Cand open = s.unsolved[static_cast<std::size_t>(band)];
+            const Cand open = at(s.unsolved, band);
             if (open == 0) continue;
-            const Cand* f = &s.f[static_cast<std::size_t>(band)];
+            const Cand* f = &at(s.f, band);
             Cand one = 0;
             Cand two = 0;
             Cand three = 0;
@@ -301,16 +309,16 @@ private:
             const Cand pairs = open & two & ~three;
             if (pairs == 0) continue;
             std::array<int, 27> reach;
-            for (Cand p = pairs; p != 0; p &= p - 1) reach[static_cast<std::size_t>(std::countr_zero(p))] = 0;
+            for (Cand p = pairs; p != 0; p &= p - 1) at(reach, std::countr_zero(p)) = 0;
             for (int v = 0; v < 9; ++v)
                 for (Cand hit = f[3 * v] & pairs; hit != 0; hit &= hit - 1) {
-                    const std::size_t i = static_cast<std::size_t>(std::countr_zero(hit));
-                    reach[i] += countBits(f[3 * v] & t_.others[i]);
+                    const int i = std::countr_zero(hit);
+                    at(reach, i) += countValues(f[3 * v] & at(t_.others, i));
                 }
             for (Cand p = pairs; p != 0; p &= p - 1) {
                 const int i = std::countr_zero(p);
-                if (reach[static_cast<std::size_t>(i)] > bestReach) {
-                    bestReach = reach[static_cast<std::size_t>(i)];
+                if (at(reach, i) > bestReach) {
+                    bestReach = at(reach, i);
                     best = band * 27 + i;
                 }
             }
@@ -318,10 +326,10 @@ private:
         if (best >= 0) return best;
         int bestCount = 10;
         for (int band = 0; band < 3; ++band)
-            for (Cand open = s.unsolved[static_cast<std::size_t>(band)]; open != 0; open &= open - 1) {
+            for (Cand open = at(s.unsolved, band); open != 0; open &= open - 1) {
                 const int i = std::countr_zero(open);
                 int k = 0;
-                for (int v = 0; v < 9; ++v) k += static_cast<int>((s.f[static_cast<std::size_t>(v * 3 + band)] >> i) & 1U);
+                for (int v = 0; v < 9; ++v) k += static_cast<int>((at(s.f, v * 3 + band) >> i) & 1U);
                 if (k < bestCount) {
                     bestCount = k;
                     best = band * 27 + i;
@@ -336,15 +344,15 @@ private:
         Grid g(81);
         for (int v = 0; v < 9; ++v)
             for (int band = 0; band < 3; ++band)
-                for (Cand m = s.f[static_cast<std::size_t>(v * 3 + band)]; m != 0; m &= m - 1) {
+                for (Cand m = at(s.f, v * 3 + band); m != 0; m &= m - 1) {
                     const int i = std::countr_zero(m);
-                    g[static_cast<std::size_t>(band * 27 + i)] = static_cast<std::int8_t>(v);
+                    at(g, band * 27 + i) = static_cast<std::int8_t>(v);
                 }
         out_->push_back(std::move(g));
     }
 
     void search(int depth) {
-        State& s = states_[static_cast<std::size_t>(depth)];
+        State& s = at(states_, depth);
         if (solved(s)) {
             record(s);
             return;
@@ -354,9 +362,9 @@ private:
         const int cell = choose(s);
         const int band = cell / 27;
         const int i = cell % 27;
-        State& next = states_[static_cast<std::size_t>(depth + 1)];
+        State& next = at(states_, depth + 1);
         for (int v = 0; v < 9; ++v) {
-            if (((s.f[static_cast<std::size_t>(v * 3 + band)] >> i) & 1U) == 0) continue;
+            if (((at(s.f, v * 3 + band) >> i) & 1U) == 0) continue;
             next = s;
             if (fix(next, v, cell) && propagate(next)) search(depth + 1);
             if (done()) return;
@@ -370,7 +378,7 @@ private:
     bool baseReady_ = false;
     bool baseOk_ = false;
     std::vector<int> givens_;  // cell, value pairs
-    std::array<State, 82> states_{};
+    std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
 };
 
 }  // namespace rastrix::counting

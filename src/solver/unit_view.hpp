@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 
+#include "board/bits.hpp"
 #include "board/board.hpp"
+#include "board/indexing.hpp"
 
 namespace rastrix {
 
@@ -22,15 +24,15 @@ public:
         for (int k = 0; k < size; ++k) take(k, cellAt(k).Cand);
     }
 
-    std::uint32_t holding(int v) const { return holding_[static_cast<std::size_t>(v)]; }
-    std::uint32_t only(int v) const { return only_[static_cast<std::size_t>(v)]; }
+    std::uint32_t holding(int v) const { return at(holding_, v); }
+    std::uint32_t only(int v) const { return at(only_, v); }
 
     // The k-th cell now holds `cand` (read back after a placement changed it).
     void update(int k, Mask cand) {
         const std::uint32_t bit = std::uint32_t{1} << k;
         for (int v = 0; v < size_; ++v) {
-            holding_[static_cast<std::size_t>(v)] &= ~bit;
-            only_[static_cast<std::size_t>(v)] &= ~bit;
+            at(holding_, v) &= ~bit;
+            at(only_, v) &= ~bit;
         }
         take(k, cand);
     }
@@ -38,11 +40,10 @@ public:
 private:
     void take(int k, Mask cand) {
         const std::uint32_t bit = std::uint32_t{1} << k;
-        const bool one = cand != 0 && (cand & (cand - 1)) == 0;
-        for (cand &= fullMask(MaxVal); cand != 0; cand &= cand - 1) {
-            const std::size_t v = static_cast<std::size_t>(lowestValue(cand));
-            holding_[v] |= bit;
-            if (one) only_[v] |= bit;
+        const bool one = isSingle(cand);
+        for (int v : valuesOf(cand & fullMask(MaxVal))) {
+            at(holding_, v) |= bit;
+            if (one) at(only_, v) |= bit;
         }
     }
 

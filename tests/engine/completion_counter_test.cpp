@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 #include "board_fixtures.hpp"
@@ -33,7 +34,7 @@ TEST(CompletionCounter, CountsLikeAPlainSearch) {
         counter.load(b);
         const int expected = literal::countCompletions(b, 3);
         std::vector<Grid> found;
-        ASSERT_EQ(counter.count(3, BranchOrder::MostConstrained, -1, -1, &found), expected) << "round " << round;
+        ASSERT_EQ(counter.count({.limit = 3, .found = &found}).completions, expected) << "round " << round;
         ASSERT_EQ(static_cast<int>(found.size()), expected);
         for (const Grid& g : found) {
             Board filled = b;
@@ -43,7 +44,7 @@ TEST(CompletionCounter, CountsLikeAPlainSearch) {
             ASSERT_EQ(literal::countCompletions(filled, 2), 1) << "round " << round;
         }
         found.clear();
-        ASSERT_EQ(counter.count(1, BranchOrder::RowOrder, -1, -1, &found), expected > 0 ? 1 : 0);
+        ASSERT_EQ(counter.count({.limit = 1, .order = BranchOrder::RowOrder, .found = &found}).completions, expected > 0 ? 1 : 0);
         Board first = b;
         if (literal::completeInRowOrder(first)) {
             ASSERT_EQ(found.front(), gridOf(first)) << "round " << round;
@@ -64,7 +65,39 @@ TEST(CompletionCounter, CountsWithOneCellFixed) {
         Board fixed = b;
         fixed.SetValue(x, y, v);
         const int expected = fixed.Arr[x][y].Value == v ? literal::countCompletions(fixed, 2) : 0;
-        ASSERT_EQ(counter.count(2, BranchOrder::MostConstrained, y * 9 + x, v), expected) << "round " << round;
+        ASSERT_EQ(counter.count({.limit = 2, .cell = y * 9 + x, .value = v}).completions, expected) << "round " << round;
+    }
+}
+
+// A count cut short says why, apart from the completions it found: the branching budget ran out,
+// or the caller cancelled. Empty boards have far more completions than either lets it find.
+TEST(CompletionCounter, TellsASpentBudgetAndACancelApartFromACount) {
+    constexpr int kMany = 1'000'000;
+    for (const char* kind : {"sudoku", "tetradoku"}) {
+        Board empty;
+        empty.ClrArray(kind);
+        CompletionCounter counter;
+        counter.load(empty);
+
+        const CountResult full = counter.count({.limit = 5});
+        EXPECT_TRUE(full.exact()) << kind;
+        EXPECT_EQ(full.completions, 5) << kind;
+
+        const CountResult spent = counter.count({.limit = kMany, .budget = 50});
+        EXPECT_TRUE(spent.budgetSpent) << kind;
+        EXPECT_FALSE(spent.cancelled) << kind;
+        EXPECT_FALSE(spent.exact()) << kind;
+        EXPECT_LT(spent.completions, kMany) << kind;
+
+        const std::atomic<bool> cancel{true};
+        const CountResult stopped = counter.count({.limit = kMany, .cancel = &cancel});
+        EXPECT_TRUE(stopped.cancelled) << kind;
+        EXPECT_FALSE(stopped.budgetSpent) << kind;
+        EXPECT_FALSE(stopped.exact()) << kind;
+        EXPECT_LT(stopped.completions, kMany) << kind;
+
+        // What was cut short leaves nothing behind for the next request.
+        EXPECT_EQ(counter.count({.limit = 5}).completions, 5) << kind;
     }
 }
 

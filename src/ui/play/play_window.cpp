@@ -142,12 +142,11 @@ void PlayWindow::startSolutionSearch() {
     std::atomic<bool>* cancel = &search->cancel;
     search->thread = QThread::create([this, givens, cancel, generation] {
         std::vector<Grid> completions;
-        CompletionCounter counter(cancel);
         if (!givens.contradiction()) {
+            CompletionCounter counter;
             counter.load(givens);
-            counter.count(2, BranchOrder::MostConstrained, -1, -1, &completions);
+            if (counter.count({.limit = 2, .cancel = cancel, .found = &completions}).cancelled) return;
         }
-        if (counter.cancelled()) return;
         QMetaObject::invokeMethod(
             this, [this, generation, completions] { solutionFound(generation, completions); },
             Qt::QueuedConnection);
