@@ -36,7 +36,7 @@ public:
     Glyphs(Kind kind, int pixelSize, bool bold) {
         font_.setPixelSize(std::max(1, pixelSize));
         font_.setBold(bold);
-        for (int v = 0; v <= MaxVal; ++v) {
+        for (int v = 0; v < facts(kind).edge; ++v) {
             at(texts_, v).setText(QString(QLatin1Char(valueChar(kind, v))));
             at(texts_, v).setTextFormat(Qt::PlainText);
             at(texts_, v).setPerformanceHint(QStaticText::AggressiveCaching);
