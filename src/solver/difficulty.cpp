@@ -18,18 +18,20 @@ Rating ratePuzzle(const Board& position) {
     Board b = position;
     b.placementObserver = nullptr;
     Rating rating{Difficulty::Easy, 0, 0, 0};
-    for (int iteration = 1;; ++iteration) {
-        bool laterStage = false;
-        loopIteration(b, [&](LoopStage stage, LoopPass pass) {
+    bool laterStage = false;  // the iteration under way ran a pass of a later stage
+    runLoop(
+        b,
+        [&](LoopStage stage, LoopPass pass) {
             laterStage |= stage != LoopStage::Singles;
             runLoopPass(b, pass);
+        },
+        [&](bool) {
+            if (b.ValueChanged) {
+                ++rating.iterations;
+                if (laterStage) ++rating.laterStages;
+            }
+            laterStage = false;
         });
-        if (b.ValueChanged) {
-            ++rating.iterations;
-            if (laterStage) ++rating.laterStages;
-        }
-        if (iteration >= kMaxLoopIterations || !b.ValueChanged) break;
-    }
     rating.cellsLeft = b.KV;
     if (b.KV > 0) rating.difficulty = Difficulty::SearchOnly;
     else if (rating.laterStages == 0) rating.difficulty = Difficulty::Easy;

@@ -8,18 +8,15 @@ namespace rastrix {
 
 namespace {
 
-// One iteration's passes; returns true when the iteration placed nothing and found the
-// board unfinished, the only moment a dead end is worth testing.
-bool runIteration(Board& b) {
-    return loopIteration(b, [&b](LoopStage, LoopPass pass) { runLoopPass(b, pass); });
-}
-
+// The loop with every pass run as it is; onStall runs after an iteration that placed nothing
+// and found the board unfinished, the only moment a dead end is worth testing.
 template <class OnStall>
 void solveLoop(Board& b, OnStall onStall) {
-    for (int iteration = 1;; ++iteration) {
-        if (runIteration(b)) onStall();
-        if (iteration >= kMaxLoopIterations || !b.ValueChanged) return;
-    }
+    runLoop(
+        b, [&b](LoopStage, LoopPass pass) { runLoopPass(b, pass); },
+        [&](bool stalled) {
+            if (stalled) onStall();
+        });
 }
 
 }  // namespace

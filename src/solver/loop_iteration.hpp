@@ -49,4 +49,15 @@ bool loopIteration(Board& b, RunPass&& run) {
     return !b.ValueChanged;
 }
 
+// The whole loop: iterations until one places nothing or kMaxLoopIterations have run. Each
+// iteration runs its passes through run, as loopIteration does; afterwards done(stalled) sees
+// it, stalled being loopIteration's result and b.ValueChanged telling whether it placed values.
+template <class RunPass, class IterationDone>
+void runLoop(Board& b, RunPass&& run, IterationDone&& done) {
+    for (int iteration = 1;; ++iteration) {
+        done(loopIteration(b, run));
+        if (iteration >= kMaxLoopIterations || !b.ValueChanged) return;
+    }
+}
+
 }  // namespace rastrix
