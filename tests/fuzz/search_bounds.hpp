@@ -1,10 +1,11 @@
 #pragma once
 // How many empty cells a position may have before a fuzz target leaves it unsearched. The
 // search's cost grows steeply with empty cells on positions with many completions, and a fuzzer
-// learns little from one slow input where it could run hundreds of quick ones. Measured under
-// the fuzzing build (address and undefined-behaviour sanitizers) with fuzz_search: 9 x 9 with 30
-// empty cells and 16 x 16 with 40 keep the average input under 1 ms and let the plain search
-// settle about four in five of them; with 40 and 70 an input took about 7 ms.
+// learns little from one slow input where it could run hundreds of quick ones. Measured with
+// fuzz_search under the fuzzing build (address and undefined-behaviour sanitizers), 30 s runs on
+// a machine shared with two builds: bounds of 40 (9 x 9) and 70 (16 x 16), the plain search
+// allowed 100 trials, gave 265 inputs per second; 30 and 40, 40 trials and the plain search built
+// without coverage feedback gave 636, the plain search still settling four in five positions.
 
 #include "board/kinds.hpp"
 
