@@ -1,13 +1,16 @@
-// Any sequence of placements (in range or not), candidate narrowing, technique passes and the
-// solving loop and the search, on any kind with the diagonal rule on or off. After every step
+// Any sequence of placements (in range or not), filling from a full grid, candidate narrowing,
+// technique passes and the solving loop and the search, on any kind with the diagonal rule on or off. After every step
 // the board model's invariants hold; a search leaves the board full and valid or as it was.
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "board/board.hpp"
+#include "board/indexing.hpp"
 #include "engine/board_invariants.hpp"
 #include "fuzz_check.hpp"
+#include "search_bounds.hpp"
 #include "board/grid_check.hpp"
 #include "engine/board_fixtures.hpp"
 #include "solver/backtrack.hpp"
@@ -41,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DebugList debug;
     while (!in.empty()) {
         const int n = b.size();
-        switch (in.next() % 10) {
+        switch (in.next() % 11) {
             case 0: {
                 const int x = in.nextSigned(), y = in.nextSigned(), z = in.nextSigned();
                 b.SetValue(x, y, z);
@@ -64,12 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 7: FastAutoSolve(b, {false, 1}, debug); break;
             case 8: b.ClrArray(at(kKinds, in.next() % 3).kind); break;
             case 9: {
-                // A search on a sparse 16 x 16 or 25 x 25 board can take seconds, longer than a
-                // fuzzing run allows per input: those kinds only once most cells are filled.
-                if (b.KV == 0 || (!b.Tridoku() && !(b.Tetradoku() && b.KV <= 96))) break;
+                if (b.KV == 0 || b.KV > fuzz::maxSearchedEmpty(b.kind())) break;
                 const Board before = b;
                 fuzz::require(Backtrack(b), "not cancelled");
                 fuzz::require(b.KV > 0 ? test::sameState(b, before) : isSolvedGrid(b), "full and valid, or as it was");
+                break;
+            }
+            case 10: {
+                // Fills the board from a full grid (the pattern grid, values shifted) but for a
+                // chosen number of cells, so that searches have dense positions to work on.
+                const int shift = in.next() % n, open = in.next() % (fuzz::maxSearchedEmpty(b.kind()) + 1);
+                const int step = in.next() | 1;
+                std::vector<bool> keepOpen(toSize(n * n), false);
+                for (int k = 0, c = 0; k < open; ++k, c = (c + step) % (n * n)) at(keepOpen, c) = true;
+                for (int y = 0; y < n; ++y)
+                    for (int x = 0; x < n; ++x)
+                        if (!at(keepOpen, y * n + x)) b.SetValue(x, y, (x + b.BW * (y % b.BW) + y / b.BW + shift) % n);
                 break;
             }
         }

@@ -4,15 +4,19 @@
 # build/fuzz/findings/<target>/ to be added to tests/fuzz/corpus/<target>/ as a regression case.
 #   tests/fuzz/run.sh          # 30 s per target, as CI does
 #   tests/fuzz/run.sh 3600     # an hour per target
+#   tests/fuzz/run.sh 1200 engine search   # only the named targets
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-30}
+shift $(($# > 0 ? 1 : 0))
+targets=("$@")
+(( ${#targets[@]} )) || targets=(file_open list_choice engine search)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 status=0
-for target in file_open list_choice engine search; do
+for target in "${targets[@]}"; do
   work=build/fuzz/findings/$target
   rm -rf "$work" && mkdir -p "$work/corpus"
   cp tests/fuzz/corpus/$target/* "$work/corpus/"
