@@ -213,7 +213,7 @@ void ListRun::post(std::size_t chunk, std::unique_ptr<ChunkResult> result) {
 
 void ListRun::merge(ChunkResult& result, const Chunk& chunk) {
     for (auto& [lineIndex, line] : result.lines)
-        if (lineIndex < count(state_.solved)) at(state_.solved, lineIndex) = std::move(line);
+        if (lineIndex < count(state_.solved)) state_.solved.replace(toSize(lineIndex), line);
     state_.debug.insert(state_.debug.end(), std::make_move_iterator(result.messages.begin()),
                         std::make_move_iterator(result.messages.end()));
     for (const auto& [puzzle, board] : result.boards) overlaySquare(state_.board, board);

@@ -26,11 +26,11 @@ namespace {
 // next column, anything else is skipped. Rows beyond the board's last are not read. Calls
 // onValue(x, y, v) for every value character; stops when it returns false. Returns false at
 // the first row with more cells than the board has columns.
-template <typename OnValue>
-bool walkDrawnRows(Kind kind, int lv, const std::vector<std::string>& lines, std::size_t first, OnValue onValue) {
+template <typename Lines, typename OnValue>
+bool walkDrawnRows(Kind kind, int lv, const Lines& lines, std::size_t first, OnValue onValue) {
     int y = -1;
     for (std::size_t i = first; i < lines.size() && y < lv; ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (!line.empty() && line.front() == '-') continue;
         ++y;
         int x = -1;
@@ -53,7 +53,7 @@ bool placeGiven(Board& b, int x, int y, int v) {
 
 }  // namespace
 
-SingleRead LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList& debug) {
+SingleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) {
     const Kind kind = b.kind();
     bool refused = false;
     const bool fits = walkDrawnRows(kind, b.LV, lines, 1, [&](int x, int y, int v) {

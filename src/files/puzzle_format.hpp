@@ -18,6 +18,7 @@
 
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
+#include "files/text_lines.hpp"
 
 namespace rastrix {
 
@@ -41,7 +42,7 @@ enum class SingleRead { Read, RowTooLong, Rejected };
 // to debug; the givens read before it stay. A given that the board refuses (its row, column or
 // block already holds the value) rejects the puzzle: the board is reset for its kind and
 // "LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1" is added.
-SingleRead LoadSinglePuzzle(Board& board, const std::vector<std::string>& lines, DebugList& debug);
+SingleRead LoadSinglePuzzle(Board& board, const TextLines& lines, DebugList& debug);
 
 // The board view as a puzzle line of the kind: the values it shows, "|" for every other cell.
 std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view);

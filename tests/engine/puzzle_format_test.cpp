@@ -105,7 +105,7 @@ TEST(LoadSinglePuzzle, KeepsTheDiagonalRule) {
     b.Diagonale = true;
     b.ClrArray("sudoku");
     DebugList debug;
-    LoadSinglePuzzle(b, {"sudoku", "1"}, debug);
+    LoadSinglePuzzle(b, std::vector<std::string>{"sudoku", "1"}, debug);
     EXPECT_TRUE(b.Diagonale);
 }
 
