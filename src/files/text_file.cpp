@@ -173,10 +173,9 @@ constexpr std::size_t kReadPiece = std::size_t{8} << 20;
 
 enum class ReadOutcome { Read, Changed, Cancelled, Failed };
 
-bool sameFileState(const struct stat& a, const struct stat& b) {
-    return a.st_ino == b.st_ino && a.st_dev == b.st_dev && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+// The content's size and time of change; removing or renaming the file changes neither.
+bool sameContentState(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 // Reads the whole of fd into text. A regular file is read into a buffer of its size; whether
@@ -201,12 +200,14 @@ ReadOutcome readAll(int fd, const struct stat& before, TextBuffer& text, ReadCon
         if (n == 0) break;
         buffer.setSize(size + toSize(n));
         if (control != nullptr) control->bytesRead = static_cast<long long>(buffer.size());
+        // A file that grows while it is read need not be read to its end.
+        if (regular && before.st_size > 0 && buffer.size() > toSize(before.st_size)) return ReadOutcome::Changed;
     }
     if (regular) {
         struct stat after {};
         if (::fstat(fd, &after) != 0) return ReadOutcome::Failed;
         const bool sizeAsStated = before.st_size == 0 || buffer.size() == toSize(before.st_size);
-        if (!sameFileState(before, after) || !sizeAsStated) return ReadOutcome::Changed;
+        if (!sameContentState(before, after) || !sizeAsStated) return ReadOutcome::Changed;
     }
     text = std::move(buffer);
     return ReadOutcome::Read;
