@@ -37,7 +37,8 @@ void Session::openLines(TextLines lines, const std::string& name) {
     index_ = PuzzleIndex(PuzzleList);
 
     const std::string_view first = PuzzleList.empty() ? std::string_view() : PuzzleList.front();
-    if (!first.empty() && board.ClrArray(asciiLower(first))) {
+    if (const std::optional<Kind> kind = kindOfKindLine(first)) {
+        board.ClrArray(*kind);
         lastOpened_ = OpenedFile::SinglePuzzle;
         // A puzzle's diagonal rule comes with it; a single-puzzle text has none.
         board.Diagonale = false;

@@ -1,5 +1,7 @@
 #include "files/puzzle_format.hpp"
 
+#include <algorithm>
+
 #include "board/value_chars.hpp"
 
 namespace rastrix {
@@ -12,6 +14,13 @@ std::string asciiLower(std::string_view text) {
 }
 
 bool isHeaderLine(std::string_view line) { return !line.empty() && line.front() == '['; }
+
+std::optional<Kind> kindOfKindLine(std::string_view line) {
+    std::size_t longest = 0;
+    for (const KindFacts& k : kKinds) longest = std::max({longest, k.name.size(), k.alias.size()});
+    if (line.size() > longest) return std::nullopt;
+    return kindNamed(asciiLower(line));
+}
 
 HeaderEffect headerEffect(std::string_view line) {
     if (line == "[Diagonale=false]") return {{}, false};

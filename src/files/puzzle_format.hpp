@@ -27,6 +27,10 @@ std::string asciiLower(std::string_view text);
 
 bool isHeaderLine(std::string_view line);
 
+// The kind a single-puzzle text's kind line names, in any letter case, or nothing. A long line
+// (a file of one huge line) is not copied to find that out.
+std::optional<Kind> kindOfKindLine(std::string_view line);
+
 // What a header line sets: the kind ("[Matrix=9x9]", "[Matrix=16x16]", "[Matrix=25x25]") or
 // the diagonal rule ("[Diagonale=false]", "[Diagonale=true]"); any other line sets nothing.
 struct HeaderEffect {
