@@ -146,6 +146,7 @@ const std::string_view TextLines::operator[](std::size_t i) const {
     const std::uint64_t bound = shared_->bounds[i];
     const std::size_t first = bound & kOffsetMask;
     const std::size_t end = (shared_->bounds[i + 1] & kOffsetMask) - (bound >> kEndShift);
+    if (end == first) return {};  // also for a text of no bytes, which has no buffer
     return {bytes() + first, end - first};
 }
 
