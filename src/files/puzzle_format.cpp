@@ -1,6 +1,7 @@
 #include "files/puzzle_format.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "board/value_chars.hpp"
 
@@ -98,6 +99,26 @@ bool placePuzzleLine(Board& b, std::string_view line) {
     for (int k = 0; k < count(line); ++k)
         if (const auto v = charValue(kind, at(line, k))) allPlaced &= placeGiven(b, k % n, k / n, *v);
     return allPlaced;
+}
+
+bool givesAValueTwice(Kind kind, std::string_view line) {
+    const KindFacts& k = facts(kind);
+    std::array<Mask, MaxVal + 1> rows{};
+    std::array<Mask, MaxVal + 1> columns{};
+    std::array<Mask, MaxVal + 1> blocks{};
+    for (int i = 0; i < count(line); ++i) {
+        const std::optional<int> v = charValue(kind, at(line, i));
+        if (!v) continue;
+        const int x = i % k.edge;
+        const int y = i / k.edge;
+        const int b = (y / k.blockEdge) * k.blockEdge + x / k.blockEdge;
+        const Mask bit = bitOf(*v);
+        if (((at(rows, y) | at(columns, x) | at(blocks, b)) & bit) != 0) return true;
+        at(rows, y) |= bit;
+        at(columns, x) |= bit;
+        at(blocks, b) |= bit;
+    }
+    return false;
 }
 
 bool keepsGivens(const Board& b, std::string_view line) {

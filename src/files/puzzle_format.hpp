@@ -55,6 +55,10 @@ std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view);
 // when the board refused a given: the givens it took stay.
 bool placePuzzleLine(Board& board, std::string_view line);
 
+// True when the givens of a puzzle line of the kind's length repeat a value in a row, column or
+// block: exactly when placePuzzleLine on a board just reset for the kind refuses one of them.
+bool givesAValueTwice(Kind kind, std::string_view line);
+
 // True when every given of the puzzle line stands on the board with its value.
 bool keepsGivens(const Board& board, std::string_view line);
 
