@@ -94,19 +94,23 @@ ListRun::ListRun(const ListSolveJob& job, ListSolveState& state) : job_(job), st
 Kind ListRun::kindInForce(const HeaderState& headers) const { return headers.kind.value_or(start_.kind()); }
 
 // The loader sets the number field only for a line it accepts. Whether it accepts a line
-// depends on the line and the headers in front of it; a line without a kind header in front is
-// checked only for its length, against the kind in force, which is the starting board's. So a
-// scratch board that takes the puzzles in turn knows every answer before solving.
+// depends on the line and the headers in front of it: its length must fit the kind in force
+// (the starting board's for a line without a kind header in front), and behind a kind header
+// its givens must not repeat a value in a row, column or block. So every answer is known
+// before solving, without laying the puzzles on a board.
 void ListRun::planPuzzleNumbers() {
     puzzleNrs_.resize(toSize(std::max(job_.count, 0)));
     int nr = state_.puzzleNr;
-    auto scratch = std::make_unique<Board>(start_);
-    DebugList unused;
-    for (int a = 1; a <= job_.count; ++a) {
-        if (loadListPuzzle(*scratch, job_.lines, job_.index, a, unused).placed) nr = a;
-        unused.clear();
+    for (int a = 1; a <= job_.count && a <= job_.index.count(); ++a) {
+        const PuzzleEntry puzzle = job_.index.puzzle(a);
+        const Kind kind = kindInForce(puzzle.headers);
+        const std::string_view line = at(job_.lines, puzzle.lineIndex);
+        const bool accepted = count(line) == facts(kind).lineLength() &&
+                              !(puzzle.headers.kind && givesAValueTwice(kind, line));
+        if (accepted) nr = a;
         at(puzzleNrs_, a - 1) = nr;
     }
+    for (int a = job_.index.count() + 1; a <= job_.count; ++a) at(puzzleNrs_, a - 1) = nr;
 }
 
 // The first chunk holds at least every puzzle without a kind header in front, which build on
@@ -213,7 +217,7 @@ void ListRun::post(std::size_t chunk, std::unique_ptr<ChunkResult> result) {
 
 void ListRun::merge(ChunkResult& result, const Chunk& chunk) {
     for (auto& [lineIndex, line] : result.lines)
-        if (lineIndex < count(state_.solved)) at(state_.solved, lineIndex) = std::move(line);
+        if (lineIndex < count(state_.solved)) state_.solved.replace(toSize(lineIndex), line);
     state_.debug.insert(state_.debug.end(), std::make_move_iterator(result.messages.begin()),
                         std::make_move_iterator(result.messages.end()));
     for (const auto& [puzzle, board] : result.boards) overlaySquare(state_.board, board);

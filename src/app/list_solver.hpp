@@ -14,12 +14,13 @@
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
 #include "files/puzzle_index.hpp"
+#include "files/text_lines.hpp"
 #include "app/autosolve_control.hpp"
 
 namespace rastrix {
 
 struct ListSolveJob {
-    const std::vector<std::string>& lines;  // the list's lines
+    const TextLines& lines;                 // the list's lines
     const PuzzleIndex& index;               // its puzzles
     int count;                              // puzzles 1 .. count are solved
     bool backtrack;                         // run the search when logic leaves empty cells
@@ -31,7 +32,7 @@ struct ListSolveJob {
 // What the list run left, in list order up to the last puzzle finished before a cancel.
 struct ListSolveState {
     Board& board;                     // in: the board on hand; out: as the last finished puzzle left it
-    std::vector<std::string>& solved; // solution lines stored at their puzzles' line indices
+    TextLines& solved;                // solution lines stored at their puzzles' line indices
     DebugList& debug;                 // messages appended
     int& puzzleNr;                    // the puzzle number field's value
     bool& puzzleRejected;             // the loader rejected the puzzle left on the board

@@ -24,20 +24,21 @@ FileError Session::MenuDateiLadenClick(const std::optional<std::string>& chosen)
         btn_ShowArrayClick();
         return std::nullopt;
     }
-    std::vector<std::string> lines;
+    TextLines lines;
     std::string error;
     if (!readLines(*chosen, lines, error)) return error;
     openLines(std::move(lines), *chosen);
     return std::nullopt;
 }
 
-void Session::openLines(std::vector<std::string> lines, const std::string& name) {
+void Session::openLines(TextLines lines, const std::string& name) {
     PuzzleList = std::move(lines);
     Filename = name;
     index_ = PuzzleIndex(PuzzleList);
 
-    const std::string first = PuzzleList.empty() ? std::string() : PuzzleList.front();
-    if (!first.empty() && board.ClrArray(asciiLower(first))) {
+    const std::string_view first = PuzzleList.empty() ? std::string_view() : PuzzleList.front();
+    if (const std::optional<Kind> kind = kindOfKindLine(first)) {
+        board.ClrArray(*kind);
         lastOpened_ = OpenedFile::SinglePuzzle;
         // A puzzle's diagonal rule comes with it; a single-puzzle text has none.
         board.Diagonale = false;

@@ -10,6 +10,7 @@
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
 #include "files/puzzle_index.hpp"
+#include "files/text_lines.hpp"
 #include "app/autosolve_control.hpp"
 
 namespace rastrix {
@@ -41,8 +42,10 @@ struct PuzzleNumberField {
 class Session {
 public:
     Board board;
-    std::vector<std::string> PuzzleList;
-    std::vector<std::string> SolvedList;
+    // The lines of the file opened last, and the copy of the list opened last into which
+    // solutions are written; the two share the text until a solution is stored.
+    TextLines PuzzleList;
+    TextLines SolvedList;
     std::string Filename;
     DebugList ListBox1;
     std::vector<std::string> Memo1;  // the board view as last drawn
@@ -76,7 +79,7 @@ public:
     FileError MenuDateiLadenClick(const std::optional<std::string>& chosen);
     // What "&Laden" does once the file's lines are read; also for lines from another source
     // (standard input), with name standing for the file's name.
-    void openLines(std::vector<std::string> lines, const std::string& name);
+    void openLines(TextLines lines, const std::string& name);
 
     // Applies the headers in front of puzzle PNr, resets the board for its kind and places its
     // givens. Returns the index of its line in PuzzleList, or -1 when the list has no puzzle PNr.

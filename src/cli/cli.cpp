@@ -340,7 +340,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     // A list from standard input: its solution list goes to standard output instead of a file.
     const bool listFromInput = inv.command == "solve" && file == "-";
     if (listFromInput) {
-        session.openLines(splitLines(std::string(std::istreambuf_iterator<char>(in), {})), file);
+        session.openLines(TextLines::split(std::string(std::istreambuf_iterator<char>(in), {})), file);
         if (session.lastOpened() != OpenedFile::PuzzleList) {
             printLines(err, session.ListBox1);
             err << "Die Standardeingabe enthält keine Rätselliste.\n";

@@ -10,7 +10,7 @@ const HeaderState& headersInFront(const PuzzleIndex& index, int number) {
     return number <= index.count() ? index.puzzle(number).headers : index.headersAtEnd();
 }
 
-ListPuzzleLoad loadListPuzzle(Board& board, const std::vector<std::string>& lines, const PuzzleIndex& index, int number,
+ListPuzzleLoad loadListPuzzle(Board& board, const TextLines& lines, const PuzzleIndex& index, int number,
                               DebugList& debug) {
     const HeaderState& headers = headersInFront(index, number);
     board.Diagonale = headers.diagonal.value_or(false);

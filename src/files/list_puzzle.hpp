@@ -25,7 +25,7 @@ struct ListPuzzleLoad {
 // A missing puzzle, a line of the wrong length, or, behind a kind header, a line that gives a
 // value twice in a row, column or block adds "LoadPuzzleFromList: Falsche Vorgaben für
 // Rätsel #" and the number to debug and places nothing.
-ListPuzzleLoad loadListPuzzle(Board& board, const std::vector<std::string>& lines, const PuzzleIndex& index, int number,
+ListPuzzleLoad loadListPuzzle(Board& board, const TextLines& lines, const PuzzleIndex& index, int number,
                               DebugList& debug);
 
 }  // namespace rastrix

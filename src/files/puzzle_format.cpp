@@ -1,5 +1,8 @@
 #include "files/puzzle_format.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "board/value_chars.hpp"
 
 namespace rastrix {
@@ -12,6 +15,13 @@ std::string asciiLower(std::string_view text) {
 }
 
 bool isHeaderLine(std::string_view line) { return !line.empty() && line.front() == '['; }
+
+std::optional<Kind> kindOfKindLine(std::string_view line) {
+    std::size_t longest = 0;
+    for (const KindFacts& k : kKinds) longest = std::max({longest, k.name.size(), k.alias.size()});
+    if (line.size() > longest) return std::nullopt;
+    return kindNamed(asciiLower(line));
+}
 
 HeaderEffect headerEffect(std::string_view line) {
     if (line == "[Diagonale=false]") return {{}, false};
@@ -26,11 +36,11 @@ namespace {
 // next column, anything else is skipped. Rows beyond the board's last are not read. Calls
 // onValue(x, y, v) for every value character; stops when it returns false. Returns false at
 // the first row with more cells than the board has columns.
-template <typename OnValue>
-bool walkDrawnRows(Kind kind, int lv, const std::vector<std::string>& lines, std::size_t first, OnValue onValue) {
+template <typename Lines, typename OnValue>
+bool walkDrawnRows(Kind kind, int lv, const Lines& lines, std::size_t first, OnValue onValue) {
     int y = -1;
     for (std::size_t i = first; i < lines.size() && y < lv; ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (!line.empty() && line.front() == '-') continue;
         ++y;
         int x = -1;
@@ -53,7 +63,7 @@ bool placeGiven(Board& b, int x, int y, int v) {
 
 }  // namespace
 
-SingleRead LoadSinglePuzzle(Board& b, const std::vector<std::string>& lines, DebugList& debug) {
+SingleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) {
     const Kind kind = b.kind();
     bool refused = false;
     const bool fits = walkDrawnRows(kind, b.LV, lines, 1, [&](int x, int y, int v) {
@@ -89,6 +99,26 @@ bool placePuzzleLine(Board& b, std::string_view line) {
     for (int k = 0; k < count(line); ++k)
         if (const auto v = charValue(kind, at(line, k))) allPlaced &= placeGiven(b, k % n, k / n, *v);
     return allPlaced;
+}
+
+bool givesAValueTwice(Kind kind, std::string_view line) {
+    const KindFacts& k = facts(kind);
+    std::array<Mask, MaxVal + 1> rows{};
+    std::array<Mask, MaxVal + 1> columns{};
+    std::array<Mask, MaxVal + 1> blocks{};
+    for (int i = 0; i < count(line); ++i) {
+        const std::optional<int> v = charValue(kind, at(line, i));
+        if (!v) continue;
+        const int x = i % k.edge;
+        const int y = i / k.edge;
+        const int b = (y / k.blockEdge) * k.blockEdge + x / k.blockEdge;
+        const Mask bit = bitOf(*v);
+        if (((at(rows, y) | at(columns, x) | at(blocks, b)) & bit) != 0) return true;
+        at(rows, y) |= bit;
+        at(columns, x) |= bit;
+        at(blocks, b) |= bit;
+    }
+    return false;
 }
 
 bool keepsGivens(const Board& b, std::string_view line) {

@@ -18,6 +18,7 @@
 
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
+#include "files/text_lines.hpp"
 
 namespace rastrix {
 
@@ -25,6 +26,10 @@ namespace rastrix {
 std::string asciiLower(std::string_view text);
 
 bool isHeaderLine(std::string_view line);
+
+// The kind a single-puzzle text's kind line names, in any letter case, or nothing. A long line
+// (a file of one huge line) is not copied to find that out.
+std::optional<Kind> kindOfKindLine(std::string_view line);
 
 // What a header line sets: the kind ("[Matrix=9x9]", "[Matrix=16x16]", "[Matrix=25x25]") or
 // the diagonal rule ("[Diagonale=false]", "[Diagonale=true]"); any other line sets nothing.
@@ -41,7 +46,7 @@ enum class SingleRead { Read, RowTooLong, Rejected };
 // to debug; the givens read before it stay. A given that the board refuses (its row, column or
 // block already holds the value) rejects the puzzle: the board is reset for its kind and
 // "LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1" is added.
-SingleRead LoadSinglePuzzle(Board& board, const std::vector<std::string>& lines, DebugList& debug);
+SingleRead LoadSinglePuzzle(Board& board, const TextLines& lines, DebugList& debug);
 
 // The board view as a puzzle line of the kind: the values it shows, "|" for every other cell.
 std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view);
@@ -49,6 +54,10 @@ std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view);
 // Places the givens of a puzzle line of the right length, cell k at (k mod N, k div N). False
 // when the board refused a given: the givens it took stay.
 bool placePuzzleLine(Board& board, std::string_view line);
+
+// True when the givens of a puzzle line of the kind's length repeat a value in a row, column or
+// block: exactly when placePuzzleLine on a board just reset for the kind refuses one of them.
+bool givesAValueTwice(Kind kind, std::string_view line);
 
 // True when every given of the puzzle line stands on the board with its value.
 bool keepsGivens(const Board& board, std::string_view line);

@@ -1,6 +1,8 @@
 #pragma once
 // Where each puzzle of a list stands and which headers are in force in front of it, found in
-// one pass over the lines, so that taking puzzle n does not rescan the list.
+// one pass over the lines, so that taking puzzle n does not rescan the list. Puzzle lines that
+// follow one another share one entry, so a long list costs a few bytes per header line, not
+// per puzzle.
 
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "board/kinds.hpp"
+#include "files/text_lines.hpp"
 
 namespace rastrix {
 
@@ -17,23 +20,30 @@ struct HeaderState {
 };
 
 struct PuzzleEntry {
-    int lineIndex;        // index of the puzzle's line in the list
-    HeaderState headers;  // the headers in front of that line
+    int lineIndex;                // index of the puzzle's line in the list
+    const HeaderState& headers;  // the headers in front of that line
 };
 
 class PuzzleIndex {
 public:
     PuzzleIndex() = default;
-    explicit PuzzleIndex(const std::vector<std::string>& lines);
+    explicit PuzzleIndex(const TextLines& lines);
 
-    int count() const { return rastrix::count(entries_); }
+    int count() const { return count_; }
     // Puzzle number n, 1 .. count().
-    const PuzzleEntry& puzzle(int n) const { return at(entries_, n - 1); }
+    PuzzleEntry puzzle(int n) const;
     // The headers in force after the last line.
     const HeaderState& headersAtEnd() const { return atEnd_; }
 
 private:
-    std::vector<PuzzleEntry> entries_;
+    // Puzzle lines one after the other, behind the same headers.
+    struct Run {
+        int firstNumber;  // the number of its first puzzle
+        int firstLine;    // the index of its first line
+        HeaderState headers;
+    };
+    std::vector<Run> runs_;
+    int count_ = 0;
     HeaderState atEnd_;
 };
 

@@ -9,59 +9,14 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "board/indexing.hpp"
 
 namespace rastrix {
 
 namespace {
-
-// Collects lines from text that arrives in pieces; a CR at the end of one piece may be the
-// first half of a CR LF that ends in the next.
-class LineSplitter {
-public:
-    explicit LineSplitter(std::vector<std::string>& out) : out_(out) {}
-
-    void feed(std::string_view text) {
-        std::size_t start = 0;
-        if (afterCr_ && !text.empty() && text[0] == '\n') start = 1;
-        afterCr_ = false;
-        for (std::size_t i = start; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c != '\n' && c != '\r') continue;
-            current_.append(text.data() + start, i - start);
-            endLine();
-            if (c == '\r') {
-                if (i + 1 == text.size()) {
-                    afterCr_ = true;
-                } else if (text[i + 1] == '\n') {
-                    ++i;
-                }
-            }
-            start = i + 1;
-        }
-        if (start < text.size()) {
-            current_.append(text.data() + start, text.size() - start);
-            open_ = true;
-        }
-    }
-
-    void finish() {
-        if (open_) endLine();
-    }
-
-private:
-    void endLine() {
-        out_.push_back(std::move(current_));
-        current_.clear();
-        open_ = false;
-    }
-
-    std::vector<std::string>& out_;
-    std::string current_;
-    bool open_ = false;
-    bool afterCr_ = false;
-};
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -85,37 +40,69 @@ private:
 };
 
 std::atomic<long long> writeFaultAfter{-1};
+std::function<void()> afterRead;
 
-bool writeAll(int fd, const std::string& data) {
-    const long long faultAfter = writeFaultAfter.load();
-    std::size_t end = data.size();
-    if (faultAfter >= 0 && static_cast<unsigned long long>(faultAfter) < end) end = toSize(faultAfter);
-    std::size_t done = 0;
-    while (done < data.size()) {
-        if (done == end) {
-            errno = EIO;
-            return false;
-        }
-        const ssize_t n = ::write(fd, data.data() + done, end - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += toSize(n);
-    }
-    return true;
-}
+// Collects what a file receives and writes it in large pieces; the test seam's limit counts
+// every byte of the file.
+class FileSink {
+public:
+    explicit FileSink(int fd) : fd_(fd), faultAfter_(writeFaultAfter.load()) { buffer_.reserve(kPiece); }
 
-std::string joinCrLf(const std::vector<std::string>& lines) {
-    std::size_t total = 0;
-    for (const auto& l : lines) total += l.size() + 2;
-    std::string data;
-    data.reserve(total);
-    for (const auto& l : lines) {
-        data += l;
-        data += "\r\n";
+    bool put(std::string_view data) {
+        if (buffer_.size() + data.size() > kPiece && !flush()) return false;
+        if (data.size() >= kPiece) return writeOut(data);
+        buffer_.append(data);
+        return true;
     }
-    return data;
+
+    bool flush() {
+        const bool ok = writeOut(buffer_);
+        buffer_.clear();
+        return ok;
+    }
+
+private:
+    // Large enough that a write costs little per byte, small beside a list's size.
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+    bool writeOut(std::string_view data) {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            std::size_t end = data.size();
+            if (faultAfter_ >= 0) {
+                const long long left = std::max(faultAfter_ - written_, 0LL);
+                if (left == 0) {
+                    errno = EIO;
+                    return false;
+                }
+                end = std::min(end, done + toSize(left));
+            }
+            const ssize_t n = ::write(fd_, data.data() + done, end - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            done += toSize(n);
+            written_ += n;
+        }
+        return true;
+    }
+
+    int fd_;
+    long long faultAfter_;
+    long long written_ = 0;
+    std::string buffer_;
+};
+
+using WriteBody = std::function<bool(FileSink&)>;
+
+template <typename Lines>
+WriteBody linesWithCrLf(const Lines& lines) {
+    return [&lines](FileSink& sink) {
+        for (const auto& line : lines)
+            if (!sink.put(line) || !sink.put("\r\n")) return false;
+        return true;
+    };
 }
 
 // The file a write really replaces: a link is followed, so the link stays a link.
@@ -141,12 +128,16 @@ bool writeFailed(const std::string& path, int err, std::string& error) {
 }
 
 // Devices and pipes cannot be replaced by a rename; they are written in place.
-bool writeInPlace(const std::string& path, const std::string& data, std::string& error) {
+bool writeInPlace(const std::string& path, const WriteBody& body, std::string& error) {
     FdGuard fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (fd.get() < 0 || !writeAll(fd.get(), data)) return writeFailed(path, errno, error);
+    if (fd.get() < 0) return writeFailed(path, errno, error);
+    FileSink sink(fd.get());
+    if (!body(sink) || !sink.flush()) return writeFailed(path, errno, error);
     if (::close(fd.release()) != 0) return writeFailed(path, errno, error);
     return true;
 }
+
+bool writeFileWith(const std::string& path, const WriteBody& body, std::string& error);
 
 }  // namespace
 
@@ -170,54 +161,123 @@ std::string fileErrorText(int err) {
     }
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    LineSplitter splitter(lines);
-    splitter.feed(text);
-    splitter.finish();
-    return lines;
+std::vector<std::string> splitLines(std::string_view text) { return TextLines::split(text).toStrings(); }
+
+namespace {
+
+// How often a file that changed while it was read is read again before that is reported.
+constexpr int kReadAttempts = 3;
+// The most one read call asks for: often enough between pieces to see a cancel request and to
+// show progress, few enough calls to cost nothing beside the copying.
+constexpr std::size_t kReadPiece = std::size_t{8} << 20;
+
+enum class ReadOutcome { Read, Changed, Cancelled, Failed };
+
+// The content's size and time of change; removing or renaming the file changes neither.
+bool sameContentState(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Reads the whole of fd into text. A regular file is read into a buffer of its size; whether
+// it stayed the same meanwhile is judged by its size and times before and after.
+ReadOutcome readAll(int fd, const struct stat& before, TextBuffer& text, ReadControl* control) {
+    const bool regular = S_ISREG(before.st_mode);
+    TextBuffer buffer(regular ? toSize(before.st_size) + 1 : std::size_t{1} << 16);
+    if (control != nullptr) {
+        control->bytesRead = 0;
+        control->bytesTotal = regular ? static_cast<long long>(before.st_size) : 0;
+    }
+    for (;;) {
+        if (control != nullptr && control->cancel.load()) return ReadOutcome::Cancelled;
+        if (buffer.size() == buffer.capacity()) buffer.grow(2 * buffer.capacity());
+        const std::size_t size = buffer.size();
+        const ssize_t n = ::read(fd, buffer.data() + size, std::min(buffer.capacity() - size, kReadPiece));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return ReadOutcome::Failed;
+        }
+        if (afterRead) afterRead();
+        if (n == 0) break;
+        buffer.setSize(size + toSize(n));
+        if (control != nullptr) control->bytesRead = static_cast<long long>(buffer.size());
+        // A file that grows while it is read need not be read to its end.
+        if (regular && before.st_size > 0 && buffer.size() > toSize(before.st_size)) return ReadOutcome::Changed;
+    }
+    if (regular) {
+        struct stat after {};
+        if (::fstat(fd, &after) != 0) return ReadOutcome::Failed;
+        const bool sizeAsStated = before.st_size == 0 || buffer.size() == toSize(before.st_size);
+        if (!sameContentState(before, after) || !sizeAsStated) return ReadOutcome::Changed;
+    }
+    text = std::move(buffer);
+    return ReadOutcome::Read;
+}
+
+}  // namespace
+
+void afterEveryReadForTesting(std::function<void()> hook) { afterRead = std::move(hook); }
+
+bool readLines(const std::string& path, TextLines& lines, std::string& error, ReadControl* control) {
+    const auto fail = [&](const std::string& reason) {
+        error = "Die Datei " + quoted(path) + " kann nicht gelesen werden: " + reason;
+        return false;
+    };
+    TextBuffer text;
+    try {
+        for (int attempt = 1;; ++attempt) {
+            FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+            if (fd.get() < 0) return fail(fileErrorText(errno));
+            struct stat st {};
+            if (::fstat(fd.get(), &st) != 0) return fail(fileErrorText(errno));
+            if (S_ISDIR(st.st_mode)) return fail(fileErrorText(EISDIR));
+            const ReadOutcome outcome = readAll(fd.get(), st, text, control);
+            if (outcome == ReadOutcome::Read) break;
+            if (outcome == ReadOutcome::Failed) return fail(fileErrorText(errno));
+            if (outcome == ReadOutcome::Cancelled) {
+                error.clear();
+                return false;
+            }
+            if (attempt == kReadAttempts) return fail("Die Datei ändert sich beim Lesen");
+        }
+        TextLines read(std::move(text));
+        // Lines and puzzles are counted in int.
+        if (read.size() > static_cast<std::size_t>(INT_MAX)) return fail(fileErrorText(EFBIG));
+        lines = std::move(read);
+    } catch (const std::bad_alloc&) {
+        return fail(fileErrorText(ENOMEM));
+    }
+    return true;
 }
 
 bool readLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    const auto fail = [&](int err) {
-        error = "Die Datei " + quoted(path) + " kann nicht gelesen werden: " + fileErrorText(err);
-        return false;
-    };
-    FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return fail(errno);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return fail(errno);
-    if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-
-    std::vector<std::string> read;
-    LineSplitter splitter(read);
-    std::string buffer(1 << 20, '\0');
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        if (n == 0) break;
-        splitter.feed(std::string_view(buffer.data(), toSize(n)));
-    }
-    splitter.finish();
-    lines = std::move(read);
+    TextLines read;
+    if (!readLines(path, read, error)) return false;
+    lines = read.toStrings();
     return true;
 }
 
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
-    return writeFileData(path, joinCrLf(lines), error);
+    return writeFileWith(path, linesWithCrLf(lines), error);
+}
+
+bool writeLines(const std::string& path, const TextLines& lines, std::string& error) {
+    return writeFileWith(path, linesWithCrLf(lines), error);
 }
 
 bool writeFileData(const std::string& path, const std::string& data, std::string& error) {
+    return writeFileWith(path, [&data](FileSink& sink) { return sink.put(data); }, error);
+}
+
+namespace {
+
+bool writeFileWith(const std::string& path, const WriteBody& body, std::string& error) {
     if (path.empty()) return writeFailed(path, ENOENT, error);
     const std::string target = resolvedTarget(path);
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return writeFailed(path, EISDIR, error);
-    if (exists && !S_ISREG(st.st_mode)) return writeInPlace(target, data, error);
+    if (exists && !S_ISREG(st.st_mode)) return writeInPlace(target, body, error);
 
     std::string temp = directoryOf(target) + "/.rastrix-XXXXXX";
     FdGuard fd(::mkstemp(temp.data()));
@@ -235,11 +295,14 @@ bool writeFileData(const std::string& path, const std::string& data, std::string
         mode = 0666 & ~mask;
     }
     if (::fchmod(fd.get(), mode) != 0) return abandon(errno);
-    if (!writeAll(fd.get(), data)) return abandon(errno);
+    FileSink sink(fd.get());
+    if (!body(sink) || !sink.flush()) return abandon(errno);
     if (::fsync(fd.get()) != 0) return abandon(errno);
     if (::close(fd.release()) != 0) return abandon(errno);
     if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(errno);
     return true;
 }
+
+}  // namespace
 
 }  // namespace rastrix

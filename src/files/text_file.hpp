@@ -3,22 +3,38 @@
 // line with CR LF. A write goes to a temporary file beside the target, which is renamed into
 // place only when everything has been written, so a failed write never harms the old file.
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "files/text_lines.hpp"
 
 namespace rastrix {
 
 // Splits text into lines. A last line without a line end counts; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view text);
 
-// Reads the file at path into lines. On failure returns false, leaves lines untouched and sets
-// error to a message naming the file and the reason.
+// Shared with a thread that watches a read: how far it has got, and a request to stop.
+struct ReadControl {
+    std::atomic<bool> cancel{false};
+    std::atomic<long long> bytesRead{0};
+    std::atomic<long long> bytesTotal{0};  // the file's size when the read began, 0 when unknown
+};
+
+// Reads the file at path into lines, as the file was at one moment: a file that changes while
+// it is read is read again, and one that keeps changing is reported. On failure returns false,
+// leaves lines untouched and sets error to a message naming the file and the reason; a read
+// cancelled through control fails with an empty error.
+bool readLines(const std::string& path, TextLines& lines, std::string& error, ReadControl* control = nullptr);
+// The same, each line as a string of its own (for small files).
 bool readLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 
 // Writes lines, each followed by CR LF. On failure returns false with the message in error;
 // the file that stood at path before is left as it was.
 bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string& error);
+bool writeLines(const std::string& path, const TextLines& lines, std::string& error);
 
 // Writes data as it is, the same way (a binary file such as a PDF).
 bool writeFileData(const std::string& path, const std::string& data, std::string& error);
@@ -29,5 +45,8 @@ std::string fileErrorText(int err);
 // Test seam: while set, every write of file data stops with an input/output error once `bytes`
 // bytes of that file have been written. -1 switches it off.
 void failWritesAfterForTesting(long long bytes);
+
+// Test seam: while set, runs after every read of a file's bytes (to change the file meanwhile).
+void afterEveryReadForTesting(std::function<void()> hook);
 
 }  // namespace rastrix

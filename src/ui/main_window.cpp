@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "files/text_file.hpp"
 #include "generator/puzzle_generator.hpp"
 #include "ui/about_window.hpp"
 #include "ui/background_run.hpp"
@@ -34,6 +35,11 @@ struct TForm1::Run {
     // The generator sets only whether it was cancelled.
     AutosolveOutcome outcome;
     RunKind kind = RunKind::Solve;
+    // Opening a file: the path, the lines read, the read's progress and the failure, if any.
+    std::string path;
+    ReadControl reading;
+    TextLines lines;
+    FileError readError;
     // Worker side: how many lines of the session's debug list the window has been given.
     std::size_t debugLinesHanded = 0;
 };
@@ -63,6 +69,8 @@ std::optional<std::string> localPath(const std::optional<QString>& chosen) {
 QString fromLocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 constexpr int kProgressIntervalMs = 100;
+// The steps of the progress bar while a file is read.
+constexpr long long kProgressSteps = 1000;
 
 }  // namespace
 
@@ -89,6 +97,7 @@ TForm1::TForm1(FileChooser& fileChooser, ErrorReporter& errorReporter, QWidget* 
 TForm1::~TForm1() {
     if (worker_) {
         run_->control.cancel();
+        run_->reading.cancel = true;
         worker_->wait();
         delete worker_;
     }
@@ -151,6 +160,7 @@ void TForm1::showSession() {
 void TForm1::showStatus() {
     QString text = puzzleStatus(session_.board, puzzleSource_);
     if (!solvingOutcome_.isEmpty()) text = statusLine({text, solvingOutcome_});
+    if (!statusNote_.isEmpty()) text = statusLine({text, std::exchange(statusNote_, QString())});
     L_Status->setText(text);
 }
 
@@ -219,16 +229,43 @@ void TForm1::MenuDateiLadenClick() { openFile(fileChooser_.chooseFileToOpen(this
 
 void TForm1::openAtStart(const QString& path) { openFile(QFileInfo(path).absoluteFilePath()); }
 
-// A file whose type is not recognised leaves the puzzle on hand, and so its source, as it was.
+// The file is read in the background, which a large list needs; its lines are then opened here.
 void TForm1::openFile(const std::optional<QString>& chosen) {
-    const FileError error = session_.MenuDateiLadenClick(localPath(chosen));
-    if (chosen && !error && session_.lastOpened() != OpenedFile::Unrecognised) {
+    if (worker_) return;
+    if (!chosen) {
+        session_.MenuDateiLadenClick(std::nullopt);
+        showSession();
+        return;
+    }
+    const std::string path = *localPath(chosen);
+    startRun(RunKind::Open, [path](Run& run) {
+        run.path = path;
+        std::string error;
+        if (!readLines(path, run.lines, error, &run.reading) && !error.empty()) run.readError = error;
+    });
+}
+
+// A file whose type is not recognised leaves the puzzle on hand, and so its source, as it was.
+// A cancelled read, even one that had just ended, changes nothing.
+void TForm1::openFinished(Run& run) {
+    if (run.reading.cancel) {
+        session_.MenuDateiLadenClick(std::nullopt);
+        statusNote_ = QStringLiteral("Laden abgebrochen");
+        showSession();
+        return;
+    }
+    if (run.readError) {
+        showSession();
+        showFileError(run.readError);
+        return;
+    }
+    session_.openLines(std::move(run.lines), run.path);
+    if (session_.lastOpened() != OpenedFile::Unrecognised) {
         puzzleSource_ = fileNameOf(fromLocalPath(session_.Filename));
         solvingOutcome_.clear();
     }
     showSession();
-    if (chosen && !error) restartBoardWindow();
-    showFileError(error);
+    restartBoardWindow();
 }
 
 void TForm1::MenuDateiSpeichernClick() {
@@ -301,12 +338,19 @@ void TForm1::startRun(RunKind kind, std::function<void(Run&)> work) {
 void TForm1::btn_CancelClick() {
     if (!run_) return;
     run_->control.cancel();
+    run_->reading.cancel = true;
     btn_Cancel->setEnabled(false);
 }
 
 void TForm1::runFinished() {
     worker_ = nullptr;
     setBusy(false);
+    if (run_->kind == RunKind::Open) {
+        const std::unique_ptr<Run> run = std::move(run_);
+        openFinished(*run);
+        if (closeAfterRun_) close();
+        return;
+    }
     // A cancelled generator leaves the puzzle on hand as it was.
     const bool created = run_->kind == RunKind::CreatePuzzle && !run_->outcome.cancelled;
     if (run_->kind == RunKind::CreatePuzzle) {
@@ -349,9 +393,17 @@ void TForm1::setBusy(bool busy) {
     }
 }
 
-// A list shows how many of its puzzles are done; a single puzzle and the generator a busy bar.
+// A list shows how many of its puzzles are done, a file being read how much of it is read; a
+// single puzzle and the generator a busy bar.
 void TForm1::showProgress() {
     if (!run_) return;
+    if (run_->kind == RunKind::Open) {
+        const long long total = run_->reading.bytesTotal;
+        if (total <= 0) return;
+        ProgressBar1->setRange(0, kProgressSteps);
+        ProgressBar1->setValue(static_cast<int>(run_->reading.bytesRead * kProgressSteps / total));
+        return;
+    }
     const AutosolveControl& solving = run_->control.solving;
     const int total = solving.puzzlesTotal;
     if (total <= 1) return;

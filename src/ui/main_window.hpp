@@ -3,7 +3,8 @@
 // command to the session and then shows what the session holds. Automatic solving runs on a
 // worker thread while every other control and menu item is disabled; a status bar below the
 // controls shows its progress and a button to cancel it. Creating a puzzle runs the same way,
-// its debug lines shown as the generator adds them. The status bar names the puzzle on hand
+// its debug lines shown as the generator adds them, and so does reading a file that "&Laden"
+// opens: a cancelled read leaves everything as a cancelled open dialog does. The status bar names the puzzle on hand
 // (kind, diagonal rule, the file it came from) and how the last solving run ended.
 
 #include <QMainWindow>
@@ -58,7 +59,8 @@ public:
     void setAboutWindow(TForm2* about) { about_ = about; }
 
     const Session& session() const { return session_; }
-    // True while automatic solving or the generator runs in the background.
+    // True while automatic solving, the generator or the reading of a file runs in the
+    // background.
     bool isBusy() const { return worker_ != nullptr; }
 
     // The next puzzle the "&Extras" menu creates repeats the generator's run for this seed;
@@ -167,7 +169,7 @@ private:
     void showFileError(const FileError& error);
 
     struct Run;
-    enum class RunKind { Solve, CreatePuzzle };
+    enum class RunKind { Solve, CreatePuzzle, Open };
     // Runs work on the worker thread with every control but "Abbrechen" disabled; afterwards
     // the window shows the session and, in the status bar, the new puzzle or the run's outcome.
     void startRun(RunKind kind, std::function<void(Run&)> work);
@@ -176,6 +178,8 @@ private:
     void showProgress();
 
     void generatePuzzle(Kind kind);
+    // After the file's lines were read in the background: open them, or show why not.
+    void openFinished(Run& run);
     // On the worker thread: posts the debug lines added since the last call to the window.
     void handDebugLinesToWindow(Run& run);
 
@@ -187,6 +191,8 @@ private:
     // Where the puzzle on hand came from, and the outcome of the solving run since it came.
     QString puzzleSource_;
     QString solvingOutcome_;
+    // A note behind the status until the next command: a cancelled read.
+    QString statusNote_;
 
     std::vector<std::string> shownMemo_;
     std::size_t shownDebugLines_ = 0;

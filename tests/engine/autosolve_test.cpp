@@ -73,9 +73,9 @@ RunState plainListRun(Session s, int puzzles = -1) {
         const int line = s.LoadPuzzleFromList(a);
         FastAutoSolve(s.board, {s.RB_backtrack, s.SpEd_PuzzleNr.value}, s.ListBox1);
         if (s.board.KV > 0 && s.RB_backtrack) Backtrack(s.board);
-        if (s.ChB_autoSave && line >= 0) s.SolvedList[static_cast<std::size_t>(line)] = solutionLine(s.board);
+        if (s.ChB_autoSave && line >= 0) s.SolvedList.replace(static_cast<std::size_t>(line), solutionLine(s.board));
     }
-    return {s.SolvedList, s.ListBox1, s.board, s.SpEd_PuzzleNr.value};
+    return {s.SolvedList.toStrings(), s.ListBox1, s.board, s.SpEd_PuzzleNr.value};
 }
 
 void expectState(const Session& s, const DebugList& debug, const RunState& want) {
@@ -241,7 +241,7 @@ TEST_F(Autosolve, ListModeWithoutSavingWritesTheListAsItStands) {
     // Solutions stored by one run are written again by the next.
     s.ChB_autoSave = true;
     s.btn_AutosolveClick();
-    const std::vector<std::string> withSolutions = s.SolvedList;
+    const std::vector<std::string> withSolutions = s.SolvedList.toStrings();
     EXPECT_NE(withSolutions, lines);
     s.ChB_autoSave = false;
     s.btn_AutosolveClick();

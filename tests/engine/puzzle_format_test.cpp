@@ -105,7 +105,7 @@ TEST(LoadSinglePuzzle, KeepsTheDiagonalRule) {
     b.Diagonale = true;
     b.ClrArray("sudoku");
     DebugList debug;
-    LoadSinglePuzzle(b, {"sudoku", "1"}, debug);
+    LoadSinglePuzzle(b, std::vector<std::string>{"sudoku", "1"}, debug);
     EXPECT_TRUE(b.Diagonale);
 }
 
@@ -155,6 +155,40 @@ TEST(Headers, OnlyExactLinesTakeEffect) {
 TEST(Headers, ListHeaderReadsBackAsItsKind) {
     for (const Kind kind : {Kind::Sudoku, Kind::Tetradoku, Kind::Pentadoku})
         EXPECT_EQ(headerEffect(facts(kind).listHeader).kind, kind) << facts(kind).listHeader;
+}
+
+// The list solver decides in advance which lines the loader rejects; its test must agree with
+// what placing the givens on a reset board says.
+TEST(PuzzleLine, AValueGivenTwiceIsWhatTheBoardRefuses) {
+    const auto withAt = [](Kind kind, std::vector<std::pair<int, char>> cells) {
+        std::string line(toSize(facts(kind).lineLength()), '|');
+        for (const auto& [k, c] : cells) at(line, k) = c;
+        return line;
+    };
+    const struct {
+        const char* what;
+        Kind kind;
+        std::string line;
+        bool twice;
+    } cases[] = {
+        {"no givens", Kind::Sudoku, withAt(Kind::Sudoku, {}), false},
+        {"same value in a row", Kind::Sudoku, withAt(Kind::Sudoku, {{0, '5'}, {8, '5'}}), true},
+        {"same value in a column", Kind::Sudoku, withAt(Kind::Sudoku, {{4, '7'}, {76, '7'}}), true},
+        {"same value in a block only", Kind::Sudoku, withAt(Kind::Sudoku, {{0, '3'}, {20, '3'}}), true},
+        {"same value on a diagonal only", Kind::Sudoku, withAt(Kind::Sudoku, {{0, '3'}, {40, '3'}}), false},
+        {"other values", Kind::Sudoku, withAt(Kind::Sudoku, {{0, '1'}, {1, '2'}, {9, '3'}}), false},
+        {"0 is no value of 9 x 9", Kind::Sudoku, withAt(Kind::Sudoku, {{0, '0'}, {1, '0'}}), false},
+        {"both cases are one value", Kind::Tetradoku, withAt(Kind::Tetradoku, {{0, 'a'}, {15, 'A'}}), true},
+        {"16 x 16 block", Kind::Tetradoku, withAt(Kind::Tetradoku, {{0, 'F'}, {17, 'F'}}), true},
+        {"25 x 25 column", Kind::Pentadoku, withAt(Kind::Pentadoku, {{24, 'Y'}, {624, 'y'}}), true},
+        {"25 x 25 apart", Kind::Pentadoku, withAt(Kind::Pentadoku, {{0, 'Y'}, {624, 'Y'}}), false},
+    };
+    for (const auto& c : cases) {
+        Board b;
+        b.ClrArray(c.kind);
+        EXPECT_EQ(!placePuzzleLine(b, c.line), c.twice) << c.what;
+        EXPECT_EQ(givesAValueTwice(c.kind, c.line), c.twice) << c.what;
+    }
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST(PuzzleGenerator, LeavesTheUsersSettingsAsTheyWere) {
     s.RB_backtrack = true;
     s.ChB_SolveList = true;
     s.ChB_autoSave = true;
-    const std::vector<std::string> puzzleList = s.PuzzleList;
-    const std::vector<std::string> solvedList = s.SolvedList;
+    const std::vector<std::string> puzzleList = s.PuzzleList.toStrings();
+    const std::vector<std::string> solvedList = s.SolvedList.toStrings();
 
     const GeneratorResult result = PuzzleGenerator(s, Kind::Sudoku, nullptr, 4);
     EXPECT_FALSE(s.RB_logic);

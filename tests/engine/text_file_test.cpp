@@ -32,7 +32,103 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
                     SplitCase{"empty lines", "\n\n", {"", ""}},
                     SplitCase{"NUL bytes", std::string("a\0b\n\0", 5), {std::string("a\0b", 3), std::string("\0", 1)}},
-                    SplitCase{"byte-order mark stays", "\xEF\xBB\xBFSudoku\n", {"\xEF\xBB\xBFSudoku"}}));
+                    SplitCase{"byte-order mark stays", "\xEF\xBB\xBFSudoku\n", {"\xEF\xBB\xBFSudoku"}},
+                    SplitCase{"last line without an end", "a\r\nb", {"a", "b"}},
+                    SplitCase{"only CR ends, the last one missing", "a\rb\rc", {"a", "b", "c"}},
+                    SplitCase{"CR at the very end", "a\r", {"a"}},
+                    SplitCase{"CR CR LF is two ends", "a\r\r\nb", {"a", "", "b"}},
+                    SplitCase{"LF CR LF is two ends", "a\n\r\nb", {"a", "", "b"}},
+                    SplitCase{"only line ends", "\r\n\r\r\n\n", {"", "", "", ""}},
+                    SplitCase{"CR LF split by a 16-byte block", "0123456789abcde\r\nx", {"0123456789abcde", "x"}},
+                    SplitCase{"CR ends a 16-byte block", "0123456789abcde\rx\r\n", {"0123456789abcde", "x"}},
+                    SplitCase{"invalid UTF-8 stays", "\xFF\xC3\r\n\x80", {"\xFF\xC3", "\x80"}},
+                    SplitCase{"a line of 100 000 bytes", std::string(100'000, '|') + "\r\n[", {std::string(100'000, '|'), "["}}));
+
+// The file reader gives the same lines as the split of the file's text, whatever the line ends.
+TEST_P(SplitLines, AFileReadsToTheSameLines) {
+    TempDir dir;
+    const std::string path = dir.write("case.txt", GetParam().text);
+    TextLines lines;
+    std::string error;
+    ASSERT_TRUE(readLines(path, lines, error)) << error;
+    EXPECT_EQ(lines, GetParam().lines) << GetParam().what;
+}
+
+// Line ends at every place within and across the blocks the splitter tests at once.
+TEST(SplitLinesAtEveryOffset, FindsEachLineEnd) {
+    for (const std::string end : {"\n", "\r", "\r\n"}) {
+        for (std::size_t k = 0; k < 40; ++k) {
+            const std::string first(k, 'x');
+            EXPECT_EQ(splitLines(first + end + "y" + end + end), (Lines{first, "y", ""})) << k << " bytes before the end";
+        }
+    }
+}
+
+TEST(TextLines, ACopySharesTheTextUntilOneOfThemChanges) {
+    const TextLines list = TextLines::split("[Matrix=9x9]\r\nabc\r\ndefg\r\nhi");
+    TextLines solved = list;
+    solved.replace(1, "xyz");
+    solved.replace(2, "longer than before");
+    solved.replace(3, "");
+    EXPECT_EQ(list, (Lines{"[Matrix=9x9]", "abc", "defg", "hi"})) << "the copy's changes stay its own";
+    EXPECT_EQ(solved, (Lines{"[Matrix=9x9]", "xyz", "longer than before", ""}));
+
+    TextLines again = solved;
+    again.replace(1, "uvw");
+    again.replace(2, "defg");
+    EXPECT_EQ(solved, (Lines{"[Matrix=9x9]", "xyz", "longer than before", ""})) << "a copy of a changed list";
+    EXPECT_EQ(again, (Lines{"[Matrix=9x9]", "uvw", "defg", ""}));
+}
+
+TEST(TextLines, LinesGivenOneByOneKeepWhatTheyHold) {
+    const Lines given = {"a\r", "", "\nb", std::string("\0", 1)};
+    EXPECT_EQ(TextLines(given), given);
+    EXPECT_EQ(TextLines(given).toStrings(), given);
+    EXPECT_TRUE(TextLines(Lines{}).empty());
+}
+
+// A file that changes while it is read is read as it was at one moment, or reported.
+class ReadWhileChanging : public testing::Test {
+protected:
+    void TearDown() override { afterEveryReadForTesting(nullptr); }
+
+    TempDir dir;
+    const std::string path = dir.write("list.txt", "[Matrix=9x9]\r\nold\r\n");
+    TextLines lines = TextLines(Lines{"kept"});
+    std::string error;
+};
+
+TEST_F(ReadWhileChanging, AFileRewrittenMeanwhileIsReadAgain) {
+    int reads = 0;
+    afterEveryReadForTesting([&] {
+        if (++reads == 1) dir.write("list.txt", "[Matrix=16x16]\nnew, and longer\n");
+    });
+    ASSERT_TRUE(readLines(path, lines, error)) << error;
+    EXPECT_EQ(lines, (Lines{"[Matrix=16x16]", "new, and longer"}));
+}
+
+TEST_F(ReadWhileChanging, AFileRemovedMeanwhileIsReadAsItWas) {
+    afterEveryReadForTesting([&] { std::filesystem::remove(path); });
+    ASSERT_TRUE(readLines(path, lines, error)) << error;
+    EXPECT_EQ(lines, (Lines{"[Matrix=9x9]", "old"}));
+}
+
+TEST_F(ReadWhileChanging, AFileThatKeepsChangingIsReported) {
+    std::string content = "[Matrix=9x9]\n";
+    afterEveryReadForTesting([&] { dir.write("list.txt", content += "more\n"); });
+    EXPECT_FALSE(readLines(path, lines, error));
+    EXPECT_NE(error.find("list.txt"), std::string::npos);
+    EXPECT_NE(error.find("ändert sich beim Lesen"), std::string::npos) << error;
+    EXPECT_EQ(lines, Lines{"kept"});
+}
+
+TEST_F(ReadWhileChanging, ACancelledReadKeepsTheLinesAndHasNoMessage) {
+    ReadControl control;
+    control.cancel = true;
+    EXPECT_FALSE(readLines(path, lines, error, &control));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(lines, Lines{"kept"});
+}
 
 TEST(ReadLines, ReadsLargeFilesAcrossBufferBoundaries) {
     TempDir dir;

@@ -55,6 +55,8 @@ int main(int argc, char* argv[]) {
     form.show();
     chooser.answer(QString::fromLocal8Bit(argv[1]));
     form.MenuDateiLaden->trigger();
+    // The file is read in the background; the progress timer keeps events coming meanwhile.
+    while (form.isBusy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     form.MenuSpielenBrett->trigger();
     rastrix::ui::PlayWindow& window = *form.playWindow();
     window.move(40, 20);

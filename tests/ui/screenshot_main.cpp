@@ -49,6 +49,8 @@ int main(int argc, char* argv[]) {
 
     chooser.answer(QString::fromLocal8Bit(argv[1]));
     form1.MenuDateiLaden->trigger();
+    // The file is read in the background; the progress timer keeps events coming meanwhile.
+    while (form1.isBusy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     form1.btn_ShowCand->click();
 
     int status = 0;
@@ -62,6 +64,7 @@ int main(int argc, char* argv[]) {
                 if (argc > 5) {
                     chooser.answer(QString::fromLocal8Bit(argv[4]));
                     form1.MenuDateiLaden->trigger();
+                    while (form1.isBusy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                     form1.ChB_SolveList->setChecked(true);
                     form1.btn_Autosolve->click();
                     QTimer::singleShot(400, [&] {

@@ -176,6 +176,7 @@ private slots:
 
         w.chooser.answer(missing);
         (saving ? w.form.MenuDateiSpeichern : w.form.MenuDateiLaden)->trigger();
+        QVERIFY(w.waitUntilIdle());
         QCOMPARE(w.errors.messages.size(), 1);
         QVERIFY2(w.errors.messages[0].contains(missing), qPrintable(w.errors.messages[0]));
         QCOMPARE(w.memo(), shown);

@@ -3,6 +3,7 @@
 // the error box answered by the test.
 
 #include <QFile>
+#include <QTest>
 #include <QtWidgets>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -32,11 +33,15 @@ struct Window {
         return lines;
     }
 
-    // Opens path through "&Laden".
+    // Opens path through "&Laden" and waits until the file, read in the background, is open.
     void open(const QString& path) {
         chooser.answer(path);
         form.MenuDateiLaden->trigger();
+        waitUntilIdle();
     }
+
+    // Waits until the run in the background has ended and the window shows its outcome.
+    bool waitUntilIdle() { return QTest::qWaitFor([this] { return !form.isBusy(); }, 60000); }
 };
 
 // The controls that a run in the background disables, all but the memo, whose state is the

@@ -33,6 +33,7 @@ private slots:
         Window w;
         w.form.openAtStart(QStringLiteral("tetradoku.txt"));
         QDir::setCurrent(previous);
+        QVERIFY(w.waitUntilIdle());
 
         QVERIFY(w.chooser.asked.isEmpty());
         QVERIFY(w.errors.messages.isEmpty());
@@ -46,6 +47,7 @@ private slots:
         QTemporaryDir dir;
         Window w;
         w.form.openAtStart(dir.filePath(QStringLiteral("fehlt.txt")));
+        QVERIFY(w.waitUntilIdle());
         QVERIFY(w.chooser.asked.isEmpty());
         QCOMPARE(w.errors.messages.size(), 1);
         QVERIFY2(w.errors.messages[0].contains(QStringLiteral("fehlt.txt")), qPrintable(w.errors.messages[0]));
