@@ -65,6 +65,8 @@ public:
     Result level(int depth, CompletionPool& pool);
     // The position on the board has exactly one completion, `only`.
     Result unique(int depth, const Grid& only);
+    // The position on the board, 9 x 9, has two completions or more.
+    Result levelTallied(int depth);
 
     CompletionCounter& counter() { return counter_; }
 
@@ -295,6 +297,69 @@ Result Search::unique(int depth, const Grid& only) {
     return Result::GaveUp;
 }
 
+// A 9 x 9 level: one count tallies every value's completions up to two, so no other count is
+// asked and only the trials whose outcome can matter run: those of values with at most one.
+Result Search::levelTallied(int depth) {
+    save(depth);
+    const std::vector<OpenCell> cells = openCells();
+    const int open = count(cells);
+    std::vector<Grid> met;
+    std::vector<std::int8_t> tally;
+    counter_.load(b_);
+    if (counter_.count({.cancel = cancel_, .found = &met, .tally = &tally}).cancelled) return Result::Cancelled;
+    const auto known = [&](int k, int v) { return at(tally, at(cells, k).cell * n_ + v); };
+    // Whether the k-th cell has, from v on, a value with exactly one completion (with some).
+    const auto oneFrom = [&](int k, int v) {
+        for (int w : valuesOf(at(cells, k).cand & ~(bitOf(v) - 1)))
+            if (known(k, w) == 1) return true;
+        return false;
+    };
+    const auto someFrom = [&](int k, int v) {
+        for (int w : valuesOf(at(cells, k).cand & ~(bitOf(v) - 1)))
+            if (known(k, w) != 0) return true;
+        return false;
+    };
+    std::vector<Outcome> outcome(toSize(open * n_), Outcome::Unknown);
+    const auto outcomeOf = [&](int k, int v) {
+        Outcome& o = at(outcome, k * n_ + v);
+        if (o == Outcome::Unknown) o = trial(depth, at(cells, k).cell, v);
+        return o;
+    };
+    // Probe pass: only a trial of a value with one completion can end on a full board.
+    for (int k = 0; k < open; ++k)
+        for (int v : valuesOf(at(cells, k).cand)) {
+            if (!oneFrom(k, v)) break;
+            if (known(k, v) >= 2) continue;
+            if (cancelled()) return Result::Cancelled;
+            const Outcome o = outcomeOf(k, v);
+            if (o == Outcome::DeadEnd) break;
+            if (o == Outcome::Full) return Result::Solved;
+        }
+    // Deep pass: only a trial position with a completion can succeed; one without may still end
+    // the cell as a dead end.
+    for (int k = 0; k < open; ++k)
+        for (int v : valuesOf(at(cells, k).cand)) {
+            if (!someFrom(k, v)) break;
+            if (cancelled()) return Result::Cancelled;
+            if (known(k, v) == 0) {
+                if (outcomeOf(k, v) == Outcome::DeadEnd) break;
+                continue;
+            }
+            const int cell = at(cells, k).cell;
+            place(depth, cell, v);
+            Result inner;
+            if (known(k, v) == 1) {  // the count met that completion
+                const auto only = std::find_if(met.begin(), met.end(), [&](const Grid& g) { return at(g, cell) == v; });
+                inner = unique(depth + 1, *only);
+            } else {
+                inner = levelTallied(depth + 1);
+            }
+            if (inner != Result::GaveUp) return inner;
+        }
+    restore(depth);
+    return Result::GaveUp;
+}
+
 }  // namespace
 
 namespace {
@@ -323,9 +388,14 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
     ActiveCopy entry;
     entry.save(board);
     Search search(board, cancel, threadWorkspace());
-    CompletionPool pool(board);
-    for (Grid& g : found) pool.add(std::move(g));
-    const Result result = search.level(0, pool);
+    Result result;
+    if (board.BW == 3) {
+        result = search.levelTallied(0);
+    } else {
+        CompletionPool pool(board);
+        for (Grid& g : found) pool.add(std::move(g));
+        result = search.level(0, pool);
+    }
     if (result == Result::Cancelled) {
         entry.restore(board);
         board.ValueChanged = changedOnEntry;

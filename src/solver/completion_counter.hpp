@@ -33,6 +33,10 @@ struct CountRequest {
     long budget = -1;                           // branchings the count may take; < 0: no limit
     const std::atomic<bool>* cancel = nullptr;  // the count stops soon after *cancel becomes true
     std::vector<Grid>* found = nullptr;         // each completion found is appended when given
+    // 9 x 9 only: when given, per slot cell * 9 + value, how many completions hold the value in
+    // that cell, up to two. The count then skips every part of the search whose completions
+    // could raise no slot below two, ignores `limit`, and reports how many completions it met.
+    std::vector<std::int8_t>* tally = nullptr;
 };
 
 // The answer. `completions` is exact unless the budget was spent or the count was cancelled;

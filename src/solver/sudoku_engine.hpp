@@ -101,6 +101,12 @@ public:
         begin(request);
         if (!baseReady_) prepareBase();
         if (!baseOk_) return {};
+        tally_ = request.tally;
+        if (tally_ != nullptr) {
+            tally_->assign(81 * 9, 0);
+            limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
+            need_.fill(BandFull);
+        }
         State& s = states_[0];
         s = base_;
         if (request.cell >= 0 && (!fix(s, request.value, request.cell) || !propagate(s))) return {};
@@ -338,7 +344,24 @@ private:
         return best;
     }
 
+    // Whether a completion below s could raise a slot of the tally below two.
+    bool raisesTally(const State& s) const {
+        Cand any = 0;
+        for (int i = 0; i < 27; ++i) any |= at(s.f, i) & at(need_, i);
+        return any != 0;
+    }
+
+    void addToTally(const State& s) {
+        for (int i = 0; i < 27; ++i)
+            for (Cand hit = at(s.f, i) & at(need_, i); hit != 0; hit &= hit - 1) {
+                const int bit = std::countr_zero(hit);
+                std::int8_t& c = at(*tally_, ((i % 3) * 27 + bit) * 9 + i / 3);
+                if (++c == 2) at(need_, i) &= ~(Cand{1} << bit);
+            }
+    }
+
     void record(const State& s) {
+        if (tally_ != nullptr) addToTally(s);
         ++found_;
         if (out_ == nullptr) return;
         Grid g(81);
@@ -357,6 +380,7 @@ private:
             record(s);
             return;
         }
+        if (tally_ != nullptr && !raisesTally(s)) return;
         if (pollCancel()) return;
         if (!spendBranching()) return;
         const int cell = choose(s);
@@ -378,6 +402,8 @@ private:
     bool baseReady_ = false;
     bool baseOk_ = false;
     std::vector<int> givens_;  // cell, value pairs
+    std::vector<std::int8_t>* tally_ = nullptr;
+    std::array<Cand, 27> need_{};  // like State::f: the cells whose slot for the value is below two
     std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
 };
 
