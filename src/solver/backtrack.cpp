@@ -65,8 +65,9 @@ public:
     Result level(int depth, CompletionPool& pool);
     // The position on the board has exactly one completion, `only`.
     Result unique(int depth, const Grid& only);
-    // The position on the board, 9 x 9, has two completions or more.
-    Result levelTallied(int depth);
+    // The position on the board, 9 x 9, has two completions or more; `met` holds some of them.
+    // `parent`: the tally of the level above, none at the top.
+    Result levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent);
 
     CompletionCounter& counter() { return counter_; }
 
@@ -299,14 +300,30 @@ Result Search::unique(int depth, const Grid& only) {
 
 // A 9 x 9 level: one count tallies every value's completions up to two, so no other count is
 // asked and only the trials whose outcome can matter run: those of values with at most one.
-Result Search::levelTallied(int depth) {
+// The completions of the position are those of the parent's with the value placed, so a slot
+// the parent tallied below two is settled by the known completions alone, and those known
+// start the tally of the others.
+Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent) {
     save(depth);
     const std::vector<OpenCell> cells = openCells();
     const int open = count(cells);
-    std::vector<Grid> met;
-    std::vector<std::int8_t> tally;
+    std::vector<std::int8_t> tally(81 * 9, 0);
+    for (const Grid& g : met)
+        for (int c = 0; c < 81; ++c) {
+            std::int8_t& t = at(tally, c * 9 + at(g, c));
+            if (t < 2) ++t;
+        }
+    std::vector<std::int8_t> settled;  // the slots the parent tallied below two: by the known alone
+    if (parent != nullptr) {
+        settled = tally;
+        for (int i = 0; i < 81 * 9; ++i)
+            if (at(*parent, i) < 2) at(tally, i) = 2;
+    }
     counter_.load(b_);
     if (counter_.count({.cancel = cancel_, .found = &met, .tally = &tally}).cancelled) return Result::Cancelled;
+    if (parent != nullptr)
+        for (int i = 0; i < 81 * 9; ++i)
+            if (at(*parent, i) < 2) at(tally, i) = at(settled, i);
     const auto known = [&](int k, int v) { return at(tally, at(cells, k).cell * n_ + v); };
     // Whether the k-th cell has, from v on, a value with exactly one completion (with some).
     const auto oneFrom = [&](int k, int v) {
@@ -348,12 +365,11 @@ Result Search::levelTallied(int depth) {
             const int cell = at(cells, k).cell;
             place(depth, cell, v);
             Result inner;
-            if (known(k, v) == 1) {  // the count met that completion
-                const auto only = std::find_if(met.begin(), met.end(), [&](const Grid& g) { return at(g, cell) == v; });
-                inner = unique(depth + 1, *only);
-            } else {
-                inner = levelTallied(depth + 1);
-            }
+            std::vector<Grid> below;
+            for (const Grid& g : met)
+                if (at(g, cell) == v) below.push_back(g);
+            if (known(k, v) == 1) inner = unique(depth + 1, below.front());  // that one was met
+            else inner = levelTallied(depth + 1, std::move(below), &tally);
             if (inner != Result::GaveUp) return inner;
         }
     restore(depth);
@@ -390,7 +406,7 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
     Search search(board, cancel, threadWorkspace());
     Result result;
     if (board.BW == 3) {
-        result = search.levelTallied(0);
+        result = search.levelTallied(0, std::move(found), nullptr);
     } else {
         CompletionPool pool(board);
         for (Grid& g : found) pool.add(std::move(g));

@@ -22,6 +22,7 @@
 // runs, solving loop and loading included). Both engines give the same counts and completions on
 // 9 x 9 positions; tests/engine/counter_engines_test.cpp holds them against each other.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -102,11 +103,7 @@ public:
         if (!baseReady_) prepareBase();
         if (!baseOk_) return {};
         tally_ = request.tally;
-        if (tally_ != nullptr) {
-            tally_->assign(81 * 9, 0);
-            limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
-            need_.fill(BandFull);
-        }
+        if (tally_ != nullptr) startTally();
         State& s = states_[0];
         s = base_;
         if (request.cell >= 0 && (!fix(s, request.value, request.cell) || !propagate(s))) return {};
@@ -344,6 +341,17 @@ private:
         return best;
     }
 
+    void startTally() {
+        limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
+        need_.fill(0);
+        for (int cell = 0; cell < 81; ++cell)
+            for (int v = 0; v < 9; ++v)
+                if (at(*tally_, cell * 9 + v) < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
+        seeds_.clear();
+        if (out_ != nullptr) seeds_.assign(out_->begin(), out_->end());
+        std::sort(seeds_.begin(), seeds_.end());
+    }
+
     // Whether a completion below s could raise a slot of the tally below two.
     bool raisesTally(const State& s) const {
         Cand any = 0;
@@ -360,10 +368,7 @@ private:
             }
     }
 
-    void record(const State& s) {
-        if (tally_ != nullptr) addToTally(s);
-        ++found_;
-        if (out_ == nullptr) return;
+    static Grid gridOf(const State& s) {
         Grid g(81);
         for (int v = 0; v < 9; ++v)
             for (int band = 0; band < 3; ++band)
@@ -371,7 +376,24 @@ private:
                     const int i = std::countr_zero(m);
                     at(g, band * 27 + i) = static_cast<std::int8_t>(v);
                 }
-        out_->push_back(std::move(g));
+        return g;
+    }
+
+    void record(const State& s) {
+        if (tally_ != nullptr) {
+            if (!raisesTally(s)) return;
+            if (!seeds_.empty()) {
+                Grid g = gridOf(s);
+                if (std::binary_search(seeds_.begin(), seeds_.end(), g)) return;
+                addToTally(s);
+                ++found_;
+                if (out_ != nullptr) out_->push_back(std::move(g));
+                return;
+            }
+            addToTally(s);
+        }
+        ++found_;
+        if (out_ != nullptr) out_->push_back(gridOf(s));
     }
 
     void search(int depth) {
@@ -404,6 +426,7 @@ private:
     std::vector<int> givens_;  // cell, value pairs
     std::vector<std::int8_t>* tally_ = nullptr;
     std::array<Cand, 27> need_{};  // like State::f: the cells whose slot for the value is below two
+    std::vector<Grid> seeds_;      // completions tallied before the count, sorted
     std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
 };
 
