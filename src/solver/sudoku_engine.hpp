@@ -284,6 +284,35 @@ private:
         }
     }
 
+    // For a tally: the first cell with two values, else with three, of those where a value may
+    // still raise a slot, so that the branches the tally does not need end soon; -1 when none.
+    int chooseForTally(const State& s) const {
+        Cand withTwo[3];
+        Cand withThree[3];
+        for (int band = 0; band < 3; ++band) {
+            Cand one = 0;
+            Cand two = 0;
+            Cand three = 0;
+            Cand four = 0;
+            Cand needed = 0;
+            for (int v = 0; v < 9; ++v) {
+                const Cand m = at(s.f, v * 3 + band);
+                four |= three & m;
+                three |= two & m;
+                two |= one & m;
+                one |= m;
+                needed |= m & at(need_, v * 3 + band);
+            }
+            const Cand open = at(s.unsolved, band) & needed;
+            withTwo[band] = open & two & ~three;
+            withThree[band] = open & three & ~four;
+        }
+        for (const Cand* with : {withTwo, withThree})
+            for (int band = 0; band < 3; ++band)
+                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
+        return -1;
+    }
+
     // The cell to branch on: in row order the first open one. Otherwise a cell with two values,
     // the one whose values have the most other places in its row and block (so either choice
     // removes the most), else the first with the fewest values.
@@ -296,7 +325,7 @@ private:
         }
         int best = -1;
         int bestReach = -1;
-        for (int band = 0; band < 3; ++band) {
+        for (int band = 0; band < 3 && tally_ == nullptr; ++band) {
             const Cand open = at(s.unsolved, band);
             if (open == 0) continue;
             const Cand* f = &at(s.f, band);
@@ -327,6 +356,7 @@ private:
             }
         }
         if (best >= 0) return best;
+        if (tally_ != nullptr && (best = chooseForTally(s)) >= 0) return best;
         int bestCount = 10;
         for (int band = 0; band < 3; ++band)
             for (Cand open = at(s.unsolved, band); open != 0; open &= open - 1) {
@@ -412,7 +442,9 @@ private:
         for (int v = 0; v < 9; ++v) {
             if (((at(s.f, v * 3 + band) >> i) & 1U) == 0) continue;
             next = s;
-            if (fix(next, v, cell) && propagate(next)) search(depth + 1);
+            // Narrowing only takes cells away, so a branch that raises no slot before it raises
+            // none after.
+            if (fix(next, v, cell) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
             if (done()) return;
         }
     }
