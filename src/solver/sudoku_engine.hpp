@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "solver/counter_engine.hpp"
 
@@ -378,8 +379,9 @@ private:
             for (int v = 0; v < 9; ++v)
                 if (at(*tally_, cell * 9 + v) < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
         seeds_.clear();
-        if (out_ != nullptr) seeds_.assign(out_->begin(), out_->end());
-        std::sort(seeds_.begin(), seeds_.end());
+        if (out_ != nullptr)
+            for (const Grid& g : *out_) seeds_.push_back(g.data());  // the data stays where it is
+        std::sort(seeds_.begin(), seeds_.end(), gridBefore);
     }
 
     // Whether a completion below s could raise a slot of the tally below two.
@@ -398,6 +400,8 @@ private:
             }
     }
 
+    static bool gridBefore(const std::int8_t* a, const std::int8_t* b) { return std::memcmp(a, b, 81) < 0; }
+
     static Grid gridOf(const State& s) {
         Grid g(81);
         for (int v = 0; v < 9; ++v)
@@ -414,7 +418,7 @@ private:
             if (!raisesTally(s)) return;
             if (!seeds_.empty()) {
                 Grid g = gridOf(s);
-                if (std::binary_search(seeds_.begin(), seeds_.end(), g)) return;
+                if (std::binary_search(seeds_.begin(), seeds_.end(), g.data(), gridBefore)) return;
                 addToTally(s);
                 ++found_;
                 if (out_ != nullptr) out_->push_back(std::move(g));
@@ -458,7 +462,7 @@ private:
     std::vector<int> givens_;  // cell, value pairs
     std::vector<std::int8_t>* tally_ = nullptr;
     std::array<Cand, 27> need_{};  // like State::f: the cells whose slot for the value is below two
-    std::vector<Grid> seeds_;      // completions tallied before the count, sorted
+    std::vector<const std::int8_t*> seeds_;  // the values of the completions tallied before the count, sorted
     std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
 };
 
