@@ -6,10 +6,11 @@
 # grows linearly with its length. Measurements never overlap: each one holds
 # /tmp/rastrix-bench.lock, shared with every other benchmark on the machine.
 #
-#   bench/compare.sh [--jobs N] [--quick] [--frisch] [--timeout S]
+#   bench/compare.sh [--jobs N] [--quick] [--nine] [--frisch] [--timeout S]
 #
 #   --jobs N      worker threads for rastrix-cli (default: one per core)
 #   --quick       small subsets, to try the script
+#   --nine        the 9 x 9 sets against qqwing only
 #   --frisch      also the 16 minimal 25 x 25 puzzles of frisch_25x25.txt (10 s each)
 #   --timeout S   limit for one rastrix-cli run (default 120)
 #
@@ -24,12 +25,14 @@ LOCK=/tmp/rastrix-bench.lock
 jobs=()
 quick=false
 frisch=false
+nine=false
 limit=120
 while (($#)); do
   case $1 in
     --jobs) jobs=(--jobs "$2"); shift 2 ;;
     --quick) quick=true; shift ;;
     --frisch) frisch=true; shift ;;
+    --nine) nine=true; shift ;;
     --timeout) limit=$2; shift 2 ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
@@ -125,6 +128,11 @@ for entry in "top1465.txt:" "17_clue.txt:5000" "forum_hardest_1106.txt:" "serg_b
   fi
 done
 echo
+if $nine; then
+  ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
+  echo "every puzzle solved"
+  exit 0
+fi
 
 echo "== 16 x 16 and 25 x 25, rastrix-cli alone =="
 printf '%-26s %8s %14s %14s\n' set puzzles "mean ms/p" "slowest ms"

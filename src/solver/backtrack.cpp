@@ -307,10 +307,11 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
     save(depth);
     const std::vector<OpenCell> cells = openCells();
     const int open = count(cells);
-    std::vector<std::int8_t> tally(81 * 9, 0);
+    std::vector<std::int8_t> tally(81 * 9, 2);  // a placed cell's slots are never asked about
+    for (const OpenCell& c : cells) std::fill_n(tally.begin() + c.cell * 9, 9, 0);
     for (const Grid& g : met)
-        for (int c = 0; c < 81; ++c) {
-            std::int8_t& t = at(tally, c * 9 + at(g, c));
+        for (const OpenCell& c : cells) {
+            std::int8_t& t = at(tally, c.cell * 9 + at(g, c.cell));
             if (t < 2) ++t;
         }
     std::vector<std::int8_t> settled;  // the slots the parent tallied below two: by the known alone
