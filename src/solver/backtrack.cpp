@@ -25,6 +25,8 @@
 //    dead end matters only when a later value of the same cell could still succeed.
 // Completions found by the counter stay completions of every later position that agrees with
 // them, so they are handed down the recursion as witnesses that a trial has two or more.
+// On 9 x 9 a level knows each value's completions up to two from one tally count, and a value
+// the level above knew to have fewer than two needs no count below it.
 
 namespace rastrix {
 
