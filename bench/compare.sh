@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Times `rastrix-cli solve --list --save --backtrack` against `qqwing --solve` on public puzzle
-# sets, whole process, and checks that every puzzle was solved (for 9 x 9 also that both give
-# the same grids). Then the 16 x 16 and 25 x 25 sets, empty boards, and whether a list's cost
+# sets, whole process, and checks that every puzzle was solved (for the 9 x 9 sets with one
+# solution per puzzle also that both give the same grids; serg_benchmark, whose puzzles have
+# several, runs with one worker whatever --jobs says). Then the 16 x 16 and 25 x 25 sets, empty boards, and whether a list's cost
 # grows linearly with its length. Measurements never overlap: each one holds
 # /tmp/rastrix-bench.lock, shared with every other benchmark on the machine.
 #
-#   bench/compare.sh [--jobs N] [--quick] [--frisch] [--timeout S]
+#   bench/compare.sh [--jobs N] [--quick] [--nine] [--frisch] [--timeout S]
 #
 #   --jobs N      worker threads for rastrix-cli (default: one per core)
 #   --quick       small subsets, to try the script
+#   --nine        the 9 x 9 sets against qqwing only
 #   --frisch      also the 16 minimal 25 x 25 puzzles of frisch_25x25.txt (10 s each)
 #   --timeout S   limit for one rastrix-cli run (default 120)
 #
@@ -23,12 +25,14 @@ LOCK=/tmp/rastrix-bench.lock
 jobs=()
 quick=false
 frisch=false
+nine=false
 limit=120
 while (($#)); do
   case $1 in
     --jobs) jobs=(--jobs "$2"); shift 2 ;;
     --quick) quick=true; shift ;;
     --frisch) frisch=true; shift ;;
+    --nine) nine=true; shift ;;
     --timeout) limit=$2; shift 2 ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
@@ -89,31 +93,46 @@ echo "rastrix-cli $( ((${#jobs[@]})) && echo "${jobs[*]}" || echo "on $(nproc) c
 echo
 
 echo "== 9 x 9: rastrix-cli against qqwing =="
-printf '%-26s %8s %14s %14s %8s\n' set puzzles "rastrix µs/p" "qqwing µs/p" ratio
-for entry in "top1465.txt:" "17_clue.txt:5000"; do
+printf '%-34s %8s %14s %14s %8s\n' set puzzles "rastrix µs/p" "qqwing µs/p" ratio
+# Each set's puzzles have one solution, so both must give the same grids; serg_benchmark's have
+# two or more each, so each program keeps a grid of its own choice (rastrix-cli the one its
+# search reaches first) and only that every puzzle was solved is checked.
+for entry in "top1465.txt:" "17_clue.txt:5000" "forum_hardest_1106.txt:" "serg_benchmark.txt:"; do
   file=${entry%%:*} count=${entry#*:}
   $quick && count=200
+  unique=true label=$file${count:+ (first $count)}
+  saved_jobs=("${jobs[@]}")
+  if [[ $file == serg_benchmark.txt ]]; then  # its goal is set for one worker
+    unique=false label="$label --jobs 1"
+    jobs=(--jobs 1)
+  fi
   list "[Matrix=9x9]" "$DATA/$file" "$count"
   n=$(($(wc -l <"$work/list.txt") - 1))
   tail -n +2 "$work/list.txt" >"$work/plain.txt"
 
   rastrix
   r_rc=$rc r_us=$us
+  jobs=("${saved_jobs[@]}")
   measure "$work/plain.txt" "$work/qqwing.out" qqwing --solve --one-line
   q_us=$us
 
-  printf '%-26s %8d %14s %14s %8s\n' "$file${count:+ (first $count)}" "$n" "$(per "$r_us" "$n")" \
+  printf '%-34s %8d %14s %14s %8s\n' "$label" "$n" "$(per "$r_us" "$n")" \
     "$(per "$q_us" "$n")" "$(ratio "$q_us" "$r_us")"
   ((r_rc == 0)) || fail "rastrix-cli exit status $r_rc"
   left=$(unsolved)
   ((left == 0)) || fail "rastrix-cli left $left puzzles unsolved"
   solved=$(grep -c '^[1-9]\{81\}$' "$work/qqwing.out" || true)
   ((solved == n)) || fail "qqwing solved $solved of $n"
-  if ! diff -q <(tail -n +2 "$work/list.txt.lsg" | tr -d '\r') <(grep '^[1-9]\{81\}$' "$work/qqwing.out") >/dev/null; then
+  if $unique && ! diff -q <(tail -n +2 "$work/list.txt.lsg" | tr -d '\r') <(grep '^[1-9]\{81\}$' "$work/qqwing.out") >/dev/null; then
     fail "rastrix-cli and qqwing give different grids"
   fi
 done
 echo
+if $nine; then
+  ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
+  echo "every puzzle solved"
+  exit 0
+fi
 
 echo "== 16 x 16 and 25 x 25, rastrix-cli alone =="
 printf '%-26s %8s %14s %14s\n' set puzzles "mean ms/p" "slowest ms"

@@ -25,6 +25,8 @@
 //    dead end matters only when a later value of the same cell could still succeed.
 // Completions found by the counter stay completions of every later position that agrees with
 // them, so they are handed down the recursion as witnesses that a trial has two or more.
+// On 9 x 9 a level knows each value's completions up to two from one tally count, and a value
+// the level above knew to have fewer than two needs no count below it.
 
 namespace rastrix {
 
@@ -65,6 +67,9 @@ public:
     Result level(int depth, CompletionPool& pool);
     // The position on the board has exactly one completion, `only`.
     Result unique(int depth, const Grid& only);
+    // The position on the board, 9 x 9, has two completions or more; `met` holds some of them.
+    // `parent`: the tally of the level above, none at the top.
+    Result levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent);
 
     CompletionCounter& counter() { return counter_; }
 
@@ -295,6 +300,85 @@ Result Search::unique(int depth, const Grid& only) {
     return Result::GaveUp;
 }
 
+// A 9 x 9 level: one count tallies every value's completions up to two, so no other count is
+// asked and only the trials whose outcome can matter run: those of values with at most one.
+// The completions of the position are those of the parent's with the value placed, so a slot
+// the parent tallied below two is settled by the known completions alone, and those known
+// start the tally of the others.
+Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent) {
+    save(depth);
+    const std::vector<OpenCell> cells = openCells();
+    const int open = count(cells);
+    std::vector<std::int8_t> tally(81 * 9, 2);  // a placed cell's slots are never asked about
+    for (const OpenCell& c : cells) std::fill_n(tally.begin() + c.cell * 9, 9, 0);
+    for (const Grid& g : met)
+        for (const OpenCell& c : cells) {
+            std::int8_t& t = at(tally, c.cell * 9 + at(g, c.cell));
+            if (t < 2) ++t;
+        }
+    std::vector<std::int8_t> settled;  // the slots the parent tallied below two: by the known alone
+    if (parent != nullptr) {
+        settled = tally;
+        for (int i = 0; i < 81 * 9; ++i)
+            if (at(*parent, i) < 2) at(tally, i) = 2;
+    }
+    counter_.load(b_);
+    if (counter_.count({.cancel = cancel_, .found = &met, .tally = &tally}).cancelled) return Result::Cancelled;
+    if (parent != nullptr)
+        for (int i = 0; i < 81 * 9; ++i)
+            if (at(*parent, i) < 2) at(tally, i) = at(settled, i);
+    const auto known = [&](int k, int v) { return at(tally, at(cells, k).cell * n_ + v); };
+    // Whether the k-th cell has, from v on, a value with exactly one completion (with some).
+    const auto oneFrom = [&](int k, int v) {
+        for (int w : valuesOf(at(cells, k).cand & ~(bitOf(v) - 1)))
+            if (known(k, w) == 1) return true;
+        return false;
+    };
+    const auto someFrom = [&](int k, int v) {
+        for (int w : valuesOf(at(cells, k).cand & ~(bitOf(v) - 1)))
+            if (known(k, w) != 0) return true;
+        return false;
+    };
+    std::vector<Outcome> outcome(toSize(open * n_), Outcome::Unknown);
+    const auto outcomeOf = [&](int k, int v) {
+        Outcome& o = at(outcome, k * n_ + v);
+        if (o == Outcome::Unknown) o = trial(depth, at(cells, k).cell, v);
+        return o;
+    };
+    // Probe pass: only a trial of a value with one completion can end on a full board.
+    for (int k = 0; k < open; ++k)
+        for (int v : valuesOf(at(cells, k).cand)) {
+            if (!oneFrom(k, v)) break;
+            if (known(k, v) >= 2) continue;
+            if (cancelled()) return Result::Cancelled;
+            const Outcome o = outcomeOf(k, v);
+            if (o == Outcome::DeadEnd) break;
+            if (o == Outcome::Full) return Result::Solved;
+        }
+    // Deep pass: only a trial position with a completion can succeed; one without may still end
+    // the cell as a dead end.
+    for (int k = 0; k < open; ++k)
+        for (int v : valuesOf(at(cells, k).cand)) {
+            if (!someFrom(k, v)) break;
+            if (cancelled()) return Result::Cancelled;
+            if (known(k, v) == 0) {
+                if (outcomeOf(k, v) == Outcome::DeadEnd) break;
+                continue;
+            }
+            const int cell = at(cells, k).cell;
+            place(depth, cell, v);
+            Result inner;
+            std::vector<Grid> below;
+            for (const Grid& g : met)
+                if (at(g, cell) == v) below.push_back(g);
+            if (known(k, v) == 1) inner = unique(depth + 1, below.front());  // that one was met
+            else inner = levelTallied(depth + 1, std::move(below), &tally);
+            if (inner != Result::GaveUp) return inner;
+        }
+    restore(depth);
+    return Result::GaveUp;
+}
+
 }  // namespace
 
 namespace {
@@ -323,9 +407,14 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
     ActiveCopy entry;
     entry.save(board);
     Search search(board, cancel, threadWorkspace());
-    CompletionPool pool(board);
-    for (Grid& g : found) pool.add(std::move(g));
-    const Result result = search.level(0, pool);
+    Result result;
+    if (board.BW == 3) {
+        result = search.levelTallied(0, std::move(found), nullptr);
+    } else {
+        CompletionPool pool(board);
+        for (Grid& g : found) pool.add(std::move(g));
+        result = search.level(0, pool);
+    }
     if (result == Result::Cancelled) {
         entry.restore(board);
         board.ValueChanged = changedOnEntry;

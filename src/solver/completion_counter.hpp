@@ -33,6 +33,13 @@ struct CountRequest {
     long budget = -1;                           // branchings the count may take; < 0: no limit
     const std::atomic<bool>* cancel = nullptr;  // the count stops soon after *cancel becomes true
     std::vector<Grid>* found = nullptr;         // each completion found is appended when given
+    // 9 x 9 only: when given, per slot cell * 9 + value, how many completions hold the value in
+    // that cell, up to two. It starts from what the caller put there (81 * 9 slots): the
+    // completions already in `found`, which the count then does not tally again, and 2 in every
+    // slot the caller needs no answer for. The count skips every part of the search whose
+    // completions could raise no slot below two, ignores `limit`, and reports how many new
+    // completions it met (each appended to `found`).
+    std::vector<std::int8_t>* tally = nullptr;
 };
 
 // The answer. `completions` is exact unless the budget was spent or the count was cancelled;

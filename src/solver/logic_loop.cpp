@@ -1,5 +1,6 @@
 #include "solver/logic_loop.hpp"
 
+#include <cstdint>
 #include <string>
 
 #include "solver/loop_iteration.hpp"
@@ -8,12 +9,34 @@ namespace rastrix {
 
 namespace {
 
+// The sum of the active cells' candidate masks. The passes only take candidates away (a placed
+// cell loses all of its own), so within one run of the loop the sum falls with every change
+// of the board and stays the same only while the board does.
+std::uint64_t candidateSum(const Board& b) {
+    std::uint64_t sum = 0;
+    for (int x = 0; x <= b.LV; ++x)
+        for (int y = 0; y <= b.LV; ++y) sum += b.Arr[x][y].Cand;
+    return sum;
+}
+
 // The loop with every pass run as it is; onStall runs after an iteration that placed nothing
-// and found the board unfinished, the only moment a dead end is worth testing.
+// and found the board unfinished, the only moment a dead end is worth testing. A pass that
+// changed nothing is not run again on the same board: it would change nothing again.
 template <class OnStall>
 void solveLoop(Board& b, OnStall onStall) {
+    constexpr std::uint64_t kNever = ~std::uint64_t{0};
+    std::uint64_t unchangedAt[4] = {kNever, kNever, kNever, kNever};  // per LoopPass
+    std::uint64_t now = candidateSum(b);
     runLoop(
-        b, [&b](LoopStage, LoopPass pass) { runLoopPass(b, pass); },
+        b,
+        [&](LoopStage, LoopPass pass) {
+            std::uint64_t& idle = unchangedAt[static_cast<int>(pass)];
+            if (idle == now) return;
+            runLoopPass(b, pass);
+            const std::uint64_t after = candidateSum(b);
+            if (after == now) idle = now;
+            now = after;
+        },
         [&](bool stalled) {
             if (stalled) onStall();
         });

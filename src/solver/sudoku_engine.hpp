@@ -22,8 +22,10 @@
 // runs, solving loop and loading included). Both engines give the same counts and completions on
 // 9 x 9 positions; tests/engine/counter_engines_test.cpp holds them against each other.
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "solver/counter_engine.hpp"
 
@@ -99,8 +101,11 @@ public:
 
     CountResult count(const CountRequest& request) override {
         begin(request);
+        tally_ = nullptr;  // the shared base gets the full narrowing, whatever the request
         if (!baseReady_) prepareBase();
         if (!baseOk_) return {};
+        tally_ = request.tally;
+        if (tally_ != nullptr) startTally();
         State& s = states_[0];
         s = base_;
         if (request.cell >= 0 && (!fix(s, request.value, request.cell) || !propagate(s))) return {};
@@ -266,6 +271,11 @@ private:
 
     // The band rule to a standstill, then naked singles, then, dearer, columns and diagonals of
     // the values narrowed since they were last looked at; again while any of them finds one.
+    // A tally leaves the columns and diagonals out: the band rule alone keeps every full grid
+    // it reaches valid (a placed row takes its column from the value's other bands and, with
+    // the rule on, its diagonals), and the tally's own cuts make the cheaper nodes pay.
+    // Callgrind, serg_benchmark's first 500 as a list with the search: 489.8 M instructions with
+    // them, 450.8 M without.
     bool propagate(State& s) {
         Cand touched = 0;
         for (;;) {
@@ -274,11 +284,41 @@ private:
             bool progress = false;
             if (!nakedSingles(s, progress)) return false;
             if (progress) continue;
+            if (tally_ != nullptr) return true;
             for (int v = 0; v < 9; ++v)
                 if (((touched >> (3 * v)) & 7) != 0 && !valueLines(s, v, progress)) return false;
             touched = 0;
             if (!progress) return true;
         }
+    }
+
+    // For a tally: the first cell with two values, else with three, of those where a value may
+    // still raise a slot, so that the branches the tally does not need end soon; -1 when none.
+    int chooseForTally(const State& s) const {
+        Cand withTwo[3];
+        Cand withThree[3];
+        for (int band = 0; band < 3; ++band) {
+            Cand one = 0;
+            Cand two = 0;
+            Cand three = 0;
+            Cand four = 0;
+            Cand needed = 0;
+            for (int v = 0; v < 9; ++v) {
+                const Cand m = at(s.f, v * 3 + band);
+                four |= three & m;
+                three |= two & m;
+                two |= one & m;
+                one |= m;
+                needed |= m & at(need_, v * 3 + band);
+            }
+            const Cand open = at(s.unsolved, band) & needed;
+            withTwo[band] = open & two & ~three;
+            withThree[band] = open & three & ~four;
+        }
+        for (const Cand* with : {withTwo, withThree})
+            for (int band = 0; band < 3; ++band)
+                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
+        return -1;
     }
 
     // The cell to branch on: in row order the first open one. Otherwise a cell with two values,
@@ -293,7 +333,7 @@ private:
         }
         int best = -1;
         int bestReach = -1;
-        for (int band = 0; band < 3; ++band) {
+        for (int band = 0; band < 3 && tally_ == nullptr; ++band) {
             const Cand open = at(s.unsolved, band);
             if (open == 0) continue;
             const Cand* f = &at(s.f, band);
@@ -324,6 +364,7 @@ private:
             }
         }
         if (best >= 0) return best;
+        if (tally_ != nullptr && (best = chooseForTally(s)) >= 0) return best;
         int bestCount = 10;
         for (int band = 0; band < 3; ++band)
             for (Cand open = at(s.unsolved, band); open != 0; open &= open - 1) {
@@ -338,9 +379,37 @@ private:
         return best;
     }
 
-    void record(const State& s) {
-        ++found_;
-        if (out_ == nullptr) return;
+    void startTally() {
+        limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
+        need_.fill(0);
+        for (int cell = 0; cell < 81; ++cell)
+            for (int v = 0; v < 9; ++v)
+                if (at(*tally_, cell * 9 + v) < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
+        seeds_.clear();
+        if (out_ != nullptr)
+            for (const Grid& g : *out_) seeds_.push_back(g.data());  // the data stays where it is
+        std::sort(seeds_.begin(), seeds_.end(), gridBefore);
+    }
+
+    // Whether a completion below s could raise a slot of the tally below two.
+    bool raisesTally(const State& s) const {
+        Cand any = 0;
+        for (int i = 0; i < 27; ++i) any |= at(s.f, i) & at(need_, i);
+        return any != 0;
+    }
+
+    void addToTally(const State& s) {
+        for (int i = 0; i < 27; ++i)
+            for (Cand hit = at(s.f, i) & at(need_, i); hit != 0; hit &= hit - 1) {
+                const int bit = std::countr_zero(hit);
+                std::int8_t& c = at(*tally_, ((i % 3) * 27 + bit) * 9 + i / 3);
+                if (++c == 2) at(need_, i) &= ~(Cand{1} << bit);
+            }
+    }
+
+    static bool gridBefore(const std::int8_t* a, const std::int8_t* b) { return std::memcmp(a, b, 81) < 0; }
+
+    static Grid gridOf(const State& s) {
         Grid g(81);
         for (int v = 0; v < 9; ++v)
             for (int band = 0; band < 3; ++band)
@@ -348,7 +417,24 @@ private:
                     const int i = std::countr_zero(m);
                     at(g, band * 27 + i) = static_cast<std::int8_t>(v);
                 }
-        out_->push_back(std::move(g));
+        return g;
+    }
+
+    void record(const State& s) {
+        if (tally_ != nullptr) {
+            if (!raisesTally(s)) return;
+            if (!seeds_.empty()) {
+                Grid g = gridOf(s);
+                if (std::binary_search(seeds_.begin(), seeds_.end(), g.data(), gridBefore)) return;
+                addToTally(s);
+                ++found_;
+                if (out_ != nullptr) out_->push_back(std::move(g));
+                return;
+            }
+            addToTally(s);
+        }
+        ++found_;
+        if (out_ != nullptr) out_->push_back(gridOf(s));
     }
 
     void search(int depth) {
@@ -357,6 +443,7 @@ private:
             record(s);
             return;
         }
+        if (tally_ != nullptr && !raisesTally(s)) return;
         if (pollCancel()) return;
         if (!spendBranching()) return;
         const int cell = choose(s);
@@ -366,7 +453,9 @@ private:
         for (int v = 0; v < 9; ++v) {
             if (((at(s.f, v * 3 + band) >> i) & 1U) == 0) continue;
             next = s;
-            if (fix(next, v, cell) && propagate(next)) search(depth + 1);
+            // Narrowing only takes cells away, so a branch that raises no slot before it raises
+            // none after.
+            if (fix(next, v, cell) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
             if (done()) return;
         }
     }
@@ -378,6 +467,9 @@ private:
     bool baseReady_ = false;
     bool baseOk_ = false;
     std::vector<int> givens_;  // cell, value pairs
+    std::vector<std::int8_t>* tally_ = nullptr;
+    std::array<Cand, 27> need_{};  // like State::f: the cells whose slot for the value is below two
+    std::vector<const std::int8_t*> seeds_;  // the values of the completions tallied before the count, sorted
     std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
 };
 

@@ -38,6 +38,9 @@ struct Family {
 // through the solving loop first.
 const Family kFamilies[] = {
     {Shape::Sparse, 3, 24, 40, 1600},
+    // Tens to hundreds of completions, as in lists of puzzles with several: the search goes down
+    // a few levels, each settled by its tally of the values' completions.
+    {Shape::Sparse, 3, 32, 42, 200},
     {Shape::Decoy, 3, 15, 45, 600},
     {Shape::Sparse, 4, 150, 190, 200},
     {Shape::Decoy, 4, 80, 170, 100},

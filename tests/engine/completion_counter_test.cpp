@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 
@@ -67,6 +68,60 @@ TEST(CompletionCounter, CountsWithOneCellFixed) {
         const int expected = fixed.Arr[x][y].Value == v ? literal::countCompletions(fixed, 2) : 0;
         ASSERT_EQ(counter.count({.limit = 2, .cell = y * 9 + x, .value = v}).completions, expected) << "round " << round;
     }
+}
+
+// The tally of each cell's values, up to two completions, against all completions counted one by
+// one; then again with some completions tallied beforehand (the count must not tally them again)
+// and some slots marked as not wanted (the count must leave them as they are).
+TEST(CompletionCounter, TalliesEveryValueUpToTwo) {
+    constexpr int kAll = 3000;
+    std::mt19937_64 rng(79);
+    CompletionCounter counter;
+    int compared = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::uniform_int_distribution<int> keep(26, 45);
+        Board b = test::sparsePosition(3, keep(rng), round % 3 == 0 ? 4 : 0, round % 2 == 1, rng);
+        if (round % 4 == 1) literal::fastAutoSolve(b);
+        counter.load(b);
+        std::vector<Grid> all;
+        if (counter.count({.limit = kAll, .found = &all}).completions >= kAll) continue;
+        std::vector<std::int8_t> expected(81 * 9, 0);
+        for (const Grid& g : all)
+            for (int c = 0; c < 81; ++c) {
+                std::int8_t& t = expected[static_cast<std::size_t>(c * 9 + g[static_cast<std::size_t>(c)])];
+                if (t < 2) ++t;
+            }
+        for (const bool seeded : {false, true}) {
+            std::vector<Grid> found;
+            std::vector<std::int8_t> tally(81 * 9, 0);
+            std::vector<std::int8_t> wanted = expected;
+            if (seeded) {
+                std::shuffle(all.begin(), all.end(), rng);
+                for (std::size_t i = 0; i < all.size() && i < 3; ++i) {
+                    found.push_back(all[i]);
+                    for (int c = 0; c < 81; ++c) {
+                        std::int8_t& t = tally[static_cast<std::size_t>(c * 9 + all[i][static_cast<std::size_t>(c)])];
+                        if (t < 2) ++t;
+                    }
+                }
+                std::uniform_int_distribution<int> slot(0, 81 * 9 - 1);
+                for (int k = 0; k < 40; ++k) wanted[static_cast<std::size_t>(slot(rng))] = 2;
+                for (std::size_t i = 0; i < wanted.size(); ++i)
+                    if (wanted[i] == 2 && expected[i] < 2) tally[i] = 2;
+            }
+            const std::size_t seeds = found.size();
+            const CountResult r = counter.count({.found = &found, .tally = &tally});
+            ASSERT_TRUE(r.exact());
+            ASSERT_EQ(tally, wanted) << "round " << round << (seeded ? " seeded" : "");
+            ASSERT_EQ(static_cast<std::size_t>(r.completions), found.size() - seeds);
+            std::vector<Grid> met(found.begin(), found.end());
+            std::sort(met.begin(), met.end());
+            ASSERT_EQ(std::adjacent_find(met.begin(), met.end()), met.end()) << "a completion tallied twice";
+            for (const Grid& g : met) ASSERT_NE(std::find(all.begin(), all.end(), g), all.end());
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 150);
 }
 
 // A count cut short says why, apart from the completions it found: the branching budget ran out,
