@@ -86,9 +86,13 @@ void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
             ASSERT_EQ(static_cast<int>(got.found.size()), got.result.completions);
             for (std::size_t i = 0; i < got.found.size(); ++i) {
                 ASSERT_TRUE(completes(b, got.found[i])) << "round " << round;
-                if (i > 0) ASSERT_NE(got.found[i], got.found[i - 1]) << "round " << round;
+                if (i > 0) {
+                    ASSERT_NE(got.found[i], got.found[i - 1]) << "round " << round;
+                }
             }
-            if (expected.result.completions < limit) ASSERT_EQ(got.found, expected.found) << "round " << round;
+            if (expected.result.completions < limit) {
+                ASSERT_EQ(got.found, expected.found) << "round " << round;
+            }
         }
         const int completions = ask(bits, 2).result.completions;
         if (completions == 0) ++none;
