@@ -10,7 +10,7 @@
 #   bench/pentadoku.sh [--timeout S] [--quick] [--skip ROW...]
 #
 #   --timeout S   limit for one run (default 60)
-#   --quick       the first alphadoku solution and seed 1 only, generator seeds 1 .. 5
+#   --quick       sparse positions from the first alphadoku solution and seed 1 only
 #   --skip ROW    leave out a row: frisch, empty, sparse, generator
 #
 # Environment: DATA (default ../shared/data beside the checkout), CLI (default
@@ -134,6 +134,5 @@ if [[ $skip != *" sparse "* ]]; then
 fi
 
 if [[ $skip != *" generator "* ]]; then
-  if $quick; then bench/generator.sh pentadoku --seeds 1 5 --limit "$limit" 2>/dev/null
-  else bench/generator.sh pentadoku --limit "$limit" 2>/dev/null; fi
+  bench/generator.sh pentadoku --limit "$limit" 2>/dev/null
 fi

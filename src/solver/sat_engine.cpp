@@ -174,14 +174,14 @@ void SatEngine::collectAssumptions() {
 CountResult SatEngine::count(const CountRequest& request) {
     CountResult result;
     const int cells = n_ * n_;
-    prepare();
-    for (int c = 0; c < cells; ++c)
-        if (at(allowed_, c) == 0) return result;
-    if (request.cell >= 0 && !holds(at(allowed_, request.cell), request.value)) return result;
     if (request.cancel != nullptr && request.cancel->load(std::memory_order_relaxed)) {
         result.cancelled = true;
         return result;
     }
+    prepare();
+    for (int c = 0; c < cells; ++c)
+        if (at(allowed_, c) == 0) return result;
+    if (request.cell >= 0 && !holds(at(allowed_, request.cell), request.value)) return result;
     CaDiCaL::Solver& s = solver_->sat;
     solver_->cancel.flag = request.cancel;
     long budgetLeft = request.budget;
