@@ -45,7 +45,7 @@ run() {
   out=$(flock "$LOCK" /usr/bin/time -f '%e %M' -o "$work/time" \
     env LC_ALL=C timeout "$limit" "$CLI" solve "$1" --list --save --backtrack >/dev/null 2>&1; echo $?)
   rc=$out
-  read -r secs kib <"$work/time" || true
+  read -r secs kib < <(tail -n 1 "$work/time") || true
   ms=$(awk -v s="${secs:-0}" 'BEGIN { printf "%.0f", s * 1000 }')
   mib=$(awk -v k="${kib:-0}" 'BEGIN { printf "%.1f", k / 1024 }')
 }
