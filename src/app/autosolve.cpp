@@ -6,6 +6,7 @@
 #include "board/grid_check.hpp"
 #include "app/session.hpp"
 #include "files/text_file.hpp"
+#include "solver/any_completion.hpp"
 #include "solver/backtrack.hpp"
 #include "app/list_solver.hpp"
 #include "solver/logic_loop.hpp"
@@ -34,7 +35,9 @@ AutosolveOutcome Session::btn_AutosolveClick(AutosolveControl* control, bool for
     return solveBoardOnHand(control);
 }
 
-AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control) {
+AutosolveOutcome Session::solveWithAnyCompletion(AutosolveControl* control) { return solveBoardOnHand(control, true); }
+
+AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control, bool anyCompletion) {
     if (control != nullptr) {
         control->puzzlesTotal = 1;
         control->puzzlesDone = 0;
@@ -46,8 +49,14 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control) {
     stopwatch.restart();
     const double start = stopwatch.seconds();
     bool finished = true;
-    if (RB_backtrack) finished = SolveWithBacktracking(board, control != nullptr ? &control->cancel : nullptr);
-    else FastAutoSolve(board, {RB_backtrack, SpEd_PuzzleNr.value}, ListBox1);
+    const std::atomic<bool>* cancel = control != nullptr ? &control->cancel : nullptr;
+    if (RB_backtrack && anyCompletion) {
+        // Without a completion the board ends as the solving loop leaves it, as with the search.
+        finished = CompleteWithAnyCompletion(board, cancel);
+        if (finished && board.KV > 0) FastAutoSolveSilent(board);
+    } else if (RB_backtrack) {
+        finished = SolveWithBacktracking(board, cancel);
+    } else FastAutoSolve(board, {RB_backtrack, SpEd_PuzzleNr.value}, ListBox1);
     const double end = stopwatch.seconds();
 
     AutosolveOutcome outcome;

@@ -90,6 +90,9 @@ public:
     // generator's call, always the board on hand. control, if given, can stop the run from
     // another thread and shows its progress.
     AutosolveOutcome btn_AutosolveClick(AutosolveControl* control = nullptr, bool forceSingle = false);
+    // The generator's 25 x 25 template attempt: the command on the board on hand, time line and
+    // view included, with the search replaced by CompleteWithAnyCompletion (solver/any_completion.hpp).
+    AutosolveOutcome solveWithAnyCompletion(AutosolveControl* control);
 
     // The user changed the puzzle number field.
     void SpEd_PuzzleNrChange();
@@ -114,7 +117,7 @@ public:
 
 private:
     void showPuzzleCount(int count);
-    AutosolveOutcome solveBoardOnHand(AutosolveControl* control);
+    AutosolveOutcome solveBoardOnHand(AutosolveControl* control, bool anyCompletion = false);
     AutosolveOutcome solveWholeList(AutosolveControl* control);
 
     OpenedFile lastOpened_ = OpenedFile::None;

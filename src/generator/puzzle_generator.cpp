@@ -94,8 +94,11 @@ private:
         do {
             seedRandomValues(s_.board, kind_, random_);
             ++result_.templateAttempts;
-            const AutosolveOutcome outcome =
-                s_.btn_AutosolveClick(control_ != nullptr ? &control_->solving : nullptr, true);
+            AutosolveControl* solving = control_ != nullptr ? &control_->solving : nullptr;
+            // A 25 x 25 template may be any completion the seeded board alone decides: the exact
+            // search can take minutes on these boards.
+            const AutosolveOutcome outcome = kind_ == Kind::Pentadoku ? s_.solveWithAnyCompletion(solving)
+                                                                      : s_.btn_AutosolveClick(solving, true);
             if (outcome.cancelled || cancelRequested()) return false;
             if (s_.board.KV > 0) s_.ListBox1.emplace_back("Rätsel nicht lösbar, neu versuchen");
             if (!processMessages()) return false;

@@ -54,6 +54,10 @@ struct CountResult {
 
 // Loads a position once and answers any number of requests about it; the work that every request
 // shares (the loaded position with the rules applied) is done once per load.
+//
+// On 16 x 16 and 25 x 25 boards a count without a budget that the bit-mask search does not settle
+// quickly goes on with a satisfiability solver (solver/sat_engine.hpp), which keeps what it has
+// learnt for the later positions of the same search; its completions come in no particular order.
 class CompletionCounter {
 public:
     CompletionCounter();
@@ -72,6 +76,13 @@ public:
 private:
     std::unique_ptr<Engine> engines_[3];
     Engine* active_ = nullptr;
+    std::unique_ptr<Engine> sat_;
+    bool satActive_ = false;  // sat_ holds the position of the last load
 };
+
+// Branchings the bit-mask search may take on a 16 x 16 or 25 x 25 count without a budget before
+// the count goes to the satisfiability solver; process-wide. 0 sends every such count there.
+// Returns the number it replaces.
+long setBranchingsBeforeSat(long branchings);
 
 }  // namespace rastrix

@@ -20,8 +20,9 @@ constexpr int kRunTimeoutMs = 60000;
 constexpr int kNoticeLines = 6;
 const QString kCancelled = QStringLiteral("Erstellen abgebrochen.");
 
-// A seed whose 25 x 25 template search takes far longer than any test waits for it.
-constexpr std::uint64_t kSlowPentadokuSeed = 1;
+// A 25 x 25 run: a few hundred milliseconds in an optimised build (bench/generator.sh), seconds
+// under the sanitizers, while the test acts within milliseconds of the notice showing.
+constexpr std::uint64_t kSlowPentadokuSeed = 19;
 
 QStringList toQStrings(const DebugList& lines) {
     QStringList list;
