@@ -8,7 +8,6 @@
 
 #include "board/board.hpp"
 #include "board/indexing.hpp"
-#include "engine/board_invariants.hpp"
 #include "fuzz_check.hpp"
 #include "search_bounds.hpp"
 #include "board/grid_check.hpp"
@@ -34,6 +33,12 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Steps run per input, and searches among them; the rest is ignored. Without these bounds the
+// corpus of a long run fills with inputs that search 25 x 25 boards again and again (ten or more
+// searches, 100-170 ms an input), and a 20-minute run averaged 247 inputs a second.
+constexpr int kMaxOps = 64;
+constexpr int kMaxSearches = 2;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     b.ClrArray(at(kKinds, in.next() % 3).kind);
     b.Diagonale = (in.next() & 1) != 0;
     DebugList debug;
-    while (!in.empty()) {
+    int searches = 0;
+    for (int op = 0; op < kMaxOps && !in.empty(); ++op) {
         const int n = b.size();
         switch (in.next() % 11) {
             case 0: {
@@ -67,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 7: FastAutoSolve(b, {false, 1}, debug); break;
             case 8: b.ClrArray(at(kKinds, in.next() % 3).kind); break;
             case 9: {
-                if (b.KV == 0 || b.KV > fuzz::maxSearchedEmpty(b.kind())) break;
+                if (b.KV == 0 || b.KV > fuzz::maxSearchedEmpty(b.kind()) || ++searches > kMaxSearches) break;
                 const Board before = b;
                 fuzz::require(Backtrack(b), "not cancelled");
                 fuzz::require(b.KV > 0 ? test::sameState(b, before) : isSolvedGrid(b), "full and valid, or as it was");
@@ -86,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
         }
-        fuzz::require(test::brokenInvariant(b).empty(), test::brokenInvariant(b));
+        fuzz::requireInvariants(b);
     }
     return 0;
 }

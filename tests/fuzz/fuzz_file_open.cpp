@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "board/text_view.hpp"
-#include "engine/board_invariants.hpp"
 #include "app/session.hpp"
 #include "files/text_file.hpp"
 #include "fuzz_check.hpp"
@@ -17,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Session s;
     s.openLines(splitLines(text), "fuzz.txt");
-    fuzz::require(test::brokenInvariant(s.board).empty(), test::brokenInvariant(s.board));
+    fuzz::requireInvariants(s.board);
     s.btn_ShowCandClick();
     const std::size_t width = static_cast<std::size_t>(s.board.size() + s.board.BW - 1);
     fuzz::require(s.Memo1.size() == width, "view line count");

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/board_invariants.hpp"
 #include "files/puzzle_format.hpp"
 #include "app/session.hpp"
 #include "files/text_file.hpp"
@@ -35,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(line == -1 || (line >= 0 && static_cast<std::size_t>(line) < s.PuzzleList.size() &&
                                      !isHeaderLine(s.PuzzleList[static_cast<std::size_t>(line)])),
                       "line index of a puzzle");
-        fuzz::require(test::brokenInvariant(s.board).empty(), test::brokenInvariant(s.board));
+        fuzz::requireInvariants(s.board);
         s.SpEd_PuzzleNr.setValue(nr);
         s.SpEd_PuzzleNrChange();
-        fuzz::require(test::brokenInvariant(s.board).empty(), test::brokenInvariant(s.board));
+        fuzz::requireInvariants(s.board);
     }
     return 0;
 }

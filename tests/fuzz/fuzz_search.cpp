@@ -16,7 +16,6 @@
 #include "board/indexing.hpp"
 #include "board/value_chars.hpp"
 #include "engine/board_fixtures.hpp"
-#include "engine/board_invariants.hpp"
 #include "engine/literal_backtrack.hpp"
 #include "engine/literal_passes.hpp"
 #include "fuzz_check.hpp"
@@ -111,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Board fast = b;
     fuzz::require(Backtrack(fast), "not cancelled");
-    fuzz::require(test::brokenInvariant(fast).empty(), test::brokenInvariant(fast));
+    fuzz::requireInvariants(fast);
 
     Board plain = b;
     if (literal::backtrack(plain, kPlainTrials)) {
