@@ -53,8 +53,23 @@ struct UnitCells {
     }
 };
 
+// Whether two cells of the unit share the same two or three candidates. Only then can a rule
+// fire: until one fires the masks are as collected, and equal masks have equal counts.
+bool mayNarrow(const UnitCells& unit) {
+    Mask small[MaxVal + 1];
+    int smalls = 0;
+    for (int k = 0; k < unit.Anz; ++k) {
+        const TKoords& c = unit.ArrH[k];
+        if (c.CandCnt > 3) continue;
+        for (int i = 0; i < smalls; ++i)
+            if (small[i] == c.Cand) return true;
+        small[smalls++] = c.Cand;
+    }
+    return false;
+}
+
 void narrowUnit(Board& b, UnitCells& unit) {
-    if (unit.Anz > 2 && unit.eliminate()) unit.writeBack(b);
+    if (unit.Anz > 2 && mayNarrow(unit) && unit.eliminate()) unit.writeBack(b);
 }
 
 }  // namespace
