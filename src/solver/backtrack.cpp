@@ -320,16 +320,18 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
     save(depth);
     const std::vector<OpenCell> cells = openCells();
     const int open = count(cells);
-    // Per slot of an open cell the completions among `grids`, up to two; a placed cell's slots
-    // read two, they are never asked about.
-    const auto knownIn = [&](const std::vector<Grid>& grids) {
+    // Per slot of an open cell the known completions, up to two, those with `value` in `cell`
+    // only when cell >= 0; a placed cell's slots read two, they are never asked about.
+    const auto knownIn = [&](const std::vector<Grid>& grids, int cell = -1, int value = -1) {
         std::vector<std::int8_t> known(81 * 9, 2);
         for (const OpenCell& c : cells) std::fill_n(known.begin() + c.cell * 9, 9, 0);
-        for (const Grid& g : grids)
+        for (const Grid& g : grids) {
+            if (cell >= 0 && at(g, cell) != value) continue;
             for (const OpenCell& c : cells) {
                 std::int8_t& t = at(known, c.cell * 9 + at(g, c.cell));
                 if (t < 2) ++t;
             }
+        }
         return known;
     };
     // The slots the parent settles are not asked, then set to what is known.
@@ -352,10 +354,7 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
     } else {
         const OpenCell& first = at(cells, 0);
         for (int v : valuesOf(first.cand)) {
-            std::vector<Grid> with;
-            for (const Grid& g : met)
-                if (at(g, first.cell) == v) with.push_back(g);
-            std::vector<std::int8_t> ask = knownIn(with);
+            std::vector<std::int8_t> ask = knownIn(met, first.cell, v);
             leaveSettled(ask);
             for (int w = 0; w < 9; ++w)
                 if (w != v) at(ask, first.cell * 9 + w) = 2;
