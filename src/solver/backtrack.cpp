@@ -69,7 +69,10 @@ public:
     Result unique(int depth, const Grid& only);
     // The position on the board, 9 x 9, has two completions or more; `met` holds some of them.
     // `parent`: the tally of the level above, none at the top.
-    Result levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent);
+    // `counted`: when given, the position's tally up to two, already counted, except the slots
+    // the parent settles.
+    Result levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent,
+                        const std::vector<std::int8_t>* counted = nullptr);
 
     CompletionCounter& counter() { return counter_; }
 
@@ -300,33 +303,92 @@ Result Search::unique(int depth, const Grid& only) {
     return Result::GaveUp;
 }
 
-// A 9 x 9 level: one count tallies every value's completions up to two, so no other count is
-// asked and only the trials whose outcome can matter run: those of values with at most one.
+// A 9 x 9 level: counts tally every value's completions up to two, so no other count is asked
+// and only the trials whose outcome can matter run: those of values with at most one.
 // The completions of the position are those of the parent's with the value placed, so a slot
 // the parent tallied below two is settled by the known completions alone, and those known
 // start the tally of the others.
-Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent) {
+//
+// The deep pass mostly goes down at the first value of the first open cell that has
+// completions, so the tally is split there: that cell's values one by one in ascending order,
+// each counted for the level below it, up to the first with completions; then the rest of the
+// position in one count. The level below that value takes its tally as counted. Callgrind,
+// serg_benchmark's first 500 as a list with the search: 411.9 M instructions with one count
+// per level, 398.2 M split; top1465, 17_clue and forum_hardest_1106 within 1 %.
+Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent,
+                            const std::vector<std::int8_t>* counted) {
     save(depth);
     const std::vector<OpenCell> cells = openCells();
     const int open = count(cells);
-    std::vector<std::int8_t> tally(81 * 9, 2);  // a placed cell's slots are never asked about
-    for (const OpenCell& c : cells) std::fill_n(tally.begin() + c.cell * 9, 9, 0);
-    for (const Grid& g : met)
-        for (const OpenCell& c : cells) {
-            std::int8_t& t = at(tally, c.cell * 9 + at(g, c.cell));
-            if (t < 2) ++t;
+    // Per slot of an open cell the known completions, up to two, those with `value` in `cell`
+    // only when cell >= 0; a placed cell's slots read two, they are never asked about.
+    const auto knownIn = [&](const std::vector<Grid>& grids, int cell = -1, int value = -1) {
+        std::vector<std::int8_t> known(81 * 9, 2);
+        for (const OpenCell& c : cells) std::fill_n(known.begin() + c.cell * 9, 9, 0);
+        for (const Grid& g : grids) {
+            if (cell >= 0 && at(g, cell) != value) continue;
+            for (const OpenCell& c : cells) {
+                std::int8_t& t = at(known, c.cell * 9 + at(g, c.cell));
+                if (t < 2) ++t;
+            }
         }
-    std::vector<std::int8_t> settled;  // the slots the parent tallied below two: by the known alone
-    if (parent != nullptr) {
-        settled = tally;
-        for (int i = 0; i < 81 * 9; ++i)
-            if (at(*parent, i) < 2) at(tally, i) = 2;
+        return known;
+    };
+    // The slots the parent settles are not asked, then set to what is known.
+    const auto leaveSettled = [&](std::vector<std::int8_t>& ask) {
+        if (parent != nullptr)
+            for (int i = 0; i < 81 * 9; ++i)
+                if (at(*parent, i) < 2) at(ask, i) = 2;
+    };
+    const auto settle = [&](std::vector<std::int8_t>& tally, const std::vector<std::int8_t>& known) {
+        if (parent != nullptr)
+            for (int i = 0; i < 81 * 9; ++i)
+                if (at(*parent, i) < 2) at(tally, i) = at(known, i);
+    };
+    std::vector<std::int8_t> tally;
+    int firstValue = -1;                  // in the first open cell, the first value with completions
+    std::vector<std::int8_t> firstTally;  // the tally of the level below that value
+    if (counted != nullptr) {
+        tally = *counted;
+        settle(tally, knownIn(met));
+    } else {
+        const OpenCell& first = at(cells, 0);
+        for (int v : valuesOf(first.cand)) {
+            std::vector<std::int8_t> ask = knownIn(met, first.cell, v);
+            leaveSettled(ask);
+            for (int w = 0; w < 9; ++w)
+                if (w != v) at(ask, first.cell * 9 + w) = 2;
+            restore(depth);
+            counter_.load(b_);
+            if (counter_.count({.cell = first.cell, .value = v, .cancel = cancel_, .found = &met, .tally = &ask}).cancelled)
+                return Result::Cancelled;
+            if (at(ask, first.cell * 9 + v) > 0) {
+                firstValue = v;
+                firstTally = std::move(ask);
+                break;
+            }
+        }
+        // Every completion with a value up to firstValue in the first cell either is known or
+        // raises only slots that are at two already.
+        const std::vector<std::int8_t> known = knownIn(met);
+        tally = known;
+        const Mask rest = firstValue < 0 ? 0 : first.cand & ~(bitOf(firstValue + 1) - 1);
+        if (rest != 0) {
+            leaveSettled(tally);
+            std::fill_n(tally.begin() + first.cell * 9, firstValue + 1, 2);
+            restore(depth);
+            // The counter takes the position with the first cell down to the other values; the
+            // board gets its candidates back at once.
+            TFeld& cell = b_.Arr[first.cell % n_][first.cell / n_];
+            const Mask all = cell.Cand;
+            cell.Cand = all & rest;
+            counter_.load(b_);
+            cell.Cand = all;
+            if (counter_.count({.cancel = cancel_, .found = &met, .tally = &tally}).cancelled) return Result::Cancelled;
+            std::copy_n(known.begin() + first.cell * 9, firstValue + 1, tally.begin() + first.cell * 9);
+            settle(tally, known);
+        }
     }
-    counter_.load(b_);
-    if (counter_.count({.cancel = cancel_, .found = &met, .tally = &tally}).cancelled) return Result::Cancelled;
-    if (parent != nullptr)
-        for (int i = 0; i < 81 * 9; ++i)
-            if (at(*parent, i) < 2) at(tally, i) = at(settled, i);
     const auto known = [&](int k, int v) { return at(tally, at(cells, k).cell * n_ + v); };
     // Whether the k-th cell has, from v on, a value with exactly one completion (with some).
     const auto oneFrom = [&](int k, int v) {
@@ -372,7 +434,8 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
             for (const Grid& g : met)
                 if (at(g, cell) == v) below.push_back(g);
             if (known(k, v) == 1) inner = unique(depth + 1, below.front());  // that one was met
-            else inner = levelTallied(depth + 1, std::move(below), &tally);
+            else inner = levelTallied(depth + 1, std::move(below), &tally,
+                                      k == 0 && v == firstValue ? &firstTally : nullptr);
             if (inner != Result::GaveUp) return inner;
         }
     restore(depth);

@@ -365,18 +365,33 @@ private:
         }
         if (best >= 0) return best;
         if (tally_ != nullptr && (best = chooseForTally(s)) >= 0) return best;
-        int bestCount = 10;
-        for (int band = 0; band < 3; ++band)
-            for (Cand open = at(s.unsolved, band); open != 0; open &= open - 1) {
-                const int i = std::countr_zero(open);
-                int k = 0;
-                for (int v = 0; v < 9; ++v) k += static_cast<int>((at(s.f, v * 3 + band) >> i) & 1U);
-                if (k < bestCount) {
-                    bestCount = k;
-                    best = band * 27 + i;
+        return firstWithFewest(s);
+    }
+
+    // In row order the first open cell with the fewest values; -1 when none is open. Each
+    // band's value counts are added up bit-sliced, four bits per cell, instead of cell by cell:
+    // callgrind, serg_benchmark's first 500 as a list with the search, 438.6 M instructions
+    // cell by cell, 434.6 M bit-sliced; top1465 241.0 M / 240.3 M.
+    int firstWithFewest(const State& s) const {
+        std::array<std::array<Cand, 4>, 3> bits{};  // per band, bit b of each cell's count
+        for (int band = 0; band < 3; ++band) {
+            std::array<Cand, 4>& c = at(bits, band);
+            for (int v = 0; v < 9; ++v) {
+                Cand carry = at(s.f, v * 3 + band);
+                for (Cand& plane : c) {
+                    const Cand next = plane & carry;
+                    plane ^= carry;
+                    carry = next;
                 }
             }
-        return best;
+        }
+        for (int k = 0; k <= 9; ++k)
+            for (int band = 0; band < 3; ++band) {
+                Cand cells = at(s.unsolved, band);
+                for (int b = 0; b < 4; ++b) cells &= ((k >> b) & 1) != 0 ? at(at(bits, band), b) : ~at(at(bits, band), b);
+                if (cells != 0) return band * 27 + std::countr_zero(cells);
+            }
+        return -1;
     }
 
     void startTally() {
@@ -450,14 +465,25 @@ private:
         const int band = cell / 27;
         const int i = cell % 27;
         State& next = at(states_, depth + 1);
+        Cand values = 0;  // bit v: the cell may take v
+        Cand needed = 0;  // bit v: and the tally still asks about v there
         for (int v = 0; v < 9; ++v) {
-            if (((at(s.f, v * 3 + band) >> i) & 1U) == 0) continue;
-            next = s;
-            // Narrowing only takes cells away, so a branch that raises no slot before it raises
-            // none after.
-            if (fix(next, v, cell) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
-            if (done()) return;
+            values |= ((at(s.f, v * 3 + band) >> i) & 1U) << v;
+            if (tally_ != nullptr) needed |= ((at(need_, v * 3 + band) >> i) & 1U) << v;
         }
+        needed &= values;
+        // A tally tries first the values whose slot in this cell it still asks about: callgrind,
+        // serg_benchmark's first 500 as a list with the search, 434.6 M instructions in
+        // ascending order, 411.9 M these first; top1465, forum_hardest_1106 and 17_clue alike.
+        for (const Cand group : {needed, values & ~needed})
+            for (Cand left = group; left != 0; left &= left - 1) {
+                const int v = std::countr_zero(left);
+                next = s;
+                // Narrowing only takes cells away, so a branch that raises no slot before it
+                // raises none after.
+                if (fix(next, v, cell) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
+                if (done()) return;
+            }
     }
 
     const Tables& t_;

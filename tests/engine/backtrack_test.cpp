@@ -91,6 +91,36 @@ TEST(Backtrack, SolveWithBacktrackingEndsLikeTheLoopAndTheSearch) {
     }
 }
 
+// Diagonal boards, each made from a relabelled and turned diagonal grid by keeping 22 to 33
+// cells, on which the deep pass goes on in the first open cell past the first value with
+// completions (the level below that value gives up) and then down at a later value. The search
+// counts each level's first open cell value by value, and the level below a later value must
+// get its own tally, not the first one's.
+constexpr const char* kPastTheFirstValueWithCompletions[] = {
+    "4..3..5...5...7.......6.4...8........42.7..9......2..46..7..15.7..1..936......7..",
+    "9..5....31.39..586.5...............7....2......7...12.86..59.7....37...8......2..",
+    ".58.....4.....8..6....9....58.7..6.9..9..1..57.....8....58.2..7........1.43...9..",
+    "...4..2.........9.3.62..8.....98...2..3..2...49...3.58.6.5.87..........9..4....8.",
+    "....91....31...7......3..1..7..8........2...78..4....1....1.963.....78.2....6...5",
+    "...1.97...2......9..9..5.4..6...79.2..2.....4.9....6..2.4...598....9.......43....",
+    ".9....7.35...........9.2....................1.1.....8.28..5..7.65724..3..4....5.9",
+    "..7.....4.4....3.9...674.81..4.53....7.8...4.36.1..85.....2..3.........893.....25",
+    "7.6.31...2......6....2....1..5.9.....64....5.....5.....1..4......9.8..1.3.2...6..",
+};
+
+TEST(Backtrack, GoesOnInTheFirstCellPastAValueWhoseLevelGivesUp) {
+    for (const char* line : kPastTheFirstValueWithCompletions) {
+        Board start = boardFrom("sudoku", line, true);
+        FastAutoSolveSilent(start);
+        ASSERT_GT(start.KV, 0) << line;
+        Board oracle = start;
+        ASSERT_TRUE(literal::backtrack(oracle, 200000)) << line;
+        Board fast = start;
+        ASSERT_TRUE(Backtrack(fast));
+        EXPECT_TRUE(sameState(fast, oracle)) << line;
+    }
+}
+
 // A 9 x 9 board left over from a 25 x 25 one, so the storage outside the active square
 // holds old values and masks that the search must keep too.
 Board overLargerBoard() {
