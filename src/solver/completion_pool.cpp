@@ -1,5 +1,7 @@
 #include "solver/completion_pool.hpp"
 
+#include <algorithm>
+
 namespace rastrix {
 
 namespace {
@@ -119,7 +121,8 @@ bool CompletionPool::reach(int target, int value) {
     const int y = target / n;
     const auto rowCell = [n](int row, int column) { return row * n + column; };
     const auto columnCell = [n](int column, int row) { return row * n + column; };
-    for (int i = size(); i-- > 0;) {
+    const int oldest = std::max(0, size() - reachScanned());
+    for (int i = size(); i-- > oldest;) {
         const Grid& g = at(grids_, i);
         if (at(g, target) == value) continue;
         for (int k = 0; k < bw_; ++k) {

@@ -30,9 +30,9 @@ public:
     // cell's value, and only the first new one. Returns how many were added.
     int expand(int i, int avoid = -1);
 
-    // Looks for a known completion next to which lies one with `value` in `cell`: two lines of
-    // one band or stack through the cell exchanged along the cycle that brings the value there.
-    // Adds the first one found; true when it was new.
+    // Looks for a known completion (the newest ones, see reachScanned) next to which lies one with
+    // `value` in `cell`: two lines of one band or stack through the cell exchanged along the cycle
+    // that brings the value there. Adds the first one found; true when it was new.
     bool reach(int cell, int value);
 
     // Moves the completions with `value` in `cell` into this pool, which belongs to the position
@@ -53,6 +53,13 @@ private:
     // Adds g with lines a and b exchanged along the cycle through position p; cell(line, p).
     template <class Cell>
     bool addLineCycle(const Grid& g, int a, int b, int p, Cell cell);
+
+    // Known completions, newest first, that reach() looks at: on 25 x 25 the newest 64. Measured
+    // with `rastrix-cli solve --backtrack --jobs 1` on a sparse 25 x 25 position (25 % of an
+    // alphadoku solution's cells kept): all 20.3 s, the newest 64 16.4 s with 1 % more trials. On
+    // 16 x 16 the bound cost more than it saved (callgrind, `search_bench --empty 16 --combined`:
+    // 2 318 M instructions with all, 3 696 M with 64), so there all are looked at.
+    int reachScanned() const { return n_ == 25 ? 64 : size(); }
 
     std::vector<int> first_;
     std::vector<int> second_;
