@@ -1,10 +1,12 @@
 #include "solver/completion_counter.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <thread>
 
 #include "solver/counter_engine.hpp"
 #include "solver/kind_engine.hpp"
-#include "solver/sat_engine.hpp"
+#include "solver/sat_portfolio.hpp"
 #include "solver/sudoku_engine.hpp"
 
 namespace rastrix {
@@ -17,6 +19,11 @@ namespace {
 // --list --backtrack`, as before this limit), the sixteen frisch_25x25 ones go on to the solver.
 constexpr long kBitMaskFirst = 20000;
 std::atomic<long> branchingsBeforeSat{kBitMaskFirst};
+
+// Solvers racing on a count handed to the satisfiability back end: as many as the machine has
+// hardware threads, at most kMostSolvers. PLACEHOLDER
+constexpr int kMostSolvers = 2;
+std::atomic<int> satSolvers{std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostSolvers)};
 
 }  // namespace
 
@@ -32,24 +39,40 @@ void CompletionCounter::load(const Board& board) {
     }
     active_ = e.get();
     active_->load(board);
-    satActive_ = board.BW > 3;
-    if (satActive_) {
-        if (!sat_) sat_ = std::make_unique<counting::SatEngine>();
-        sat_->load(board);
+    bw_ = board.BW;
+}
+
+// The position goes to the satisfiability solvers only here, from the bit-mask engine that holds
+// it: most loads never need them.
+void CompletionCounter::handToSat() {
+    const int solvers = satSolvers.load(std::memory_order_relaxed);
+    if (!sat_ || satSolversBuilt_ != solvers) {
+        sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
+        satSolversBuilt_ = solvers;
+    }
+    if (bw_ == 4) {
+        const auto& bits = static_cast<const counting::KindEngine<4>&>(*active_);
+        sat_->load(16, bits.loadedDiagonal(), bits.loadedPosition());
+    } else {
+        const auto& bits = static_cast<const counting::KindEngine<5>&>(*active_);
+        sat_->load(25, bits.loadedDiagonal(), bits.loadedPosition());
     }
 }
 
 CountResult CompletionCounter::count(const CountRequest& request) {
-    if (!satActive_ || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
+    if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
     CountRequest quick = request;
     quick.budget = branchingsBeforeSat.load(std::memory_order_relaxed);
     const std::size_t foundBefore = request.found != nullptr ? request.found->size() : 0;
     const CountResult r = active_->count(quick);
     if (!r.budgetSpent) return r;
     if (request.found != nullptr) request.found->resize(foundBefore);
+    handToSat();
     return sat_->count(request);
 }
 
 long setBranchingsBeforeSat(long branchings) { return branchingsBeforeSat.exchange(branchings); }
+
+int setSatSolvers(int solvers) { return satSolvers.exchange(std::max(solvers, 1)); }
 
 }  // namespace rastrix
