@@ -77,14 +77,17 @@ int SatPortfolio::race() {
 }
 
 std::vector<SatSetup> SatPortfolio::usualSetups(int solvers) {
-    // First CaDiCaL's configuration for satisfiable formulas (stable search only): on the sixteen
-    // frisch_25x25 puzzles a count up to two took 1 124 374 conflicts and 66 s of processor time
-    // with it against 1 369 006 and 81 s without, and 1 128 326 and 65 s against 1 393 250 and 81 s on an equivalent
-    // form of each (symbols relabelled, lines and bands permuted, half of them transposed),
-    // `bench/sat_bench.cpp`. Then the plain default, then the first with other seeds.
-    std::vector<SatSetup> setups{{"sat", {}}};
-    if (solvers > 1) setups.push_back({});
-    for (int i = 2; i < solvers; ++i) setups.push_back({"sat", {{"seed", i}}});
+    // CaDiCaL's configuration for satisfiable formulas (stable search only), each further solver
+    // with another seed. On the sixteen frisch_25x25 puzzles a count up to two took 1 124 374
+    // conflicts and 66 s of processor time with that configuration against 1 369 006 and 81 s
+    // without, and 1 128 326 and 65 s against 1 393 250 and 81 s on an equivalent form of each
+    // (symbols relabelled, lines and bands permuted, some transposed); `bench/sat_bench.cpp`.
+    std::vector<SatSetup> setups;
+    for (int i = 0; i < std::max(solvers, 1); ++i) {
+        SatSetup setup{"sat", {}};
+        if (i > 0) setup.options.emplace_back("seed", i);
+        setups.push_back(std::move(setup));
+    }
     return setups;
 }
 
