@@ -12,8 +12,6 @@
 //   --cubes    one count per value of the cell with the fewest values, on one solver, in turn
 //   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
 
-#include <time.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include "board/board.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
+#include "processor_time.hpp"
 #include "solver/kind_engine.hpp"
 #include "solver/sat_engine.hpp"
 #include "solver/sat_portfolio.hpp"
@@ -30,12 +29,6 @@
 namespace {
 
 using namespace rastrix;
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 int usage() {
     std::fprintf(stderr,

@@ -55,6 +55,24 @@ bool completes(const Board& b, const Grid& g) {
     return isSolvedGrid(filled);
 }
 
+// `got` against `expected`, the same count asked of another engine: the same number, each
+// completion found one of b and found once, and the same completions when there are fewer than
+// the limit (all of them then).
+void expectSameCount(const Board& b, const Answer& expected, const Answer& got, int limit) {
+    ASSERT_TRUE(got.result.exact());
+    ASSERT_EQ(got.result.completions, expected.result.completions) << "limit " << limit;
+    ASSERT_EQ(static_cast<int>(got.found.size()), got.result.completions);
+    for (std::size_t i = 0; i < got.found.size(); ++i) {
+        ASSERT_TRUE(completes(b, got.found[i]));
+        if (i > 0) {
+            ASSERT_NE(got.found[i], got.found[i - 1]);
+        }
+    }
+    if (expected.result.completions < limit) {
+        ASSERT_EQ(got.found, expected.found) << "limit " << limit;
+    }
+}
+
 Board positionFor(int bw, int round, std::mt19937_64& rng) {
     const bool diagonal = round % 2 == 1;
     const int n = bw * bw;
@@ -80,20 +98,7 @@ void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
         bits.load(b);
         sat.load(b);
         for (int limit : {1, 2, kLimit}) {
-            const Answer expected = ask(bits, limit);
-            const Answer got = ask(sat, limit);
-            ASSERT_TRUE(got.result.exact()) << "round " << round;
-            ASSERT_EQ(got.result.completions, expected.result.completions) << "round " << round << " limit " << limit;
-            ASSERT_EQ(static_cast<int>(got.found.size()), got.result.completions);
-            for (std::size_t i = 0; i < got.found.size(); ++i) {
-                ASSERT_TRUE(completes(b, got.found[i])) << "round " << round;
-                if (i > 0) {
-                    ASSERT_NE(got.found[i], got.found[i - 1]) << "round " << round;
-                }
-            }
-            if (expected.result.completions < limit) {
-                ASSERT_EQ(got.found, expected.found) << "round " << round;
-            }
+            ASSERT_NO_FATAL_FAILURE(expectSameCount(b, ask(bits, limit), ask(sat, limit), limit)) << "round " << round;
         }
         const int completions = ask(bits, 2).result.completions;
         if (completions == 0) ++none;
@@ -180,19 +185,7 @@ TEST(SatEngine, RacingSolversCountLikeOne) {
             race.load(b);
             for (int limit : {1, 2, 6}) {
                 const Answer expected = ask(one, limit);
-                const Answer got = ask(race, limit);
-                ASSERT_TRUE(got.result.exact()) << "round " << round;
-                ASSERT_EQ(got.result.completions, expected.result.completions) << "round " << round << " limit " << limit;
-                ASSERT_EQ(static_cast<int>(got.found.size()), got.result.completions);
-                for (std::size_t i = 0; i < got.found.size(); ++i) {
-                    ASSERT_TRUE(completes(b, got.found[i])) << "round " << round;
-                    if (i > 0) {
-                        ASSERT_NE(got.found[i], got.found[i - 1]) << "round " << round;
-                    }
-                }
-                if (expected.result.completions < limit) {
-                    ASSERT_EQ(got.found, expected.found) << "round " << round;
-                }
+                ASSERT_NO_FATAL_FAILURE(expectSameCount(b, expected, ask(race, limit), limit)) << "round " << round;
                 if (limit == 2 && expected.result.completions == 2) ++several;
             }
             std::uniform_int_distribution<int> any(0, n - 1);
