@@ -184,20 +184,19 @@ void SatEngine::collectAssumptions() {
 
 CountResult SatEngine::count(const CountRequest& request) {
     CountResult result;
-    if (!startCount(request, result.cancelled)) return result;
-    for (;;) {
+    bool more = startCount(request, result.cancelled);
+    while (more) {
         const Step step = solveNext();
-        if (step == Step::NoMore) break;
-        if (step == Step::Stopped || step == Step::BudgetSpent) {
-            (step == Step::Stopped ? result.cancelled : result.budgetSpent) = true;
+        if (step != Step::Completion) {
+            result.cancelled = step == Step::Stopped;
+            result.budgetSpent = step == Step::BudgetSpent;
             break;
         }
         ++result.completions;
         Grid g = lastModel();
-        const bool last = result.completions >= request.limit || !mayHaveMore();
-        if (!last) exclude(g);
+        more = result.completions < request.limit && mayHaveMore();
+        if (more) exclude(g);
         if (request.found != nullptr) request.found->push_back(std::move(g));
-        if (last) break;
     }
     finishCount();
     return result;

@@ -58,7 +58,7 @@ public:
     // more are wanted and mayHaveMore, exclude it (lastModel) before the next solve; finishCount.
     enum class Step { Completion, NoMore, Stopped, BudgetSpent };
     // False when the count is settled without solving: no completion, or cancelled (then
-    // `cancelled` is set). finishCount is needed either way.
+    // `cancelled` is set). finishCount ends the count either way.
     bool startCount(const CountRequest& request, bool& cancelled);
     Step solveNext();
     Grid lastModel() const;
