@@ -3,19 +3,22 @@
 // puzzle the completions, the conflicts of each solve and the processor time; the conflicts do
 // not depend on the load of the machine.
 //
-//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--settled] FILE
-//   sat_bench --race K [--settled] FILE
+//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K] [--settled | --cubes]
+//             [--cancel-after MS] [--bit-mask-first] FILE
 //   --config   a CaDiCaL configuration (default, sat, unsat, plain)
 //   --set      a CaDiCaL option after the configuration, e.g. --set phase=0 --set seed=3
 //   --race     the counter's usual race of K solvers (conflicts: the winner's of each solve)
 //   --settled  the formula from the position with the bit-mask engine's rules applied
 //   --cubes    one count per value of the cell with the fewest values, on one solver, in turn
 //   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
+//   --cancel-after MS  cancel each count after MS milliseconds and print how long it took to end
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/board.hpp"
@@ -32,8 +35,8 @@ using namespace rastrix;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--settled] FILE\n"
-                 "       sat_bench --race K [--settled] FILE\n");
+                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K] [--settled | --cubes]\n"
+                 "                 [--cancel-after MS] [--bit-mask-first] FILE\n");
     return 2;
 }
 
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     int race = 0;
     bool cubes = false;
     bool bitMaskFirst = false;
+    int cancelAfterMs = 0;
     std::string file;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -63,6 +67,8 @@ int main(int argc, char** argv) {
             setup.options.emplace_back(option.substr(0, eq), std::atoi(option.c_str() + eq + 1));
         } else if (arg == "--race" && i + 1 < argc) {
             race = std::atoi(argv[++i]);
+        } else if (arg == "--cancel-after" && i + 1 < argc) {
+            cancelAfterMs = std::atoi(argv[++i]);
         } else if (arg == "--bit-mask-first") {
             bitMaskFirst = true;
         } else if (arg == "--cubes") {
@@ -141,7 +147,21 @@ int main(int argc, char** argv) {
             totalSeconds += seconds;
             continue;
         }
-        const CountResult r = sat.count({.limit = 2, .found = &found});
+        std::atomic<bool> cancel{false};
+        std::chrono::steady_clock::time_point cancelledAt{};
+        std::thread canceller;
+        if (cancelAfterMs > 0)
+            canceller = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
+                cancelledAt = std::chrono::steady_clock::now();
+                cancel = true;
+            });
+        const CountResult r = sat.count({.limit = 2, .cancel = &cancel, .found = &found});
+        const auto ended = std::chrono::steady_clock::now();
+        if (canceller.joinable()) canceller.join();
+        if (r.cancelled)
+            std::printf("#%-3d cancelled; the count ended %.1f ms after the cancel\n", number,
+                        std::chrono::duration<double, std::milli>(ended - cancelledAt).count());
         const double seconds = cpuSeconds() - start;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::printf("#%-3d %d completions, conflicts", number, r.completions);
