@@ -9,7 +9,6 @@
 // microseconds per puzzle (loading, solving loop and search) and the peak resident memory.
 
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,19 +21,13 @@
 #include "board/grid_check.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
+#include "processor_time.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
 
 namespace {
 
 using namespace rastrix;
-
-// Processor time of this process, which other load on the machine disturbs less than the clock.
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 const KindFacts* kindOfEdge(int edge) {
     for (const KindFacts& k : kKinds)

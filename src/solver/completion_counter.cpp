@@ -1,10 +1,11 @@
 #include "solver/completion_counter.hpp"
 
+#include <algorithm>
 #include <atomic>
 
 #include "solver/counter_engine.hpp"
 #include "solver/kind_engine.hpp"
-#include "solver/sat_engine.hpp"
+#include "solver/sat_portfolio.hpp"
 #include "solver/sudoku_engine.hpp"
 
 namespace rastrix {
@@ -14,9 +15,19 @@ namespace {
 // Branchings the bit-mask search may take on a 16 x 16 or 25 x 25 count before the count goes to
 // the satisfiability solver. Chosen by hand, not compared with other values: the nine
 // alphadoku_25x25 puzzles stay on the bit-mask search (23-59 ms each with `rastrix-cli solve
-// --list --backtrack`, as before this limit), the sixteen frisch_25x25 ones go on to the solver.
+// --list --backtrack`, as before this limit), the sixteen frisch_25x25 ones go on to the solver;
+// there the 20 000 branchings took 0.10-0.19 s of processor time each (`sat_bench
+// --bit-mask-first`), against seconds for the solver.
 constexpr long kBitMaskFirst = 20000;
 std::atomic<long> branchingsBeforeSat{kBitMaskFirst};
+
+// Solvers racing on a count handed to the satisfiability back end. One: with two (sat_bench
+// --race 2) the winners' conflicts on frisch_25x25 #1 and #9 were 15 % and 5 % fewer than the
+// first solver's alone; with the plain default setup as the second, the first won every solve
+// on the first eight puzzles of an equivalent form of the set. Either for twice the processor
+// time, and longer counts on two cores shared with other work.
+constexpr int kSatSolvers = 1;
+std::atomic<int> satSolvers{kSatSolvers};
 
 }  // namespace
 
@@ -32,24 +43,40 @@ void CompletionCounter::load(const Board& board) {
     }
     active_ = e.get();
     active_->load(board);
-    satActive_ = board.BW > 3;
-    if (satActive_) {
-        if (!sat_) sat_ = std::make_unique<counting::SatEngine>();
-        sat_->load(board);
+    bw_ = board.BW;
+}
+
+// The position goes to the satisfiability solvers only here, from the bit-mask engine that holds
+// it: most loads never need them.
+void CompletionCounter::handToSat() {
+    const int solvers = satSolvers.load(std::memory_order_relaxed);
+    if (!sat_ || satSolversBuilt_ != solvers) {
+        sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
+        satSolversBuilt_ = solvers;
+    }
+    if (bw_ == 4) {
+        const auto& bits = static_cast<const counting::KindEngine<4>&>(*active_);
+        sat_->load(16, bits.loadedDiagonal(), bits.loadedPosition());
+    } else {
+        const auto& bits = static_cast<const counting::KindEngine<5>&>(*active_);
+        sat_->load(25, bits.loadedDiagonal(), bits.loadedPosition());
     }
 }
 
 CountResult CompletionCounter::count(const CountRequest& request) {
-    if (!satActive_ || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
+    if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
     CountRequest quick = request;
     quick.budget = branchingsBeforeSat.load(std::memory_order_relaxed);
     const std::size_t foundBefore = request.found != nullptr ? request.found->size() : 0;
     const CountResult r = active_->count(quick);
     if (!r.budgetSpent) return r;
     if (request.found != nullptr) request.found->resize(foundBefore);
+    handToSat();
     return sat_->count(request);
 }
 
 long setBranchingsBeforeSat(long branchings) { return branchingsBeforeSat.exchange(branchings); }
+
+int setSatSolvers(int solvers) { return satSolvers.exchange(std::max(solvers, 1)); }
 
 }  // namespace rastrix

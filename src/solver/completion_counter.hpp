@@ -13,6 +13,10 @@
 
 namespace rastrix {
 
+namespace counting {
+class SatPortfolio;
+}
+
 inline constexpr int MaxCells = (MaxVal + 1) * (MaxVal + 1);
 
 // Values of a full grid of the active square, cell y * N + x.
@@ -56,7 +60,7 @@ struct CountResult {
 // shares (the loaded position with the rules applied) is done once per load.
 //
 // On 16 x 16 and 25 x 25 boards a count without a budget that the bit-mask search does not settle
-// quickly goes on with a satisfiability solver (solver/sat_engine.hpp), which keeps what it has
+// quickly goes on with satisfiability solvers (solver/sat_portfolio.hpp), which keep what they have
 // learnt for the later positions of the same search; its completions come in no particular order.
 class CompletionCounter {
 public:
@@ -74,15 +78,23 @@ public:
     class Engine;
 
 private:
+    void handToSat();
+
     std::unique_ptr<Engine> engines_[3];
     Engine* active_ = nullptr;
-    std::unique_ptr<Engine> sat_;
-    bool satActive_ = false;  // sat_ holds the position of the last load
+    int bw_ = 3;  // block width of the last load
+    std::unique_ptr<counting::SatPortfolio> sat_;
+    int satSolversBuilt_ = 0;
 };
 
 // Branchings the bit-mask search may take on a 16 x 16 or 25 x 25 count without a budget before
 // the count goes to the satisfiability solver; process-wide. 0 sends every such count there.
 // Returns the number it replaces.
 long setBranchingsBeforeSat(long branchings);
+
+// Satisfiability solvers, each set up another way, that race on such a count (solver/
+// sat_portfolio.hpp); process-wide, at least 1. Taken by each counter when it next hands a count
+// over. Returns the number it replaces.
+int setSatSolvers(int solvers);
 
 }  // namespace rastrix

@@ -123,6 +123,18 @@ public:
         }
     }
 
+    // The loaded position: the values each cell y * N + x allows, and its diagonal rule.
+    const Cand* loadedPosition() const { return start_.data(); }
+    bool loadedDiagonal() const { return diagonal_; }
+
+    // The loaded position with the rules applied (naked and hidden singles, locked candidates),
+    // the values each cell y * N + x allows; nullptr when the rules leave nothing somewhere. It
+    // has the completions of the loaded position, no more and no fewer.
+    const Cand* settledPosition() {
+        if (!baseReady_) prepareBase();
+        return baseOk_ ? base_.cand.data() : nullptr;
+    }
+
 private:
     // Branchings of the first run. The value was chosen by hand and not compared with others; the
     // restarts it begins took the slowest 16 x 16 and 25 x 25 counts measured (61 s and 245 s,

@@ -11,10 +11,13 @@ namespace {
 constexpr int kSatisfiable = 10;
 constexpr int kUnsatisfiable = 20;
 
-// Ends a solve soon after the count's cancel flag is set.
+bool isSet(const std::atomic<bool>* flag) { return flag != nullptr && flag->load(std::memory_order_relaxed); }
+
+// Ends a solve soon after the count's cancel flag or the rival's flag is set.
 struct CancelFlag final : CaDiCaL::Terminator {
     const std::atomic<bool>* flag = nullptr;
-    bool terminate() override { return flag != nullptr && flag->load(std::memory_order_relaxed); }
+    const std::atomic<bool>* rival = nullptr;
+    bool terminate() override { return isSet(flag) || isSet(rival); }
 };
 
 // Counts the clauses the solver learns, one per conflict: the unit a budget is spent in.
@@ -40,7 +43,9 @@ struct SatEngine::Solver {
     CancelFlag cancel;
     ConflictTally tally;
 
-    Solver() {
+    explicit Solver(const SatSetup& setup) {
+        if (!setup.configuration.empty()) sat.configure(setup.configuration.c_str());
+        for (const auto& [name, value] : setup.options) sat.set(name.c_str(), value);
         sat.set("quiet", 1);
         sat.connect_terminator(&cancel);
         sat.connect_learner(&tally);
@@ -51,19 +56,25 @@ struct SatEngine::Solver {
     }
 };
 
-SatEngine::SatEngine() = default;
+SatEngine::SatEngine(SatSetup setup) : setup_(std::move(setup)) {}
 SatEngine::~SatEngine() = default;
 
 void SatEngine::load(const Board& board) {
-    n_ = board.size();
-    diagonal_ = board.Diagonale;
-    const Cand full = (Cand{1} << n_) - 1;
-    allowed_.resize(toSize(n_ * n_));
-    for (int y = 0; y < n_; ++y)
-        for (int x = 0; x < n_; ++x) {
+    const int n = board.size();
+    const Cand full = (Cand{1} << n) - 1;
+    std::vector<Cand> allowed(toSize(n * n));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
             const TFeld& f = board.Arr[x][y];
-            at(allowed_, y * n_ + x) = f.Value >= 0 ? Cand{1} << f.Value : static_cast<Cand>(f.Cand) & full;
+            at(allowed, y * n + x) = f.Value >= 0 ? Cand{1} << f.Value : static_cast<Cand>(f.Cand) & full;
         }
+    load(n, board.Diagonale, allowed.data());
+}
+
+void SatEngine::load(int n, bool diagonal, const Cand* allowed) {
+    n_ = n;
+    diagonal_ = diagonal;
+    allowed_.assign(allowed, allowed + n * n);
     prepared_ = false;
 }
 
@@ -78,7 +89,7 @@ void SatEngine::prepare() {
 }
 
 void SatEngine::build() {
-    solver_ = std::make_unique<Solver>();
+    solver_ = std::make_unique<Solver>(setup_);
     formulaN_ = n_;
     formulaDiagonal_ = diagonal_;
     formulaAllowed_ = allowed_;
@@ -173,70 +184,101 @@ void SatEngine::collectAssumptions() {
 
 CountResult SatEngine::count(const CountRequest& request) {
     CountResult result;
-    const int cells = n_ * n_;
-    if (request.cancel != nullptr && request.cancel->load(std::memory_order_relaxed)) {
-        result.cancelled = true;
-        return result;
-    }
-    prepare();
-    for (int c = 0; c < cells; ++c)
-        if (at(allowed_, c) == 0) return result;
-    if (request.cell >= 0 && !holds(at(allowed_, request.cell), request.value)) return result;
-    CaDiCaL::Solver& s = solver_->sat;
-    solver_->cancel.flag = request.cancel;
-    long budgetLeft = request.budget;
-
-    // The cells a completion of this count may fill in more than one way.
-    std::vector<int> open;
-    for (int c = 0; c < cells; ++c)
-        if (!isSingle(at(allowed_, c)) && c != request.cell) open.push_back(c);
-
-    int switchOff = 0;  // the literal the count's blocking clauses hang on
-    for (;;) {
-        if (request.cancel != nullptr && request.cancel->load(std::memory_order_relaxed)) {
-            result.cancelled = true;
-            break;
-        }
-        for (int lit : assumptions_) s.assume(lit);
-        if (request.cell >= 0) s.assume(at(variable_, request.cell * n_ + request.value));
-        if (switchOff != 0) s.assume(switchOff);
-        if (budgetLeft >= 0) s.limit("conflicts", static_cast<int>(std::min<long>(budgetLeft, 1L << 30)));
-        solver_->tally.conflicts = 0;
-        const int answer = s.solve();
-        if (budgetLeft >= 0) budgetLeft = std::max(0L, budgetLeft - solver_->tally.conflicts);
-        if (answer == kUnsatisfiable) break;
-        if (answer != kSatisfiable) {
-            if (request.cancel != nullptr && request.cancel->load(std::memory_order_relaxed)) result.cancelled = true;
-            else result.budgetSpent = true;
+    bool more = startCount(request, result.cancelled);
+    while (more) {
+        const Step step = solveNext();
+        if (step != Step::Completion) {
+            result.cancelled = step == Step::Stopped;
+            result.budgetSpent = step == Step::BudgetSpent;
             break;
         }
         ++result.completions;
-        Grid g(toSize(cells));
-        for (int c = 0; c < cells; ++c) {
-            const Cand m = at(allowed_, c);
-            int value = lowestValue(m);
-            if (!isSingle(m))
-                for (int v : valuesOf(m))
-                    if (s.val(at(variable_, c * n_ + v)) > 0) {
-                        value = v;
-                        break;
-                    }
-            if (c == request.cell) value = request.value;
-            at(g, c) = static_cast<std::int8_t>(value);
-        }
-        if (request.found != nullptr) request.found->push_back(g);
-        if (result.completions >= request.limit || open.empty()) break;
-        if (switchOff == 0) switchOff = ++variables_;
-        s.add(-switchOff);
-        for (int c : open) s.add(-at(variable_, c * n_ + at(g, c)));
-        s.add(0);
+        Grid g = lastModel();
+        more = result.completions < request.limit && mayHaveMore();
+        if (more) exclude(g);
+        if (request.found != nullptr) request.found->push_back(std::move(g));
     }
-    if (switchOff != 0) {
-        s.add(-switchOff);
-        s.add(0);
-    }
-    solver_->cancel.flag = nullptr;
+    finishCount();
     return result;
+}
+
+bool SatEngine::stopped() const { return isSet(run_.cancel) || isSet(rivalDone_); }
+
+bool SatEngine::startCount(const CountRequest& request, bool& cancelled) {
+    conflicts_.clear();
+    run_ = {};
+    run_.cancel = request.cancel;
+    run_.cell = request.cell;
+    run_.value = request.value;
+    run_.budgetLeft = request.budget;
+    if (stopped()) {
+        cancelled = true;
+        return false;
+    }
+    prepare();
+    const int cells = n_ * n_;
+    for (int c = 0; c < cells; ++c)
+        if (at(allowed_, c) == 0) return false;
+    if (request.cell >= 0 && !holds(at(allowed_, request.cell), request.value)) return false;
+    solver_->cancel.flag = request.cancel;
+    for (int c = 0; c < cells; ++c)
+        if (!isSingle(at(allowed_, c)) && c != request.cell) run_.open.push_back(c);
+    return true;
+}
+
+SatEngine::Step SatEngine::solveNext() {
+    if (stopped()) return Step::Stopped;
+    CaDiCaL::Solver& s = solver_->sat;
+    solver_->cancel.rival = rivalDone_;
+    for (int lit : assumptions_) s.assume(lit);
+    if (run_.cell >= 0) s.assume(at(variable_, run_.cell * n_ + run_.value));
+    if (run_.switchOff != 0) s.assume(run_.switchOff);
+    if (run_.budgetLeft >= 0) s.limit("conflicts", static_cast<int>(std::min<long>(run_.budgetLeft, 1L << 30)));
+    solver_->tally.conflicts = 0;
+    const int answer = s.solve();
+    solver_->cancel.rival = nullptr;
+    conflicts_.push_back(solver_->tally.conflicts);
+    if (run_.budgetLeft >= 0) run_.budgetLeft = std::max(0L, run_.budgetLeft - solver_->tally.conflicts);
+    if (answer == kUnsatisfiable) return Step::NoMore;
+    if (answer == kSatisfiable) return Step::Completion;
+    return stopped() ? Step::Stopped : Step::BudgetSpent;
+}
+
+Grid SatEngine::lastModel() const {
+    const int cells = n_ * n_;
+    CaDiCaL::Solver& s = solver_->sat;
+    Grid g(toSize(cells));
+    for (int c = 0; c < cells; ++c) {
+        const Cand m = at(allowed_, c);
+        int value = lowestValue(m);
+        if (!isSingle(m))
+            for (int v : valuesOf(m))
+                if (s.val(at(variable_, c * n_ + v)) > 0) {
+                    value = v;
+                    break;
+                }
+        if (c == run_.cell) value = run_.value;
+        at(g, c) = static_cast<std::int8_t>(value);
+    }
+    return g;
+}
+
+void SatEngine::exclude(const Grid& g) {
+    CaDiCaL::Solver& s = solver_->sat;
+    if (run_.switchOff == 0) run_.switchOff = ++variables_;
+    s.add(-run_.switchOff);
+    for (int c : run_.open) s.add(-at(variable_, c * n_ + at(g, c)));
+    s.add(0);
+}
+
+void SatEngine::finishCount() {
+    if (run_.switchOff != 0) {
+        CaDiCaL::Solver& s = solver_->sat;
+        s.add(-run_.switchOff);
+        s.add(0);
+    }
+    if (solver_) solver_->cancel.flag = nullptr;
+    run_ = {};
 }
 
 }  // namespace rastrix::counting

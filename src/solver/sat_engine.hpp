@@ -14,30 +14,75 @@
 // what the solver has learnt stays. The clauses that block a count's completions hang on a
 // literal of that count, which is switched off when the count ends.
 
+#include <atomic>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/counter_engine.hpp"
 
 namespace rastrix::counting {
 
+// How a solver is set up: one of CaDiCaL's configurations ("sat", "unsat", ...; none when empty)
+// and options set after it. Every setup gives every count the same number; the time and which
+// completions a count finds differ.
+struct SatSetup {
+    std::string configuration;
+    std::vector<std::pair<std::string, int>> options;
+};
+
 class SatEngine final : public CompletionCounter::Engine {
 public:
-    SatEngine();
+    explicit SatEngine(SatSetup setup = {});
     ~SatEngine() override;
 
     // Takes the position; the solver is set up by the first count that needs it.
     void load(const Board& board) override;
+    // The same from the values each cell y * N + x allows (one value for a placed cell).
+    void load(int n, bool diagonal, const Cand* allowed);
+
+    // A second flag that stops a solve as the request's cancel flag does (the count then reports
+    // itself cancelled): set by a rival that settled the same solve first.
+    void stopWhen(const std::atomic<bool>* flag) { rivalDone_ = flag; }
+
+    // Conflicts of each solve of the last count (for benchmarks).
+    const std::vector<long>& lastConflicts() const { return conflicts_; }
 
     // Completions in no particular order (the order of the request is not kept). The budget, when
     // given, is in conflicts of the solver, shared by the solves of one count.
     CountResult count(const CountRequest& request) override;
+
+    // One count in steps, for solvers that race solve by solve (solver/sat_portfolio.hpp). A count
+    // is startCount, then solveNext until it reports no completion; after each completion, while
+    // more are wanted and mayHaveMore, exclude it (lastModel) before the next solve; finishCount.
+    enum class Step { Completion, NoMore, Stopped, BudgetSpent };
+    // False when the count is settled without solving: no completion, or cancelled (then
+    // `cancelled` is set). finishCount ends the count either way.
+    bool startCount(const CountRequest& request, bool& cancelled);
+    Step solveNext();
+    Grid lastModel() const;
+    bool mayHaveMore() const { return !run_.open.empty(); }
+    // Excludes a completion of this count, found by this solver or by another of the same position.
+    void exclude(const Grid& g);
+    void finishCount();
 
     // Whether the last count ran on the formula of an earlier position (for tests).
     bool reusedFormula() const { return reused_; }
 
 private:
     struct Solver;
+    // The count that runs.
+    struct Run {
+        const std::atomic<bool>* cancel = nullptr;
+        int cell = -1;
+        int value = -1;
+        long budgetLeft = -1;  // conflicts; < 0: no limit
+        std::vector<int> open;  // the cells a completion may fill in more than one way
+        int switchOff = 0;      // the literal the count's blocking clauses hang on
+    };
+
+    bool stopped() const;
 
     // Builds a new formula for the loaded position unless the one on hand serves.
     void prepare();
@@ -45,6 +90,10 @@ private:
     // The assumptions that narrow the formula to the loaded position.
     void collectAssumptions();
 
+    SatSetup setup_;
+    const std::atomic<bool>* rivalDone_ = nullptr;
+    Run run_;
+    std::vector<long> conflicts_;
     int n_ = 0;
     bool diagonal_ = false;
     std::vector<Cand> allowed_;  // per cell y * N + x: the values the loaded position allows

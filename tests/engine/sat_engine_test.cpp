@@ -1,7 +1,7 @@
 // The satisfiability back end of the counter against the bit-mask engines on the same positions
 // (both small kinds, both diagonal settings, with one cell fixed, limits 1 and 2 and beyond),
 // against the plain row-order count on dense 25 x 25 positions, and on the formula it keeps from
-// position to position.
+// position to position; several solvers racing against one.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "solver/backtrack.hpp"
 #include "solver/kind_engine.hpp"
 #include "solver/sat_engine.hpp"
+#include "solver/sat_portfolio.hpp"
 
 namespace rastrix {
 namespace {
@@ -54,6 +55,24 @@ bool completes(const Board& b, const Grid& g) {
     return isSolvedGrid(filled);
 }
 
+// `got` against `expected`, the same count asked of another engine: the same number, each
+// completion found one of b and found once, and the same completions when there are fewer than
+// the limit (all of them then).
+void expectSameCount(const Board& b, const Answer& expected, const Answer& got, int limit) {
+    ASSERT_TRUE(got.result.exact());
+    ASSERT_EQ(got.result.completions, expected.result.completions) << "limit " << limit;
+    ASSERT_EQ(static_cast<int>(got.found.size()), got.result.completions);
+    for (std::size_t i = 0; i < got.found.size(); ++i) {
+        ASSERT_TRUE(completes(b, got.found[i]));
+        if (i > 0) {
+            ASSERT_NE(got.found[i], got.found[i - 1]);
+        }
+    }
+    if (expected.result.completions < limit) {
+        ASSERT_EQ(got.found, expected.found) << "limit " << limit;
+    }
+}
+
 Board positionFor(int bw, int round, std::mt19937_64& rng) {
     const bool diagonal = round % 2 == 1;
     const int n = bw * bw;
@@ -79,20 +98,7 @@ void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
         bits.load(b);
         sat.load(b);
         for (int limit : {1, 2, kLimit}) {
-            const Answer expected = ask(bits, limit);
-            const Answer got = ask(sat, limit);
-            ASSERT_TRUE(got.result.exact()) << "round " << round;
-            ASSERT_EQ(got.result.completions, expected.result.completions) << "round " << round << " limit " << limit;
-            ASSERT_EQ(static_cast<int>(got.found.size()), got.result.completions);
-            for (std::size_t i = 0; i < got.found.size(); ++i) {
-                ASSERT_TRUE(completes(b, got.found[i])) << "round " << round;
-                if (i > 0) {
-                    ASSERT_NE(got.found[i], got.found[i - 1]) << "round " << round;
-                }
-            }
-            if (expected.result.completions < limit) {
-                ASSERT_EQ(got.found, expected.found) << "round " << round;
-            }
+            ASSERT_NO_FATAL_FAILURE(expectSameCount(b, ask(bits, limit), ask(sat, limit), limit)) << "round " << round;
         }
         const int completions = ask(bits, 2).result.completions;
         if (completions == 0) ++none;
@@ -162,9 +168,64 @@ TEST(SatEngine, KeepsItsFormulaForLaterPositionsOnly) {
     }
 }
 
+// Solvers racing give the counts of one solver, and the same completions whenever a count finds
+// all there are; every count of a load after the first runs on solvers that lost (were stopped
+// in) an earlier race, and a later position of the same search on their kept formulas.
+TEST(SatEngine, RacingSolversCountLikeOne) {
+    std::mt19937_64 rng(2031);
+    counting::SatEngine one;
+    counting::SatPortfolio race(counting::SatPortfolio::usualSetups(3));
+    int several = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int bw = round % 3 == 0 ? 3 : 4;
+        const int n = bw * bw;
+        Board b = positionFor(bw, round, rng);
+        for (int step = 0; step < 3; ++step) {
+            one.load(b);
+            race.load(b);
+            for (int limit : {1, 2, 6}) {
+                const Answer expected = ask(one, limit);
+                ASSERT_NO_FATAL_FAILURE(expectSameCount(b, expected, ask(race, limit), limit)) << "round " << round;
+                if (limit == 2 && expected.result.completions == 2) ++several;
+            }
+            std::uniform_int_distribution<int> any(0, n - 1);
+            const int cell = any(rng) * n + any(rng);
+            const int value = any(rng);
+            const Answer expected = ask(one, 2, cell, value);
+            const Answer got = ask(race, 2, cell, value);
+            ASSERT_EQ(got.result.completions, expected.result.completions) << "round " << round << " cell " << cell;
+            for (const Grid& g : got.found) ASSERT_EQ(g[static_cast<std::size_t>(cell)], value);
+            // A later position of the same search: one more value placed.
+            const int x = any(rng), y = any(rng);
+            if (b.Arr[x][y].Cand != 0) b.SetValue(x, y, lowestValue(b.Arr[x][y].Cand));
+        }
+    }
+    EXPECT_GT(several, 20);  // races that had to find two different completions
+}
+
+// A race stops every solver on cancel, reports the count cancelled, and answers again afterwards.
+TEST(SatEngine, RacingSolversStopOnCancel) {
+    constexpr int kMany = 1'000'000;
+    Board empty;
+    empty.ClrArray(Kind::Tetradoku);
+    counting::SatPortfolio race(counting::SatPortfolio::usualSetups(2));
+    race.load(empty);
+    std::atomic<bool> cancel{false};
+    CountResult running;
+    std::thread count([&] { running = race.count({.limit = kMany, .cancel = &cancel}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    cancel = true;
+    count.join();
+    EXPECT_TRUE(running.cancelled);
+    EXPECT_LT(running.completions, kMany);
+    const CountResult two = race.count({.limit = 2});
+    EXPECT_TRUE(two.exact());
+    EXPECT_EQ(two.completions, 2);
+}
+
 // The search with every 16 x 16 and 25 x 25 count on the satisfiability solver against the plain
 // level-by-level search, on boards with several completions or none that the plain search settles
-// quickly.
+// quickly; with one solver and with three racing (every other pair of rounds).
 TEST(SatEngine, SearchOnItMatchesThePlainSearch) {
     struct Family {
         int bw;
@@ -175,12 +236,14 @@ TEST(SatEngine, SearchOnItMatchesThePlainSearch) {
     constexpr Family kFamilies[] = {{4, 150, 190, 60}, {5, 480, 560, 16}};
     constexpr long kTrialBudget = 1500;
     const long usual = setBranchingsBeforeSat(0);
+    const int usualSolvers = setSatSolvers(1);
     std::mt19937_64 rng(2030);
     int compared = 0;
     for (const Family& f : kFamilies) {
         std::uniform_int_distribution<int> keep(f.keepLow, f.keepHigh);
         for (int round = 0; round < f.count; ++round) {
             const bool diagonal = round % 2 == 1;
+            setSatSolvers(round / 2 % 2 == 0 ? 1 : 3);
             Board start = test::sparsePosition(f.bw, keep(rng), round % 4 == 0 ? f.bw : 0, diagonal, rng);
             if (round % 3 != 0) literal::fastAutoSolve(start);
             if (start.KV == 0) continue;
@@ -193,6 +256,7 @@ TEST(SatEngine, SearchOnItMatchesThePlainSearch) {
         }
     }
     setBranchingsBeforeSat(usual);
+    setSatSolvers(usualSolvers);
     EXPECT_GT(compared, 40);
 }
 

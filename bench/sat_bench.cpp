@@ -1,0 +1,178 @@
+// The satisfiability back end of the counter alone on a list of 25 x 25 or 16 x 16 puzzles: one
+// count up to two per puzzle, as a search asks it of a puzzle with one solution. Prints per
+// puzzle the completions, the conflicts of each solve and the processor time; the conflicts do
+// not depend on the load of the machine.
+//
+//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K] [--settled | --cubes]
+//             [--cancel-after MS] [--bit-mask-first] FILE
+//   --config   a CaDiCaL configuration (default, sat, unsat, plain)
+//   --set      a CaDiCaL option after the configuration, e.g. --set phase=0 --set seed=3
+//   --race     the counter's usual race of K solvers (conflicts: the winner's of each solve)
+//   --settled  the formula from the position with the bit-mask engine's rules applied
+//   --cubes    one count per value of the cell with the fewest values, on one solver, in turn
+//   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
+//   --cancel-after MS  cancel each count after MS milliseconds and print how long it took to end
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "board/board.hpp"
+#include "files/puzzle_format.hpp"
+#include "files/text_file.hpp"
+#include "processor_time.hpp"
+#include "solver/kind_engine.hpp"
+#include "solver/sat_engine.hpp"
+#include "solver/sat_portfolio.hpp"
+
+namespace {
+
+using namespace rastrix;
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K] [--settled | --cubes]\n"
+                 "                 [--cancel-after MS] [--bit-mask-first] FILE\n");
+    return 2;
+}
+
+template <int BW>
+const counting::Cand* settled(counting::KindEngine<BW>& bits, const Board& b) {
+    bits.load(b);
+    return bits.settledPosition();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    counting::SatSetup setup;
+    bool settle = false;
+    int race = 0;
+    bool cubes = false;
+    bool bitMaskFirst = false;
+    int cancelAfterMs = 0;
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--config" && i + 1 < argc) {
+            setup.configuration = argv[++i];
+        } else if (arg == "--set" && i + 1 < argc) {
+            const std::string option = argv[++i];
+            const std::size_t eq = option.find('=');
+            if (eq == std::string::npos) return usage();
+            setup.options.emplace_back(option.substr(0, eq), std::atoi(option.c_str() + eq + 1));
+        } else if (arg == "--race" && i + 1 < argc) {
+            race = std::atoi(argv[++i]);
+        } else if (arg == "--cancel-after" && i + 1 < argc) {
+            cancelAfterMs = std::atoi(argv[++i]);
+        } else if (arg == "--bit-mask-first") {
+            bitMaskFirst = true;
+        } else if (arg == "--cubes") {
+            cubes = true;
+        } else if (arg == "--settled") {
+            settle = true;
+        } else if (file.empty() && arg[0] != '-') {
+            file = arg;
+        } else {
+            return usage();
+        }
+    }
+    if (file.empty()) return usage();
+    std::vector<std::string> lines;
+    std::string error;
+    if (!readLines(file, lines, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    counting::KindEngine<4> bits16;
+    counting::KindEngine<5> bits25;
+    long total = 0;
+    double totalSeconds = 0;
+    int number = 0;
+    for (const std::string& line : lines) {
+        ++number;
+        const Kind kind = line.size() == 625 ? Kind::Pentadoku : Kind::Tetradoku;
+        Board b;
+        b.ClrArray(kind);
+        placePuzzleLine(b, line);
+        if (bitMaskFirst) {  // what the counter tries before it hands a count over
+            const double before = cpuSeconds();
+            CompletionCounter::Engine& bits = b.BW == 5 ? static_cast<CompletionCounter::Engine&>(bits25) : bits16;
+            bits.load(b);
+            const CountResult quick = bits.count({.limit = 2, .budget = 20000});
+            std::printf("#%-3d bit-mask count with 20000 branchings: %s, processor %.3f s\n", number,
+                        quick.exact() ? "settled" : "not settled", cpuSeconds() - before);
+            continue;
+        }
+        const double start = cpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        counting::SatPortfolio sat(race > 0 ? counting::SatPortfolio::usualSetups(race) : std::vector{setup});
+        if (settle) {
+            const counting::Cand* allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
+            if (allowed == nullptr) {
+                std::printf("#%d: no completion by the rules\n", number);
+                continue;
+            }
+            sat.load(b.size(), b.Diagonale, allowed);
+        } else {
+            sat.load(b);
+        }
+        std::vector<Grid> found;
+        if (cubes) {
+            const counting::Cand* allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
+            int best = -1;
+            for (int c = 0; c < b.size() * b.size(); ++c)
+                if (!isSingle(allowed[c]) && (best < 0 || countValues(allowed[c]) < countValues(allowed[best]))) best = c;
+            counting::SatEngine one(setup);
+            one.load(b);
+            long sum = 0;
+            int completions = 0;
+            std::printf("#%-3d cubes on cell %d:", number, best);
+            for (int v : valuesOf(allowed[best])) {
+                const CountResult r = one.count({.limit = 2, .cell = best, .value = v});
+                completions += r.completions;
+                long part = 0;
+                for (long c : one.lastConflicts()) part += c;
+                std::printf(" %d:%ld", r.completions, part);
+                sum += part;
+            }
+            const double seconds = cpuSeconds() - start;
+            std::printf(" = %d completions, %ld conflicts, processor %.2f s\n", completions, sum, seconds);
+            std::fflush(stdout);
+            total += sum;
+            totalSeconds += seconds;
+            continue;
+        }
+        std::atomic<bool> cancel{false};
+        std::chrono::steady_clock::time_point cancelledAt{};
+        std::thread canceller;
+        if (cancelAfterMs > 0)
+            canceller = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
+                cancelledAt = std::chrono::steady_clock::now();
+                cancel = true;
+            });
+        const CountResult r = sat.count({.limit = 2, .cancel = &cancel, .found = &found});
+        const auto ended = std::chrono::steady_clock::now();
+        if (canceller.joinable()) canceller.join();
+        if (r.cancelled)
+            std::printf("#%-3d cancelled; the count ended %.1f ms after the cancel\n", number,
+                        std::chrono::duration<double, std::milli>(ended - cancelledAt).count());
+        const double seconds = cpuSeconds() - start;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("#%-3d %d completions, conflicts", number, r.completions);
+        for (long c : sat.lastConflicts()) {
+            std::printf(" %ld", c);
+            total += c;
+        }
+        std::printf(", processor %.2f s, wall %.2f s\n", seconds, wall);
+        std::fflush(stdout);
+        totalSeconds += seconds;
+    }
+    std::printf("total conflicts %ld, processor %.2f s\n", total, totalSeconds);
+    return 0;
+}

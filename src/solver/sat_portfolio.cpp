@@ -1,0 +1,94 @@
+#include "solver/sat_portfolio.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace rastrix::counting {
+
+SatPortfolio::SatPortfolio(const std::vector<SatSetup>& setups) {
+    for (const SatSetup& setup : setups) engines_.push_back(std::make_unique<SatEngine>(setup));
+}
+
+SatPortfolio::~SatPortfolio() = default;
+
+void SatPortfolio::load(const Board& board) {
+    for (auto& e : engines_) e->load(board);
+}
+
+void SatPortfolio::load(int n, bool diagonal, const Cand* allowed) {
+    for (auto& e : engines_) e->load(n, diagonal, allowed);
+}
+
+CountResult SatPortfolio::count(const CountRequest& request) {
+    if (engines_.size() == 1 || request.budget >= 0) {
+        const CountResult r = engines_.front()->count(request);
+        conflicts_ = engines_.front()->lastConflicts();
+        return r;
+    }
+    CountResult result;
+    conflicts_.clear();
+    bool settled = true;  // without solving: the position is the same for every solver
+    for (auto& e : engines_) settled = !e->startCount(request, result.cancelled) && settled;
+    while (!settled) {
+        const int w = race();
+        if (w < 0) {
+            result.cancelled = true;
+            break;
+        }
+        SatEngine& winner = *engines_[static_cast<std::size_t>(w)];
+        conflicts_.push_back(winner.lastConflicts().back());
+        const SatEngine::Step step = steps_[static_cast<std::size_t>(w)];
+        if (step == SatEngine::Step::NoMore) break;
+        if (step == SatEngine::Step::BudgetSpent) {  // not asked with a budget; kept for safety
+            result.budgetSpent = true;
+            break;
+        }
+        ++result.completions;
+        Grid g = winner.lastModel();
+        const bool last = result.completions >= request.limit || !winner.mayHaveMore();
+        if (!last)
+            for (auto& e : engines_) e->exclude(g);
+        if (request.found != nullptr) request.found->push_back(std::move(g));
+        settled = last;
+    }
+    for (auto& e : engines_) e->finishCount();
+    return result;
+}
+
+int SatPortfolio::race() {
+    std::atomic<bool> settled{false};
+    std::atomic<int> winner{-1};
+    steps_.assign(engines_.size(), SatEngine::Step::Stopped);
+    const auto run = [&](std::size_t i) {
+        SatEngine& e = *engines_[i];
+        e.stopWhen(&settled);
+        steps_[i] = e.solveNext();
+        e.stopWhen(nullptr);
+        if (steps_[i] == SatEngine::Step::Stopped) return;
+        int none = -1;
+        if (winner.compare_exchange_strong(none, static_cast<int>(i))) settled.store(true);
+    };
+    std::vector<std::thread> rivals;
+    for (std::size_t i = 1; i < engines_.size(); ++i) rivals.emplace_back(run, i);
+    run(0);
+    for (std::thread& t : rivals) t.join();
+    return winner.load();
+}
+
+std::vector<SatSetup> SatPortfolio::usualSetups(int solvers) {
+    // CaDiCaL's configuration for satisfiable formulas (stable search only), each further solver
+    // with another seed. On the sixteen frisch_25x25 puzzles a count up to two took 1 124 374
+    // conflicts and 66 s of processor time with that configuration against 1 369 006 and 81 s
+    // without, and 1 128 326 and 65 s against 1 393 250 and 81 s on an equivalent form of each
+    // (symbols relabelled, lines and bands permuted, some transposed); `bench/sat_bench.cpp`.
+    std::vector<SatSetup> setups;
+    for (int i = 0; i < std::max(solvers, 1); ++i) {
+        SatSetup setup{"sat", {}};
+        if (i > 0) setup.options.emplace_back("seed", i);
+        setups.push_back(std::move(setup));
+    }
+    return setups;
+}
+
+}  // namespace rastrix::counting
