@@ -168,6 +168,9 @@ private:
         if (fresh != 0) {
             at(s.unsolved, band) &= ~fresh;
             Cand* bandMasks = &at(s.f, band);
+            // The value's own mask is set below; emptied here, the loop passes it by (callgrind,
+            // serg_benchmark's first 500 as a list with the search: 396.5 M -> 393.3 M instructions).
+            at(s.f, index) = 0;
             for (int w = 0; w < 9; ++w)
                 if ((bandMasks[3 * w] & fresh) != 0) {
                     bandMasks[3 * w] &= ~fresh;
@@ -397,9 +400,16 @@ private:
     void startTally() {
         limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
         need_.fill(0);
-        for (int cell = 0; cell < 81; ++cell)
+        // A cell whose nine slots all read two (every placed cell) is passed over in one
+        // comparison: callgrind, serg_benchmark's first 500 as a list with the search,
+        // 393.3 M instructions slot by slot, 392.6 M so.
+        static constexpr std::array<std::int8_t, 9> settled{2, 2, 2, 2, 2, 2, 2, 2, 2};
+        for (int cell = 0; cell < 81; ++cell) {
+            const std::int8_t* slots = tally_->data() + cell * 9;
+            if (std::memcmp(slots, settled.data(), 9) == 0) continue;
             for (int v = 0; v < 9; ++v)
-                if (at(*tally_, cell * 9 + v) < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
+                if (slots[v] < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
+        }
         seeds_.clear();
         if (out_ != nullptr)
             for (const Grid& g : *out_) seeds_.push_back(g.data());  // the data stays where it is
