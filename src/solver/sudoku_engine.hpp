@@ -298,10 +298,16 @@ private:
     }
 
     // For a tally: the first cell with two values, else with three, of those where a value may
-    // still raise a slot, so that the branches the tally does not need end soon; -1 when none.
+    // still raise a slot, so that the branches the tally does not need end soon. Failing that,
+    // the cell firstWithFewest would choose when it has two or three values, read off the same
+    // sums (callgrind, serg_benchmark's first 500 as a list with the search: 372.9 M
+    // instructions with every such choice left to firstWithFewest, 369.3 M so); -1 otherwise.
     int chooseForTally(const State& s) const {
         Cand withTwo[3];
         Cand withThree[3];
+        Cand anyWithTwo[3];
+        Cand anyWithThree[3];
+        bool fewer = false;  // an open cell with fewer than two values
         for (int band = 0; band < 3; ++band) {
             Cand one = 0;
             Cand two = 0;
@@ -316,11 +322,19 @@ private:
                 one |= m;
                 needed |= m & at(need_, v * 3 + band);
             }
-            const Cand open = at(s.unsolved, band) & needed;
+            const Cand unsolved = at(s.unsolved, band);
+            const Cand open = unsolved & needed;
             withTwo[band] = open & two & ~three;
             withThree[band] = open & three & ~four;
+            anyWithTwo[band] = unsolved & two & ~three;
+            anyWithThree[band] = unsolved & three & ~four;
+            fewer = fewer || (unsolved & ~two) != 0;
         }
         for (const Cand* with : {withTwo, withThree})
+            for (int band = 0; band < 3; ++band)
+                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
+        if (fewer) return -1;
+        for (const Cand* with : {anyWithTwo, anyWithThree})
             for (int band = 0; band < 3; ++band)
                 if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
         return -1;
