@@ -1,4 +1,5 @@
 #include "board/indexing.hpp"
+#include "solver/block_edge.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -11,9 +12,7 @@ namespace {
 // then no other rule applies to v. Otherwise, of the local columns and rows holding v: one
 // column and one row left is a hidden single; one column (or row) alone points, and v leaves
 // that column (or row) outside the block. Cell k of the block is (xb + k % bw, yb + k / bw).
-// The block edge is a template argument so that every loop over a block, row or column has a
-// fixed length: callgrind, serg_benchmark's first 500 as a list with the search, 392.6 M
-// instructions with the edge read from the board, 375.2 M so.
+// The block edge is a template argument (see block_edge.hpp).
 template <int bw>
 void blockSingles(Board& b, int xb, int yb, Mask missing) {
     constexpr int lv = bw * bw - 1;
@@ -67,20 +66,13 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
     });
 }
 
-template <int bw>
-void allBlocks(Board& b) {
-    for (int by = 0; by < bw; ++by)
-        for (int bx = 0; bx < bw; ++bx) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
-}
-
 }  // namespace
 
 void blockPass(Board& b) {
-    switch (b.BW) {
-        case 3: allBlocks<3>(b); break;
-        case 4: allBlocks<4>(b); break;
-        default: allBlocks<5>(b); break;
-    }
+    withBlockEdge(b, [&]<int bw>() {
+        for (int by = 0; by < bw; ++by)
+            for (int bx = 0; bx < bw; ++bx) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+    });
 }
 
 }  // namespace rastrix

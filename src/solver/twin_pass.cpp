@@ -1,3 +1,4 @@
+#include "solver/block_edge.hpp"
 #include "solver/techniques.hpp"
 
 namespace rastrix {
@@ -75,23 +76,24 @@ void narrowUnit(Board& b, UnitCells& unit) {
 }  // namespace
 
 void twinPass(Board& b) {
-    const int lv = b.LV;
-    const int bw = b.BW;
-    for (int by = 0; by < bw; ++by)
-        for (int bx = 0; bx < bw; ++bx) {
-            UnitCells unit;
-            for (int y = by * bw; y < by * bw + bw; ++y)
-                for (int x = bx * bw; x < bx * bw + bw; ++x) unit.collect(b, x, y);
-            narrowUnit(b, unit);
+    withBlockEdge(b, [&]<int bw>() {
+        constexpr int lv = bw * bw - 1;
+        for (int by = 0; by < bw; ++by)
+            for (int bx = 0; bx < bw; ++bx) {
+                UnitCells unit;
+                for (int y = by * bw; y < by * bw + bw; ++y)
+                    for (int x = bx * bw; x < bx * bw + bw; ++x) unit.collect(b, x, y);
+                narrowUnit(b, unit);
+            }
+        for (int a = 0; a <= lv; ++a) {
+            UnitCells row;
+            for (int x = 0; x <= lv; ++x) row.collect(b, x, a);
+            narrowUnit(b, row);
+            UnitCells column;
+            for (int y = 0; y <= lv; ++y) column.collect(b, a, y);
+            narrowUnit(b, column);
         }
-    for (int a = 0; a <= lv; ++a) {
-        UnitCells row;
-        for (int x = 0; x <= lv; ++x) row.collect(b, x, a);
-        narrowUnit(b, row);
-        UnitCells column;
-        for (int y = 0; y <= lv; ++y) column.collect(b, a, y);
-        narrowUnit(b, column);
-    }
+    });
 }
 
 }  // namespace rastrix
