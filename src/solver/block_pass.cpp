@@ -18,8 +18,8 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
     constexpr int lv = bw * bw - 1;
     const std::uint32_t rowOfBlock = (std::uint32_t{1} << bw) - 1;
     const auto cellAt = [&](int k) -> TFeld& { return b.Arr[xb + k % bw][yb + k / bw]; };
-    UnitView view;
-    view.build(bw * bw, cellAt);
+    UnitView<bw * bw> view;
+    view.build(cellAt);
     forEachValue(missing, [&](int v) {
         std::uint32_t scanned = 0;  // the cells of the rows that still miss v
         for (int j = 0; j < bw; ++j)

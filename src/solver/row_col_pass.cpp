@@ -12,8 +12,8 @@ namespace {
 // place(k, v) places v there.
 template <int size, class Missing, class CellAt, class Place>
 void lineSingles(Missing missing, CellAt cellAt, Place place) {
-    UnitView view;
-    view.build(size, cellAt);
+    UnitView<size> view;
+    view.build(cellAt);
     for (Mask m = missing(); m != 0;) {
         const int v = lowestValue(m);
         const std::uint32_t holding = view.holding(v);
