@@ -1,5 +1,5 @@
 #include "board/indexing.hpp"
-#include "solver/block_edge.hpp"
+#include "board/block_edge.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -69,7 +69,7 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
 }  // namespace
 
 void blockPass(Board& b) {
-    withBlockEdge(b, [&]<int bw>() {
+    withBlockEdge(b.BW, [&]<int bw>() {
         for (int by = 0; by < bw; ++by)
             for (int bx = 0; bx < bw; ++bx) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
     });

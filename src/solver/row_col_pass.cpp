@@ -1,4 +1,4 @@
-#include "solver/block_edge.hpp"
+#include "board/block_edge.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -35,7 +35,7 @@ void lineSingles(Missing missing, CellAt cellAt, Place place) {
 }  // namespace
 
 void rowColPass(Board& b) {
-    withBlockEdge(b, [&]<int bw>() {
+    withBlockEdge(b.BW, [&]<int bw>() {
         constexpr int n = bw * bw;
         for (int a = 0; a < n; ++a) {
             if (b.ArrY[a] != 0)

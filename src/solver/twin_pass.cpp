@@ -1,4 +1,4 @@
-#include "solver/block_edge.hpp"
+#include "board/block_edge.hpp"
 #include "solver/techniques.hpp"
 
 namespace rastrix {
@@ -76,7 +76,7 @@ void narrowUnit(Board& b, UnitCells& unit) {
 }  // namespace
 
 void twinPass(Board& b) {
-    withBlockEdge(b, [&]<int bw>() {
+    withBlockEdge(b.BW, [&]<int bw>() {
         constexpr int lv = bw * bw - 1;
         for (int by = 0; by < bw; ++by)
             for (int bx = 0; bx < bw; ++bx) {

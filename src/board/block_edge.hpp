@@ -1,17 +1,16 @@
 #pragma once
-// Runs a pass with the board's block edge as a compile-time constant, so that its loops over
+// Runs code with the board's block edge as a compile-time constant, so that its loops over
 // blocks, rows and columns have a fixed length and its index arithmetic folds away. Callgrind,
 // serg_benchmark's first 500 as a list with the search: the block pass so, 392.6 M -> 375.2 M
-// instructions; the row and column pass and the pair pass so as well, 369.3 M -> 367.2 M.
-
-#include "board/board.hpp"
+// instructions; the row and column pass and the pair pass so as well, 369.3 M -> 367.2 M; a
+// placement's removals so, 358.8 M -> 355.1 M.
 
 namespace rastrix {
 
-// pass.template operator()<bw>() for bw = b.BW (3, 4 or 5).
+// pass.template operator()<bw>() for bw = blockEdge (3, 4 or 5).
 template <class Pass>
-void withBlockEdge(const Board& b, Pass&& pass) {
-    switch (b.BW) {
+void withBlockEdge(int blockEdge, Pass&& pass) {
+    switch (blockEdge) {
         case 3: pass.template operator()<3>(); break;
         case 4: pass.template operator()<4>(); break;
         default: pass.template operator()<5>(); break;
