@@ -3,7 +3,8 @@
 // blocks, rows and columns have a fixed length and its index arithmetic folds away. Callgrind,
 // serg_benchmark's first 500 as a list with the search: the block pass so, 392.6 M -> 375.2 M
 // instructions; the row and column pass and the pair pass so as well, 369.3 M -> 367.2 M; a
-// placement's removals so, 358.8 M -> 355.1 M.
+// placement's removals so, 358.8 M -> 355.1 M; the solving loop's candidate sum so,
+// 355.1 M -> 351.7 M.
 
 namespace rastrix {
 
