@@ -39,6 +39,16 @@ void CompletionCounter::load(const Board& board) {
     }
 }
 
+void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
+    if (board.BW == 3 && active_ == engines_[0].get() && active_ != nullptr) {
+        static_cast<counting::SudokuEngine*>(active_)->narrow(cell, keep);
+        return;
+    }
+    Board narrowed = board;
+    narrowed.Arr[cell % narrowed.size()][cell / narrowed.size()].Cand &= keep;
+    load(narrowed);
+}
+
 CountResult CompletionCounter::count(const CountRequest& request) {
     if (!satActive_ || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
     CountRequest quick = request;

@@ -99,6 +99,23 @@ public:
         baseReady_ = false;
     }
 
+    // The loaded position with the empty cell (y * 9 + x) down to the values of `keep`. The
+    // narrowing takes the shared base where it stands: its rules only take values away, so they
+    // end where a load of the narrowed position would end.
+    void narrow(int cell, Mask keep) {
+        const int band = cell / 27;
+        const Cand bit = Cand{1} << (cell % 27);
+        for (int v = 0; v < 9; ++v) {
+            if (holds(keep, v)) continue;
+            at(start_.f, v * 3 + band) &= ~bit;
+            if (baseReady_ && baseOk_) narrowTo(base_, v * 3 + band, ~bit);
+        }
+        if (baseReady_ && baseOk_) {
+            tally_ = nullptr;  // the full narrowing, as the base gets
+            baseOk_ = propagate(base_);
+        }
+    }
+
     CountResult count(const CountRequest& request) override {
         begin(request);
         tally_ = nullptr;  // the shared base gets the full narrowing, whatever the request
