@@ -323,10 +323,9 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
     const int open = count(cells);
     // Per slot of an open cell the known completions, up to two, those with `value` in `cell`
     // only when cell >= 0; a placed cell's slots read two, they are never asked about.
-    // The loops below read and write bytes through plain local pointers: a byte store may alias
-    // any vector's own pointers, which would otherwise be read again after every store
+    // The loops below work on the bytes through local pointers rather than through the vectors
     // (callgrind, serg_benchmark's first 500 as a list with the search: 361.3 M instructions
-    // indexing the vectors, 358.8 M so).
+    // through the vectors, 358.8 M so; the two loops over every slot gain most).
     std::array<int, 81> openAt{};  // the open cells, in the order of `cells`
     for (int k = 0; k < open; ++k) at(openAt, k) = at(cells, k).cell;
     const auto knownIn = [&](const std::vector<Grid>& grids, int cell = -1, int value = -1) {

@@ -40,7 +40,7 @@ void CompletionCounter::load(const Board& board) {
 }
 
 void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
-    if (board.BW == 3 && active_ == engines_[0].get() && active_ != nullptr) {
+    if (active_ != nullptr && active_ == engines_[0].get() && board.BW == 3) {
         static_cast<counting::SudokuEngine*>(active_)->narrow(cell, keep);
         return;
     }
