@@ -1,5 +1,7 @@
 #include "board/board.hpp"
 
+#include "board/block_edge.hpp"
+
 namespace rastrix {
 
 Board::Board() {
@@ -57,15 +59,18 @@ void Board::SetValue(int x, int y, int z) {
     if (placementObserver) placementObserver->placed(x, y, z);
 
     const Mask keep = at(BInv, z);
-    for (int j = 0; j <= LV; ++j) Arr[x][j].Cand &= keep;
-    for (int i = 0; i <= LV; ++i) Arr[i][y].Cand &= keep;
+    withBlockEdge(BW, [&]<int bw>() {
+        constexpr int lv = bw * bw - 1;
+        for (int j = 0; j <= lv; ++j) Arr[x][j].Cand &= keep;
+        for (int i = 0; i <= lv; ++i) Arr[i][y].Cand &= keep;
+        const int x0 = (x / bw) * bw;
+        const int y0 = (y / bw) * bw;
+        for (int i = 0; i < bw; ++i)
+            for (int j = 0; j < bw; ++j) Arr[x0 + i][y0 + j].Cand &= keep;
+    });
     ArrX[x] &= keep;
     ArrY[y] &= keep;
     ArrB[blockOf(x, y)] &= keep;
-    const int x0 = (x / BW) * BW;
-    const int y0 = (y / BW) * BW;
-    for (int i = 0; i < BW; ++i)
-        for (int j = 0; j < BW; ++j) Arr[x0 + i][y0 + j].Cand &= keep;
 }
 
 void Board::xDoku() {

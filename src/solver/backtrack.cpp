@@ -1,6 +1,7 @@
 #include "solver/backtrack.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -322,13 +323,21 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
     const int open = count(cells);
     // Per slot of an open cell the known completions, up to two, those with `value` in `cell`
     // only when cell >= 0; a placed cell's slots read two, they are never asked about.
+    // The loops below work on the bytes through local pointers rather than through the vectors
+    // (callgrind, serg_benchmark's first 500 as a list with the search: 361.3 M instructions
+    // through the vectors, 358.8 M so; the two loops over every slot gain most).
+    std::array<int, 81> openAt{};  // the open cells, in the order of `cells`
+    for (int k = 0; k < open; ++k) at(openAt, k) = at(cells, k).cell;
     const auto knownIn = [&](const std::vector<Grid>& grids, int cell = -1, int value = -1) {
         std::vector<std::int8_t> known(81 * 9, 2);
-        for (const OpenCell& c : cells) std::fill_n(known.begin() + c.cell * 9, 9, 0);
+        std::int8_t* const slots = known.data();
+        const int* const openCell = openAt.data();
+        for (int k = 0; k < open; ++k) std::fill_n(slots + openCell[k] * 9, 9, 0);
         for (const Grid& g : grids) {
-            if (cell >= 0 && at(g, cell) != value) continue;
-            for (const OpenCell& c : cells) {
-                std::int8_t& t = at(known, c.cell * 9 + at(g, c.cell));
+            const std::int8_t* const values = g.data();
+            if (cell >= 0 && values[cell] != value) continue;
+            for (int k = 0; k < open; ++k) {
+                std::int8_t& t = slots[openCell[k] * 9 + values[openCell[k]]];
                 if (t < 2) ++t;
             }
         }
@@ -336,14 +345,19 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
     };
     // The slots the parent settles are not asked, then set to what is known.
     const auto leaveSettled = [&](std::vector<std::int8_t>& ask) {
-        if (parent != nullptr)
-            for (int i = 0; i < 81 * 9; ++i)
-                if (at(*parent, i) < 2) at(ask, i) = 2;
+        if (parent == nullptr) return;
+        const std::int8_t* const above = parent->data();
+        std::int8_t* const slots = ask.data();
+        for (int i = 0; i < 81 * 9; ++i)
+            if (above[i] < 2) slots[i] = 2;
     };
     const auto settle = [&](std::vector<std::int8_t>& tally, const std::vector<std::int8_t>& known) {
-        if (parent != nullptr)
-            for (int i = 0; i < 81 * 9; ++i)
-                if (at(*parent, i) < 2) at(tally, i) = at(known, i);
+        if (parent == nullptr) return;
+        const std::int8_t* const above = parent->data();
+        const std::int8_t* const from = known.data();
+        std::int8_t* const slots = tally.data();
+        for (int i = 0; i < 81 * 9; ++i)
+            if (above[i] < 2) slots[i] = from[i];
     };
     std::vector<std::int8_t> tally;
     int firstValue = -1;                  // in the first open cell, the first value with completions
@@ -377,13 +391,10 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
             leaveSettled(tally);
             std::fill_n(tally.begin() + first.cell * 9, firstValue + 1, 2);
             restore(depth);
-            // The counter takes the position with the first cell down to the other values; the
-            // board gets its candidates back at once.
-            TFeld& cell = b_.Arr[first.cell % n_][first.cell / n_];
-            const Mask all = cell.Cand;
-            cell.Cand = all & rest;
-            counter_.load(b_);
-            cell.Cand = all;
+            // The counter takes the position with the first cell down to the other values,
+            // narrowing the one it holds: callgrind, serg_benchmark's first 500 as a list with
+            // the search, 346.0 M instructions with a fresh load, 339.3 M so.
+            counter_.loadNarrowed(b_, first.cell, rest);
             if (counter_.count({.cancel = cancel_, .found = &met, .tally = &tally}).cancelled) return Result::Cancelled;
             std::copy_n(known.begin() + first.cell * 9, firstValue + 1, tally.begin() + first.cell * 9);
             settle(tally, known);

@@ -1,4 +1,5 @@
 #include "board/indexing.hpp"
+#include "board/block_edge.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -11,12 +12,14 @@ namespace {
 // then no other rule applies to v. Otherwise, of the local columns and rows holding v: one
 // column and one row left is a hidden single; one column (or row) alone points, and v leaves
 // that column (or row) outside the block. Cell k of the block is (xb + k % bw, yb + k / bw).
+// The block edge is a template argument (see block_edge.hpp).
+template <int bw>
 void blockSingles(Board& b, int xb, int yb, Mask missing) {
-    const int bw = b.BW;
+    constexpr int lv = bw * bw - 1;
     const std::uint32_t rowOfBlock = (std::uint32_t{1} << bw) - 1;
     const auto cellAt = [&](int k) -> TFeld& { return b.Arr[xb + k % bw][yb + k / bw]; };
-    UnitView view;
-    view.build(bw * bw, cellAt);
+    UnitView<bw * bw> view;
+    view.build(cellAt);
     forEachValue(missing, [&](int v) {
         std::uint32_t scanned = 0;  // the cells of the rows that still miss v
         for (int j = 0; j < bw; ++j)
@@ -53,11 +56,11 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
             refresh();
         } else if (oneColumn) {
             const Mask keep = at(BInv, v);
-            for (int y = 0; y <= b.LV; ++y)
+            for (int y = 0; y <= lv; ++y)
                 if (y < yb || y >= yb + bw) b.Arr[lastX][y].Cand &= keep;
         } else if (oneRow) {
             const Mask keep = at(BInv, v);
-            for (int x = 0; x <= b.LV; ++x)
+            for (int x = 0; x <= lv; ++x)
                 if (x < xb || x >= xb + bw) b.Arr[x][lastY].Cand &= keep;
         }
     });
@@ -66,9 +69,10 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
 }  // namespace
 
 void blockPass(Board& b) {
-    const int bw = b.BW;
-    for (int by = 0; by < bw; ++by)
-        for (int bx = 0; bx < bw; ++bx) blockSingles(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+    withBlockEdge(b.BW, [&]<int bw>() {
+        for (int by = 0; by < bw; ++by)
+            for (int bx = 0; bx < bw; ++bx) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+    });
 }
 
 }  // namespace rastrix

@@ -63,6 +63,16 @@ void CompletionCounter::handToSat() {
     }
 }
 
+void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
+    if (active_ != nullptr && active_ == engines_[0].get() && board.BW == 3) {
+        static_cast<counting::SudokuEngine*>(active_)->narrow(cell, keep);
+        return;
+    }
+    Board narrowed = board;
+    narrowed.Arr[cell % narrowed.size()][cell / narrowed.size()].Cand &= keep;
+    load(narrowed);
+}
+
 CountResult CompletionCounter::count(const CountRequest& request) {
     if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
     CountRequest quick = request;

@@ -71,6 +71,9 @@ public:
 
     // Takes the position of the board (its kind, its diagonal rule, values and candidates).
     void load(const Board& board);
+    // Like load(board) with the empty cell's candidates narrowed to `keep`, where `board` is the
+    // position of the last load. On 9 x 9 the loaded position is narrowed where it stands.
+    void loadNarrowed(const Board& board, int cell, Mask keep);
 
     CountResult count(const CountRequest& request);
 

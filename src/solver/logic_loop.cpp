@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/block_edge.hpp"
 #include "solver/loop_iteration.hpp"
 
 namespace rastrix {
@@ -14,8 +15,10 @@ namespace {
 // of the board and stays the same only while the board does.
 std::uint64_t candidateSum(const Board& b) {
     std::uint64_t sum = 0;
-    for (int x = 0; x <= b.LV; ++x)
-        for (int y = 0; y <= b.LV; ++y) sum += b.Arr[x][y].Cand;
+    withBlockEdge(b.BW, [&]<int bw>() {
+        for (int x = 0; x < bw * bw; ++x)
+            for (int y = 0; y < bw * bw; ++y) sum += b.Arr[x][y].Cand;
+    });
     return sum;
 }
 

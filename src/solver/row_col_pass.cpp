@@ -1,3 +1,4 @@
+#include "board/block_edge.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -9,10 +10,10 @@ namespace {
 // first cell that is exactly {v} receives v (naked single); without one, a value held by a
 // single cell of the line goes there (hidden single). cellAt(k) is the k-th cell of the line;
 // place(k, v) places v there.
-template <class Missing, class CellAt, class Place>
-void lineSingles(int size, Missing missing, CellAt cellAt, Place place) {
-    UnitView view;
-    view.build(size, cellAt);
+template <int size, class Missing, class CellAt, class Place>
+void lineSingles(Missing missing, CellAt cellAt, Place place) {
+    UnitView<size> view;
+    view.build(cellAt);
     for (Mask m = missing(); m != 0;) {
         const int v = lowestValue(m);
         const std::uint32_t holding = view.holding(v);
@@ -34,17 +35,17 @@ void lineSingles(int size, Missing missing, CellAt cellAt, Place place) {
 }  // namespace
 
 void rowColPass(Board& b) {
-    const int n = b.size();
-    for (int a = 0; a < n; ++a) {
-        if (b.ArrY[a] != 0)
-            lineSingles(
-                n, [&] { return b.ArrY[a]; }, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
-                [&](int x, int v) { b.SetValue(x, a, v); });
-        if (b.ArrX[a] != 0)
-            lineSingles(
-                n, [&] { return b.ArrX[a]; }, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
-                [&](int y, int v) { b.SetValue(a, y, v); });
-    }
+    withBlockEdge(b.BW, [&]<int bw>() {
+        constexpr int n = bw * bw;
+        for (int a = 0; a < n; ++a) {
+            if (b.ArrY[a] != 0)
+                lineSingles<n>([&] { return b.ArrY[a]; }, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
+                               [&](int x, int v) { b.SetValue(x, a, v); });
+            if (b.ArrX[a] != 0)
+                lineSingles<n>([&] { return b.ArrX[a]; }, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
+                               [&](int y, int v) { b.SetValue(a, y, v); });
+        }
+    });
 }
 
 }  // namespace rastrix

@@ -99,6 +99,23 @@ public:
         baseReady_ = false;
     }
 
+    // The loaded position with the empty cell (y * 9 + x) down to the values of `keep`. The
+    // narrowing takes the shared base where it stands: its rules only take values away, so they
+    // end where a load of the narrowed position would end.
+    void narrow(int cell, Mask keep) {
+        const int band = cell / 27;
+        const Cand bit = Cand{1} << (cell % 27);
+        for (int v = 0; v < 9; ++v) {
+            if (holds(keep, v)) continue;
+            at(start_.f, v * 3 + band) &= ~bit;
+            if (baseReady_ && baseOk_) narrowTo(base_, v * 3 + band, ~bit);
+        }
+        if (baseReady_ && baseOk_) {
+            tally_ = nullptr;  // the full narrowing, as the base gets
+            baseOk_ = propagate(base_);
+        }
+    }
+
     CountResult count(const CountRequest& request) override {
         begin(request);
         tally_ = nullptr;  // the shared base gets the full narrowing, whatever the request
@@ -168,6 +185,9 @@ private:
         if (fresh != 0) {
             at(s.unsolved, band) &= ~fresh;
             Cand* bandMasks = &at(s.f, band);
+            // The value's own mask is set below; emptied here, the loop passes it by (callgrind,
+            // serg_benchmark's first 500 as a list with the search: 396.5 M -> 393.3 M instructions).
+            at(s.f, index) = 0;
             for (int w = 0; w < 9; ++w)
                 if ((bandMasks[3 * w] & fresh) != 0) {
                     bandMasks[3 * w] &= ~fresh;
@@ -181,9 +201,10 @@ private:
                 }
             }
         }
-        // Narrowing again would change nothing.
+        // Narrowing again would change nothing. The caller has cleared the mask's dirty bit, and
+        // nothing above sets it again (callgrind, serg_benchmark's first 500 as a list with the
+        // search: 375.2 M instructions clearing it here, 372.9 M there).
         at(s.f, index) = m;
-        s.dirty &= ~(Cand{1} << index);
         return true;
     }
 
@@ -193,6 +214,7 @@ private:
         while (s.dirty != 0) {
             const int index = std::countr_zero(s.dirty);
             touched |= s.dirty;
+            s.dirty &= s.dirty - 1;
             if (!narrowBand(s, index / 3, index % 3)) return false;
         }
         return true;
@@ -293,10 +315,16 @@ private:
     }
 
     // For a tally: the first cell with two values, else with three, of those where a value may
-    // still raise a slot, so that the branches the tally does not need end soon; -1 when none.
+    // still raise a slot, so that the branches the tally does not need end soon. Failing that,
+    // the cell firstWithFewest would choose when it has two or three values, read off the same
+    // sums (callgrind, serg_benchmark's first 500 as a list with the search: 372.9 M
+    // instructions with every such choice left to firstWithFewest, 369.3 M so); -1 otherwise.
     int chooseForTally(const State& s) const {
         Cand withTwo[3];
         Cand withThree[3];
+        Cand anyWithTwo[3];
+        Cand anyWithThree[3];
+        bool fewer = false;  // an open cell with fewer than two values
         for (int band = 0; band < 3; ++band) {
             Cand one = 0;
             Cand two = 0;
@@ -311,11 +339,19 @@ private:
                 one |= m;
                 needed |= m & at(need_, v * 3 + band);
             }
-            const Cand open = at(s.unsolved, band) & needed;
+            const Cand unsolved = at(s.unsolved, band);
+            const Cand open = unsolved & needed;
             withTwo[band] = open & two & ~three;
             withThree[band] = open & three & ~four;
+            anyWithTwo[band] = unsolved & two & ~three;
+            anyWithThree[band] = unsolved & three & ~four;
+            fewer = fewer || (unsolved & ~two) != 0;
         }
         for (const Cand* with : {withTwo, withThree})
+            for (int band = 0; band < 3; ++band)
+                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
+        if (fewer) return -1;
+        for (const Cand* with : {anyWithTwo, anyWithThree})
             for (int band = 0; band < 3; ++band)
                 if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
         return -1;
@@ -397,9 +433,16 @@ private:
     void startTally() {
         limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
         need_.fill(0);
-        for (int cell = 0; cell < 81; ++cell)
+        // A cell whose nine slots all read two (every placed cell) is passed over in one
+        // comparison: callgrind, serg_benchmark's first 500 as a list with the search,
+        // 393.3 M instructions slot by slot, 392.6 M so.
+        static constexpr std::array<std::int8_t, 9> settled{2, 2, 2, 2, 2, 2, 2, 2, 2};
+        for (int cell = 0; cell < 81; ++cell) {
+            const std::int8_t* slots = tally_->data() + cell * 9;
+            if (std::memcmp(slots, settled.data(), 9) == 0) continue;
             for (int v = 0; v < 9; ++v)
-                if (at(*tally_, cell * 9 + v) < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
+                if (slots[v] < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
+        }
         seeds_.clear();
         if (out_ != nullptr)
             for (const Grid& g : *out_) seeds_.push_back(g.data());  // the data stays where it is

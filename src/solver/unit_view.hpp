@@ -13,12 +13,15 @@
 
 namespace rastrix {
 
+// `size`: the unit's cells, which is also the number of values; fixed at compile time, so the
+// view holds and clears only the values of its kind (callgrind, serg_benchmark's first 500 as a
+// list with the search: 367.2 M instructions with room for 25 values, 361.3 M so).
+template <int size>
 class UnitView {
 public:
     // cellAt(k) is the k-th cell of the unit, k = 0 .. size - 1.
     template <class CellAt>
-    void build(int size, CellAt cellAt) {
-        size_ = size;
+    void build(CellAt cellAt) {
         holding_.fill(0);
         only_.fill(0);
         for (int k = 0; k < size; ++k) take(k, cellAt(k).Cand);
@@ -30,7 +33,7 @@ public:
     // The k-th cell now holds `cand` (read back after a placement changed it).
     void update(int k, Mask cand) {
         const std::uint32_t bit = std::uint32_t{1} << k;
-        for (int v = 0; v < size_; ++v) {
+        for (int v = 0; v < size; ++v) {
             at(holding_, v) &= ~bit;
             at(only_, v) &= ~bit;
         }
@@ -41,15 +44,14 @@ private:
     void take(int k, Mask cand) {
         const std::uint32_t bit = std::uint32_t{1} << k;
         const bool one = isSingle(cand);
-        for (int v : valuesOf(cand & fullMask(MaxVal))) {
+        for (int v : valuesOf(cand & fullMask(size - 1))) {
             at(holding_, v) |= bit;
             if (one) at(only_, v) |= bit;
         }
     }
 
-    int size_ = 0;
-    std::array<std::uint32_t, MaxVal + 1> holding_{};
-    std::array<std::uint32_t, MaxVal + 1> only_{};
+    std::array<std::uint32_t, toSize(size)> holding_{};
+    std::array<std::uint32_t, toSize(size)> only_{};
 };
 
 }  // namespace rastrix

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <random>
 
 #include "board_fixtures.hpp"
@@ -122,6 +123,62 @@ TEST(CompletionCounter, TalliesEveryValueUpToTwo) {
         ++compared;
     }
     EXPECT_GT(compared, 150);
+}
+
+// A loaded position narrowed in one empty cell answers exactly as the narrowed position loaded
+// afresh: the same completions in the same order, the same tally, the same count with a cell
+// fixed. Narrowed before and after the loaded position was first counted, on both kinds, with
+// and without the diagonal rule; some narrowings leave the cell no value, or none with a
+// completion.
+TEST(CompletionCounter, ANarrowedLoadAnswersLikeAFreshOne) {
+    std::mt19937_64 rng(80);
+    CompletionCounter narrowedInPlace;
+    CompletionCounter fresh;
+    int compared = 0;
+    for (int round = 0; round < 240; ++round) {
+        const int bw = round % 6 == 0 ? 4 : 3;
+        const int n = bw * bw;
+        std::uniform_int_distribution<int> keep(bw == 3 ? 26 : 160, bw == 3 ? 45 : 200);
+        Board b = test::sparsePosition(bw, keep(rng), round % 3 == 0 ? 4 : 0, round % 2 == 1, rng);
+        if (round % 4 == 1) literal::fastAutoSolve(b);
+        std::vector<int> empty;
+        for (int c = 0; c < n * n; ++c)
+            if (b.Arr[c % n][c / n].Value < 0 && b.Arr[c % n][c / n].Cand != 0) empty.push_back(c);
+        if (empty.empty()) continue;
+        const int cell = empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(rng)];
+        const Mask cand = b.Arr[cell % n][cell / n].Cand;
+        const Mask kept = round % 5 == 4 ? 0 : cand & static_cast<Mask>(rng());
+        Board narrowed = b;
+        narrowed.Arr[cell % n][cell / n].Cand = kept;
+
+        narrowedInPlace.load(b);
+        if (round % 2 == 0) narrowedInPlace.count({.limit = 2});  // the shared base is ready
+        narrowedInPlace.loadNarrowed(b, cell, kept);
+        fresh.load(narrowed);
+
+        std::vector<Grid> inPlaceFound;
+        std::vector<Grid> freshFound;
+        const CountResult inPlace = narrowedInPlace.count({.limit = 50, .found = &inPlaceFound});
+        ASSERT_EQ(inPlace.completions, fresh.count({.limit = 50, .found = &freshFound}).completions) << "round " << round;
+        ASSERT_EQ(inPlaceFound, freshFound) << "round " << round;
+        ASSERT_EQ(inPlace.completions, literal::countCompletions(narrowed, 50)) << "round " << round;
+        const int fixedValue = std::countr_zero(cand);
+        ASSERT_EQ(narrowedInPlace.count({.limit = 2, .cell = cell, .value = fixedValue}).completions,
+                  fresh.count({.limit = 2, .cell = cell, .value = fixedValue}).completions)
+            << "round " << round;
+        if (bw == 3) {
+            std::vector<std::int8_t> inPlaceTally(81 * 9, 0);
+            std::vector<std::int8_t> freshTally(81 * 9, 0);
+            inPlaceFound.clear();
+            freshFound.clear();
+            ASSERT_TRUE(narrowedInPlace.count({.found = &inPlaceFound, .tally = &inPlaceTally}).exact());
+            ASSERT_TRUE(fresh.count({.found = &freshFound, .tally = &freshTally}).exact());
+            ASSERT_EQ(inPlaceTally, freshTally) << "round " << round;
+            ASSERT_EQ(inPlaceFound, freshFound) << "round " << round;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 200);
 }
 
 // A count cut short says why, apart from the completions it found: the branching budget ran out,
