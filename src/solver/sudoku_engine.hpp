@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "solver/counter_engine.hpp"
@@ -467,14 +468,27 @@ private:
 
     static bool gridBefore(const std::int8_t* a, const std::int8_t* b) { return std::memcmp(a, b, 81) < 0; }
 
+    // Bits 0-6 of x, each to bit 0 of its own byte: the product's terms x << 7k do not overlap,
+    // and term k brings bit k to bit 8k.
+    static constexpr std::uint64_t toBytes(Cand x) { return (std::uint64_t{x & 0x7F} * 0x0002040810204081ULL) & 0x0101010101010101ULL; }
+
+    // A solved state's grid: per band, the cells whose value has bit b set form a plane, and
+    // seven cells at a time take their four value bits from the planes as whole bytes.
+    // Callgrind, serg_benchmark's first 500 as a list with the search: 339.3 M instructions
+    // value by value and cell by cell, 330.2 M so.
     static Grid gridOf(const State& s) {
+        static_assert(std::endian::native == std::endian::little, "the bytes go to the cells in little-endian order");
         Grid g(81);
-        for (int v = 0; v < 9; ++v)
-            for (int band = 0; band < 3; ++band)
-                for (Cand m = at(s.f, v * 3 + band); m != 0; m &= m - 1) {
-                    const int i = std::countr_zero(m);
-                    at(g, band * 27 + i) = static_cast<std::int8_t>(v);
-                }
+        for (int band = 0; band < 3; ++band) {
+            const Cand* f = &at(s.f, band);  // f[3 * v]: the value's cells in this band
+            const std::array<Cand, 4> planes{f[3] | f[9] | f[15] | f[21], f[6] | f[9] | f[18] | f[21],
+                                             f[12] | f[15] | f[18] | f[21], f[24]};
+            for (int first = 0; first < 27; first += 7) {
+                std::uint64_t bytes = 0;
+                for (int b = 0; b < 4; ++b) bytes |= toBytes(at(planes, b) >> first) << b;
+                std::memcpy(g.data() + band * 27 + first, &bytes, first < 21 ? 7 : 6);
+            }
+        }
         return g;
     }
 
