@@ -69,10 +69,11 @@ public:
     // The position on the board has exactly one completion, `only`.
     Result unique(int depth, const Grid& only);
     // The position on the board, 9 x 9, has two completions or more; `met` holds some of them.
+    // The level appends the completions it meets and leaves the first ones where they stand.
     // `parent`: the tally of the level above, none at the top.
     // `counted`: when given, the position's tally up to two, already counted, except the slots
     // the parent settles.
-    Result levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent,
+    Result levelTallied(int depth, std::vector<Grid>& met, const std::vector<std::int8_t>* parent,
                         const std::vector<std::int8_t>* counted = nullptr);
 
     CompletionCounter& counter() { return counter_; }
@@ -316,7 +317,7 @@ Result Search::unique(int depth, const Grid& only) {
 // position in one count. The level below that value takes its tally as counted. Callgrind,
 // serg_benchmark's first 500 as a list with the search: 411.9 M instructions with one count
 // per level, 398.2 M split; top1465, 17_clue and forum_hardest_1106 within 1 %.
-Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<std::int8_t>* parent,
+Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector<std::int8_t>* parent,
                             const std::vector<std::int8_t>* counted) {
     save(depth);
     const std::vector<OpenCell> cells = openCells();
@@ -441,13 +442,20 @@ Result Search::levelTallied(int depth, std::vector<Grid> met, const std::vector<
             const int cell = at(cells, k).cell;
             place(depth, cell, v);
             Result inner;
+            // The completions with v in the cell go down for the level below and come back
+            // after it, rather than being copied (callgrind, serg_benchmark's first 500 as a
+            // list with the search: 330.2 M instructions copied, 325.0 M moved).
             std::vector<Grid> below;
-            for (const Grid& g : met)
-                if (at(g, cell) == v) below.push_back(g);
+            std::vector<int> from;  // where in `met` each of them stood
+            for (int i = 0; i < count(met); ++i)
+                if (at(at(met, i), cell) == v) {
+                    below.push_back(std::move(at(met, i)));
+                    from.push_back(i);
+                }
             if (known(k, v) == 1) inner = unique(depth + 1, below.front());  // that one was met
-            else inner = levelTallied(depth + 1, std::move(below), &tally,
-                                      k == 0 && v == firstValue ? &firstTally : nullptr);
+            else inner = levelTallied(depth + 1, below, &tally, k == 0 && v == firstValue ? &firstTally : nullptr);
             if (inner != Result::GaveUp) return inner;
+            for (int j = 0; j < count(from); ++j) at(met, at(from, j)) = std::move(at(below, j));
         }
     restore(depth);
     return Result::GaveUp;
@@ -483,7 +491,7 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
     Search search(board, cancel, threadWorkspace());
     Result result;
     if (board.BW == 3) {
-        result = search.levelTallied(0, std::move(found), nullptr);
+        result = search.levelTallied(0, found, nullptr);
     } else {
         CompletionPool pool(board);
         for (Grid& g : found) pool.add(std::move(g));
