@@ -122,6 +122,23 @@ void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
     EXPECT_GT(none, rounds / 10);
 }
 
+// A count on the empty 16 x 16 board loaded in `engine`, far longer than the 50 ms after which
+// it is cancelled, ends reporting itself cancelled; the engine then answers again.
+void expectCancelEndsALongCount(CompletionCounter::Engine& engine) {
+    constexpr int kMany = 1'000'000;
+    std::atomic<bool> cancel{false};
+    CountResult running;
+    std::thread count([&] { running = engine.count({.limit = kMany, .cancel = &cancel}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    cancel = true;
+    count.join();
+    EXPECT_TRUE(running.cancelled);
+    EXPECT_LT(running.completions, kMany);
+    const CountResult two = engine.count({.limit = 2});
+    EXPECT_TRUE(two.exact());
+    EXPECT_EQ(two.completions, 2);
+}
+
 TEST(SatEngine, CountsLikeTheBitMaskEngineOnNineByNine) { countsLikeTheBitMaskEngine<3>(300, 2026); }
 
 TEST(SatEngine, CountsLikeTheBitMaskEngineOnSixteenBySixteen) { countsLikeTheBitMaskEngine<4>(100, 2027); }
@@ -205,22 +222,11 @@ TEST(SatEngine, RacingSolversCountLikeOne) {
 
 // A race stops every solver on cancel, reports the count cancelled, and answers again afterwards.
 TEST(SatEngine, RacingSolversStopOnCancel) {
-    constexpr int kMany = 1'000'000;
     Board empty;
     empty.ClrArray(Kind::Tetradoku);
     counting::SatPortfolio race(counting::SatPortfolio::usualSetups(2));
     race.load(empty);
-    std::atomic<bool> cancel{false};
-    CountResult running;
-    std::thread count([&] { running = race.count({.limit = kMany, .cancel = &cancel}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    cancel = true;
-    count.join();
-    EXPECT_TRUE(running.cancelled);
-    EXPECT_LT(running.completions, kMany);
-    const CountResult two = race.count({.limit = 2});
-    EXPECT_TRUE(two.exact());
-    EXPECT_EQ(two.completions, 2);
+    expectCancelEndsALongCount(race);
 }
 
 // The search with every 16 x 16 and 25 x 25 count on the satisfiability solver against the plain
@@ -265,7 +271,7 @@ TEST(SatEngine, SearchOnItMatchesThePlainSearch) {
 TEST(SatEngine, TellsASpentBudgetAndACancelApartFromACount) {
     constexpr int kMany = 1'000'000;
     Board empty;
-    empty.ClrArray("tetradoku");
+    empty.ClrArray(Kind::Tetradoku);
     counting::SatEngine sat;
     sat.load(empty);
     const CountResult spent = sat.count({.limit = kMany, .budget = 5});
@@ -278,18 +284,7 @@ TEST(SatEngine, TellsASpentBudgetAndACancelApartFromACount) {
     EXPECT_TRUE(stopped.cancelled);
     EXPECT_FALSE(stopped.budgetSpent);
 
-    std::atomic<bool> later{false};
-    CountResult running;
-    std::thread count([&] { running = sat.count({.limit = kMany, .cancel = &later}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    later = true;
-    count.join();
-    EXPECT_TRUE(running.cancelled);
-    EXPECT_LT(running.completions, kMany);
-
-    const CountResult two = sat.count({.limit = 2});  // the engine answers again after all that
-    EXPECT_TRUE(two.exact());
-    EXPECT_EQ(two.completions, 2);
+    expectCancelEndsALongCount(sat);
 }
 
 }  // namespace
