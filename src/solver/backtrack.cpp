@@ -12,6 +12,7 @@
 #include "solver/completion_pool.hpp"
 #include "solver/level_facts.hpp"
 #include "solver/logic_loop.hpp"
+#include "solver/quiet_placement.hpp"
 #include "solver/search_workspace.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
@@ -98,18 +99,46 @@ private:
     void save(int depth) {
         workspace_.snapshot(depth).save(b_);
         clean_ = depth;
+        if (count(idle_) <= depth) idle_.resize(toSize(depth + 1));
+        at(idle_, depth) = Idle::Unknown;
     }
     void restore(int depth) {
         if (clean_ != depth) workspace_.snapshot(depth).restore(b_);
         clean_ = depth;
     }
 
-    // Places v in the cell of the position at `depth` and runs the solving loop.
+    // Places v in the cell of the position at `depth` and runs the solving loop, unless the
+    // loop is known to change nothing after the placement.
     void place(int depth, int cell, int v) {
         restore(depth);
+        const int x = cell % n_;
+        const int y = cell / n_;
+        const bool idle = loopIdleAt(depth) && placementLeavesLoopIdle(b_, x, y, v);
         clean_ = -1;
-        b_.SetValue(cell % n_, cell / n_, v);
-        FastAutoSolveSilent(b_);
+        b_.SetValue(x, y, v);
+        if (idle) b_.ValueChanged = false;  // as the loop leaves it after a round that places nothing
+        else FastAutoSolveSilent(b_);
+    }
+    // Whether the solving loop changes nothing on the position at `depth`, found out once per
+    // level on a copy. The board holds that position.
+    bool loopIdleAt(int depth) {
+        Idle& idle = at(idle_, depth);
+        if (idle == Idle::Unknown) {
+            if (b_.Diagonale) {
+                idle = Idle::No;
+            } else {
+                probe_ = b_;
+                FastAutoSolveSilent(probe_);
+                idle = probe_.KV == b_.KV && sameCandidates(probe_, b_) ? Idle::Yes : Idle::No;
+            }
+        }
+        return idle == Idle::Yes;
+    }
+    bool sameCandidates(const Board& a, const Board& b) const {
+        for (int x = 0; x < n_; ++x)
+            for (int y = 0; y < n_; ++y)
+                if (a.Arr[x][y].Cand != b.Arr[x][y].Cand) return false;
+        return true;
     }
     Outcome trial(int depth, int cell, int v) {
         place(depth, cell, v);
@@ -131,6 +160,9 @@ private:
     Workspace& workspace_;
     int n_;
     int clean_ = -1;           // depth whose position the board holds unchanged, or -1
+    enum class Idle : std::int8_t { Unknown, Yes, No };
+    std::vector<Idle> idle_;   // per depth: whether the solving loop changes nothing there
+    Board probe_;              // where that is found out
     std::vector<Grid> found_;  // completions a count found, on their way into a pool
 };
 

@@ -1,0 +1,58 @@
+// The search's shortcut for placements that leave the solving loop nothing to do, against the
+// loop itself: on idle random positions of every kind, for every empty cell and candidate.
+
+#include <gtest/gtest.h>
+
+#include "random_boards.hpp"
+#include "solver/logic_loop.hpp"
+#include "solver/quiet_placement.hpp"
+
+namespace rastrix {
+namespace {
+
+// The position after the solving loop has run until it changes nothing.
+Board settled(Board b) {
+    for (;;) {
+        const Board before = b;
+        FastAutoSolveSilent(b);
+        if (test::sameState(before, b)) return b;
+    }
+}
+
+TEST(QuietPlacement, ClaimsIdleOnlyWhereTheLoopChangesNothing) {
+    std::mt19937_64 rng(20261216);
+    std::uniform_real_distribution<double> density(0.15, 0.7);
+    int idle = 0;
+    int acting = 0;
+    for (int bw : {3, 4, 5}) {
+        const int rounds = bw == 3 ? 300 : bw == 4 ? 60 : 16;
+        for (int round = 0; round < rounds; ++round) {
+            const Board start = settled(test::randomPosition(bw, density(rng), rng, round % 5 == 0));
+            const int n = bw * bw;
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x)
+                    for (int v : valuesOf(start.Arr[x][y].Cand)) {
+                        const bool claimed = placementLeavesLoopIdle(start, x, y, v);
+                        Board placed = start;
+                        placed.SetValue(x, y, v);
+                        placed.ValueChanged = false;
+                        Board looped = placed;
+                        FastAutoSolveSilent(looped);
+                        const bool unchanged = test::sameState(placed, looped);
+                        if (claimed) {
+                            ASSERT_TRUE(unchanged) << "edge " << n << " round " << round << " cell " << x << ","
+                                                   << y << " value " << v;
+                            ASSERT_FALSE(start.Diagonale);
+                            ++idle;
+                        }
+                        if (!unchanged) ++acting;
+                    }
+        }
+    }
+    // Both answers occur, so the comparison above tests the shortcut on either side.
+    EXPECT_GT(idle, 1000);
+    EXPECT_GT(acting, 1000);
+}
+
+}  // namespace
+}  // namespace rastrix
