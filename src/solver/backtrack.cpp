@@ -55,10 +55,15 @@ void fillWith(Board& b, const Grid& completion) {
 // 5 296 M instructions, `--empty 9 --diagonal --combined` 75.3 M / 80.1 M / 92.0 M, top1465 alike
 // for all. Fewer may pay; other sets are not measured yet.
 constexpr int kExpandedPerLevel = 4;
-// Branchings a quick count may take before the value is left to its trial. Callgrind on
-// `search_bench --empty 16 --combined`: 100 -> 3 481 M, 200 -> 2 362 M, 400 -> 2 738 M
-// instructions; top1465, the first 2 000 of 17_clue and the first 6 of top44_16x16 alike for all.
-constexpr long kQuickCountBudget = 200;
+// Branchings a quick count may take before the value is left to its trial: none, so the counter's
+// rules alone settle it or not. While most trials ran the whole solving loop, 200 paid (callgrind
+// on `search_bench --empty 16 --combined`: 100 -> 3 481 M, 200 -> 2 362 M, 400 -> 2 738 M
+// instructions). Since trials that leave the loop idle skip it: 0 -> 1 957 M, 50 -> 2 556 M,
+// 200 -> 2 312 M; the empty 25 x 25 board 14.8 s of processor time against 19.6 s with 200;
+// sparse 25 x 25 positions (20 to 35 % of an alphadoku solution, `rastrix-cli solve --backtrack
+// --jobs 1`) 3.0-6.5 s against 5.7-12.4 s, where no quick count with 200 found a completion
+// below 30 %; sparse 16 x 16 positions (15 to 35 % of janko solutions) alike within noise.
+constexpr long kQuickCountBudget = 0;
 
 class Search {
 public:
@@ -108,16 +113,20 @@ private:
     }
 
     // Places v in the cell of the position at `depth` and runs the solving loop, unless the
-    // loop is known to change nothing after the placement.
-    void place(int depth, int cell, int v) {
+    // loop is known to change nothing after the placement; false then.
+    bool place(int depth, int cell, int v) {
         restore(depth);
         const int x = cell % n_;
         const int y = cell / n_;
         const bool idle = loopIdleAt(depth) && placementLeavesLoopIdle(b_, x, y, v);
         clean_ = -1;
         b_.SetValue(x, y, v);
-        if (idle) b_.ValueChanged = false;  // as the loop leaves it after a round that places nothing
-        else FastAutoSolveSilent(b_);
+        if (idle) {
+            b_.ValueChanged = false;  // as the loop leaves it after a round that places nothing
+            return false;
+        }
+        FastAutoSolveSilent(b_);
+        return true;
     }
     // Whether the solving loop changes nothing on the position at `depth`, found out once per
     // level on a copy. The board holds that position.
@@ -141,7 +150,9 @@ private:
         return true;
     }
     Outcome trial(int depth, int cell, int v) {
-        place(depth, cell, v);
+        // Without the loop the board is open and every empty cell keeps a value: the position
+        // at `depth` has a completion, and each peer that lost v kept two values or more.
+        if (!place(depth, cell, v)) return Outcome::Open;
         if (b_.contradiction() || (b_.KV == 0 && !isSolvedGrid(b_))) return Outcome::DeadEnd;
         return b_.KV == 0 ? Outcome::Full : Outcome::Open;
     }
@@ -204,7 +215,7 @@ void Search::gatherFacts(LevelFacts& l) {
         }
 }
 
-// Quick counts: values still short of two known completions are counted within a small budget;
+// Quick counts: values still short of two known completions are counted within a budget;
 // the completions found also serve the other values and the levels below. A value the budget
 // does not settle is left to its trial, here and on the rest of the path.
 bool Search::quickCounts(LevelFacts& l) {
