@@ -106,6 +106,7 @@ private:
         clean_ = depth;
         if (count(idle_) <= depth) idle_.resize(toSize(depth + 1));
         at(idle_, depth) = Idle::Unknown;
+        quietDepth_ = -1;
     }
     void restore(int depth) {
         if (clean_ != depth) workspace_.snapshot(depth).restore(b_);
@@ -118,7 +119,7 @@ private:
         restore(depth);
         const int x = cell % n_;
         const int y = cell / n_;
-        const bool idle = loopIdleAt(depth) && placementLeavesLoopIdle(b_, x, y, v);
+        const bool idle = loopIdleAt(depth) && quietAt(depth).leavesLoopIdle(x, y, v);
         clean_ = -1;
         b_.SetValue(x, y, v);
         if (idle) {
@@ -142,6 +143,14 @@ private:
             }
         }
         return idle == Idle::Yes;
+    }
+    // The placements on the position at `depth`, which the board holds.
+    const QuietPlacements& quietAt(int depth) {
+        if (quietDepth_ != depth) {
+            quiet_.load(b_);
+            quietDepth_ = depth;
+        }
+        return quiet_;
     }
     bool sameCandidates(const Board& a, const Board& b) const {
         for (int x = 0; x < n_; ++x)
@@ -174,6 +183,8 @@ private:
     enum class Idle : std::int8_t { Unknown, Yes, No };
     std::vector<Idle> idle_;   // per depth: whether the solving loop changes nothing there
     Board probe_;              // where that is found out
+    QuietPlacements quiet_;    // the placements on the position at quietDepth_ (-1: none)
+    int quietDepth_ = -1;
     std::vector<Grid> found_;  // completions a count found, on their way into a pool
 };
 

@@ -24,15 +24,18 @@ TEST(QuietPlacement, ClaimsIdleOnlyWhereTheLoopChangesNothing) {
     std::uniform_real_distribution<double> density(0.15, 0.7);
     int idle = 0;
     int acting = 0;
+    int missed = 0;
     for (int bw : {3, 4, 5}) {
         const int rounds = bw == 3 ? 300 : bw == 4 ? 60 : 16;
         for (int round = 0; round < rounds; ++round) {
             const Board start = settled(test::randomPosition(bw, density(rng), rng, round % 5 == 0));
             const int n = bw * bw;
+            QuietPlacements quiet;
+            quiet.load(start);
             for (int y = 0; y < n; ++y)
                 for (int x = 0; x < n; ++x)
                     for (int v : valuesOf(start.Arr[x][y].Cand)) {
-                        const bool claimed = placementLeavesLoopIdle(start, x, y, v);
+                        const bool claimed = quiet.leavesLoopIdle(x, y, v);
                         Board placed = start;
                         placed.SetValue(x, y, v);
                         placed.ValueChanged = false;
@@ -46,12 +49,16 @@ TEST(QuietPlacement, ClaimsIdleOnlyWhereTheLoopChangesNothing) {
                             ++idle;
                         }
                         if (!unchanged) ++acting;
+                        if (unchanged && !claimed && !start.Diagonale) ++missed;
                     }
         }
     }
     // Both answers occur, so the comparison above tests the shortcut on either side.
     EXPECT_GT(idle, 1000);
     EXPECT_GT(acting, 1000);
+    // And it recognises nearly every placement that leaves the loop idle (96.8 % here when
+    // written; the rest are mostly identical pairs that take nothing away).
+    EXPECT_LT(missed * 20, idle + missed) << missed << " of " << idle + missed << " idle placements not recognised";
 }
 
 }  // namespace
