@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -126,23 +127,29 @@ private:
             b_.ValueChanged = false;  // as the loop leaves it after a round that places nothing
             return false;
         }
-        FastAutoSolveSilent(b_);
+        FastAutoSolveSilent(b_, idleAt(depth));
         return true;
     }
     // Whether the solving loop changes nothing on the position at `depth`, found out once per
-    // level on a copy. The board holds that position.
+    // level on a copy, which is kept then. The board holds that position.
     bool loopIdleAt(int depth) {
         Idle& idle = at(idle_, depth);
         if (idle == Idle::Unknown) {
-            if (b_.Diagonale) {
-                idle = Idle::No;
-            } else {
-                probe_ = b_;
-                FastAutoSolveSilent(probe_);
-                idle = probe_.KV == b_.KV && sameCandidates(probe_, b_) ? Idle::Yes : Idle::No;
+            idle = Idle::No;
+            if (!b_.Diagonale) {
+                if (count(idleBoards_) <= depth) idleBoards_.resize(toSize(depth + 1));
+                std::unique_ptr<Board>& copy = at(idleBoards_, depth);
+                if (!copy) copy = std::make_unique<Board>();
+                *copy = b_;
+                FastAutoSolveSilent(*copy);
+                if (copy->KV == b_.KV && sameCandidates(*copy, b_)) idle = Idle::Yes;
             }
         }
         return idle == Idle::Yes;
+    }
+    // The position at `depth` when the loop changes nothing there, else none.
+    const Board* idleAt(int depth) const {
+        return at(idle_, depth) == Idle::Yes ? at(idleBoards_, depth).get() : nullptr;
     }
     // The placements on the position at `depth`, which the board holds.
     const QuietPlacements& quietAt(int depth) {
@@ -182,7 +189,7 @@ private:
     int clean_ = -1;           // depth whose position the board holds unchanged, or -1
     enum class Idle : std::int8_t { Unknown, Yes, No };
     std::vector<Idle> idle_;   // per depth: whether the solving loop changes nothing there
-    Board probe_;              // where that is found out
+    std::vector<std::unique_ptr<Board>> idleBoards_;  // per depth: that position, where it does
     QuietPlacements quiet_;    // the placements on the position at quietDepth_ (-1: none)
     int quietDepth_ = -1;
     std::vector<Grid> found_;  // completions a count found, on their way into a pool

@@ -1,5 +1,6 @@
 #include "board/indexing.hpp"
 #include "board/block_edge.hpp"
+#include "solver/same_units.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -68,10 +69,18 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
 
 }  // namespace
 
-void blockPass(Board& b) {
+void blockPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
+        // A block reads its missing values, the missing values of its rows and its cells.
+        const auto asIdle = [&](int bx, int by) {
+            if (idle == nullptr || b.ArrB[by * bw + bx] != idle->ArrB[by * bw + bx]) return false;
+            for (int j = by * bw; j < by * bw + bw; ++j)
+                if (b.ArrY[j] != idle->ArrY[j]) return false;
+            return sameBlockCells<bw>(b, *idle, bx * bw, by * bw);
+        };
         for (int by = 0; by < bw; ++by)
-            for (int bx = 0; bx < bw; ++bx) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+            for (int bx = 0; bx < bw; ++bx)
+                if (!asIdle(bx, by)) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "board/block_edge.hpp"
+#include "solver/same_units.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -34,14 +35,20 @@ void lineSingles(Missing missing, CellAt cellAt, Place place) {
 
 }  // namespace
 
-void rowColPass(Board& b) {
+void rowColPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         constexpr int n = bw * bw;
+        const auto rowAsIdle = [&](int y) {
+            return idle != nullptr && b.ArrY[y] == idle->ArrY[y] && sameRowCells<bw>(b, *idle, y);
+        };
+        const auto columnAsIdle = [&](int x) {
+            return idle != nullptr && b.ArrX[x] == idle->ArrX[x] && sameColumnCells<bw>(b, *idle, x);
+        };
         for (int a = 0; a < n; ++a) {
-            if (b.ArrY[a] != 0)
+            if (b.ArrY[a] != 0 && !rowAsIdle(a))
                 lineSingles<n>([&] { return b.ArrY[a]; }, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
                                [&](int x, int v) { b.SetValue(x, a, v); });
-            if (b.ArrX[a] != 0)
+            if (b.ArrX[a] != 0 && !columnAsIdle(a))
                 lineSingles<n>([&] { return b.ArrX[a]; }, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
                                [&](int y, int v) { b.SetValue(a, y, v); });
         }

@@ -1,4 +1,5 @@
 #include "board/block_edge.hpp"
+#include "solver/same_units.hpp"
 #include "solver/techniques.hpp"
 
 namespace rastrix {
@@ -80,23 +81,28 @@ void narrowUnit(Board& b, UnitCells& unit) {
 
 }  // namespace
 
-void twinPass(Board& b) {
+void twinPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         constexpr int lv = bw * bw - 1;
         for (int by = 0; by < bw; ++by)
             for (int bx = 0; bx < bw; ++bx) {
+                if (idle != nullptr && sameBlockCells<bw>(b, *idle, bx * bw, by * bw)) continue;
                 UnitCells unit;
                 for (int y = by * bw; y < by * bw + bw; ++y)
                     for (int x = bx * bw; x < bx * bw + bw; ++x) unit.collect(b, x, y);
                 narrowUnit(b, unit);
             }
         for (int a = 0; a <= lv; ++a) {
-            UnitCells row;
-            for (int x = 0; x <= lv; ++x) row.collect(b, x, a);
-            narrowUnit(b, row);
-            UnitCells column;
-            for (int y = 0; y <= lv; ++y) column.collect(b, a, y);
-            narrowUnit(b, column);
+            if (idle == nullptr || !sameRowCells<bw>(b, *idle, a)) {
+                UnitCells row;
+                for (int x = 0; x <= lv; ++x) row.collect(b, x, a);
+                narrowUnit(b, row);
+            }
+            if (idle == nullptr || !sameColumnCells<bw>(b, *idle, a)) {
+                UnitCells column;
+                for (int y = 0; y <= lv; ++y) column.collect(b, a, y);
+                narrowUnit(b, column);
+            }
         }
     });
 }
