@@ -132,11 +132,14 @@ private:
     }
     // Whether the solving loop changes nothing on the position at `depth`, found out once per
     // level on a copy, which is kept then. The board holds that position.
+    // Not on 9 x 9 boards, where a level runs few trials and the loop is short: callgrind,
+    // serg_benchmark's first 500 as a list with the search, 325.0 M instructions without,
+    // 372.0 M with.
     bool loopIdleAt(int depth) {
         Idle& idle = at(idle_, depth);
         if (idle == Idle::Unknown) {
             idle = Idle::No;
-            if (!b_.Diagonale) {
+            if (!b_.Diagonale && n_ > 9) {
                 if (count(idleBoards_) <= depth) idleBoards_.resize(toSize(depth + 1));
                 std::unique_ptr<Board>& copy = at(idleBoards_, depth);
                 if (!copy) copy = std::make_unique<Board>();

@@ -67,20 +67,28 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
     });
 }
 
+// Every block but those skip(bx, by) leaves out.
+template <int bw, class Skip>
+void blockPassOver(Board& b, Skip skip) {
+    for (int by = 0; by < bw; ++by)
+        for (int bx = 0; bx < bw; ++bx)
+            if (!skip(bx, by)) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+}
+
 }  // namespace
 
+// Without an idle position no test is made at all: callgrind, serg_benchmark's first 500 as a
+// list with the search, 328.1 M instructions with a test of the pointer per unit.
 void blockPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
+        if (idle == nullptr) return blockPassOver<bw>(b, [](int, int) { return false; });
         // A block reads its missing values, the missing values of its rows and its cells.
-        const auto asIdle = [&](int bx, int by) {
-            if (idle == nullptr || b.ArrB[by * bw + bx] != idle->ArrB[by * bw + bx]) return false;
+        blockPassOver<bw>(b, [&](int bx, int by) {
+            if (b.ArrB[by * bw + bx] != idle->ArrB[by * bw + bx]) return false;
             for (int j = by * bw; j < by * bw + bw; ++j)
                 if (b.ArrY[j] != idle->ArrY[j]) return false;
             return sameBlockCells<bw>(b, *idle, bx * bw, by * bw);
-        };
-        for (int by = 0; by < bw; ++by)
-            for (int bx = 0; bx < bw; ++bx)
-                if (!asIdle(bx, by)) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+        });
     });
 }
 

@@ -33,25 +33,30 @@ void lineSingles(Missing missing, CellAt cellAt, Place place) {
     }
 }
 
+// Every row and column but those skipRow(y) and skipColumn(x) leave out.
+template <int bw, class SkipRow, class SkipColumn>
+void rowColPassOver(Board& b, SkipRow skipRow, SkipColumn skipColumn) {
+    constexpr int n = bw * bw;
+    for (int a = 0; a < n; ++a) {
+        if (b.ArrY[a] != 0 && !skipRow(a))
+            lineSingles<n>([&] { return b.ArrY[a]; }, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
+                           [&](int x, int v) { b.SetValue(x, a, v); });
+        if (b.ArrX[a] != 0 && !skipColumn(a))
+            lineSingles<n>([&] { return b.ArrX[a]; }, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
+                           [&](int y, int v) { b.SetValue(a, y, v); });
+    }
+}
+
 }  // namespace
 
+// Without an idle position no test is made at all (see blockPass).
 void rowColPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
-        constexpr int n = bw * bw;
-        const auto rowAsIdle = [&](int y) {
-            return idle != nullptr && b.ArrY[y] == idle->ArrY[y] && sameRowCells<bw>(b, *idle, y);
-        };
-        const auto columnAsIdle = [&](int x) {
-            return idle != nullptr && b.ArrX[x] == idle->ArrX[x] && sameColumnCells<bw>(b, *idle, x);
-        };
-        for (int a = 0; a < n; ++a) {
-            if (b.ArrY[a] != 0 && !rowAsIdle(a))
-                lineSingles<n>([&] { return b.ArrY[a]; }, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
-                               [&](int x, int v) { b.SetValue(x, a, v); });
-            if (b.ArrX[a] != 0 && !columnAsIdle(a))
-                lineSingles<n>([&] { return b.ArrX[a]; }, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
-                               [&](int y, int v) { b.SetValue(a, y, v); });
-        }
+        const auto never = [](int) { return false; };
+        if (idle == nullptr) return rowColPassOver<bw>(b, never, never);
+        rowColPassOver<bw>(
+            b, [&](int y) { return b.ArrY[y] == idle->ArrY[y] && sameRowCells<bw>(b, *idle, y); },
+            [&](int x) { return b.ArrX[x] == idle->ArrX[x] && sameColumnCells<bw>(b, *idle, x); });
     });
 }
 

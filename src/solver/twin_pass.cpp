@@ -79,31 +79,54 @@ void narrowUnit(Board& b, UnitCells& unit) {
     if (unit.Anz > 2 && mayNarrow(unit) && unit.eliminate()) unit.writeBack(b);
 }
 
+// Every unit but those `skip` leaves out: skip.block(bx, by), skip.row(y), skip.column(x).
+template <int bw, class Skip>
+void twinPassOver(Board& b, const Skip& skip) {
+    constexpr int lv = bw * bw - 1;
+    for (int by = 0; by < bw; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            if (skip.block(bx, by)) continue;
+            UnitCells unit;
+            for (int y = by * bw; y < by * bw + bw; ++y)
+                for (int x = bx * bw; x < bx * bw + bw; ++x) unit.collect(b, x, y);
+            narrowUnit(b, unit);
+        }
+    for (int a = 0; a <= lv; ++a) {
+        if (!skip.row(a)) {
+            UnitCells row;
+            for (int x = 0; x <= lv; ++x) row.collect(b, x, a);
+            narrowUnit(b, row);
+        }
+        if (!skip.column(a)) {
+            UnitCells column;
+            for (int y = 0; y <= lv; ++y) column.collect(b, a, y);
+            narrowUnit(b, column);
+        }
+    }
+}
+
+struct SkipNone {
+    static bool block(int, int) { return false; }
+    static bool row(int) { return false; }
+    static bool column(int) { return false; }
+};
+
+template <int bw>
+struct SkipAsIdle {
+    const Board& b;
+    const Board& idle;
+    bool block(int bx, int by) const { return sameBlockCells<bw>(b, idle, bx * bw, by * bw); }
+    bool row(int y) const { return sameRowCells<bw>(b, idle, y); }
+    bool column(int x) const { return sameColumnCells<bw>(b, idle, x); }
+};
+
 }  // namespace
 
+// Without an idle position no test is made at all (see blockPass).
 void twinPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
-        constexpr int lv = bw * bw - 1;
-        for (int by = 0; by < bw; ++by)
-            for (int bx = 0; bx < bw; ++bx) {
-                if (idle != nullptr && sameBlockCells<bw>(b, *idle, bx * bw, by * bw)) continue;
-                UnitCells unit;
-                for (int y = by * bw; y < by * bw + bw; ++y)
-                    for (int x = bx * bw; x < bx * bw + bw; ++x) unit.collect(b, x, y);
-                narrowUnit(b, unit);
-            }
-        for (int a = 0; a <= lv; ++a) {
-            if (idle == nullptr || !sameRowCells<bw>(b, *idle, a)) {
-                UnitCells row;
-                for (int x = 0; x <= lv; ++x) row.collect(b, x, a);
-                narrowUnit(b, row);
-            }
-            if (idle == nullptr || !sameColumnCells<bw>(b, *idle, a)) {
-                UnitCells column;
-                for (int y = 0; y <= lv; ++y) column.collect(b, a, y);
-                narrowUnit(b, column);
-            }
-        }
+        if (idle == nullptr) return twinPassOver<bw>(b, SkipNone{});
+        twinPassOver<bw>(b, SkipAsIdle<bw>{b, *idle});
     });
 }
 
