@@ -219,10 +219,6 @@ void Search::gatherFacts(LevelFacts& l) {
         l.pool.expand(i);
         l.coverNew();
     }
-    // A value without a known completion: look for one next to a known one.
-    for (int k = 0; k < cells; ++k)
-        for (int v : valuesOf(l.candOf(k)))
-            if (l.knownAt(k, v) == 0 && l.pool.reach(l.cellOf(k), v)) l.coverNew();
     // A value with one known completion: look for a second one next to it.
     for (int k = 0; k < cells; ++k)
         for (int v : valuesOf(l.candOf(k))) {
@@ -272,7 +268,13 @@ Result Search::deepPass(LevelFacts& l) {
             if (cancelled()) return Result::Cancelled;
             if (l.knownAt(k, v) == 0) {
                 if (outcomeOf(l, k, v) == Outcome::DeadEnd) break;
-                if (!l.isExact(k, v) && !countValue(l, k, v, -1)) return Result::Cancelled;
+                // A completion next to a known one spares the count. Looked for here, where
+                // the search needs it, rather than for every value of the level: processor time
+                // on the empty 25 x 25 board 8.0 s -> 3.8 s, on sparse 25 x 25 positions (20 to
+                // 35 % of an alphadoku solution) 3.2 / 2.5 / 2.0 s -> 2.4 / 2.3 / 1.8 s; callgrind on
+                // `search_bench --empty 16 --combined` 1 554 M -> 1 413 M instructions.
+                if (!l.isExact(k, v) && l.pool.reach(l.cellOf(k), v)) l.coverNew();
+                if (l.knownAt(k, v) == 0 && !l.isExact(k, v) && !countValue(l, k, v, -1)) return Result::Cancelled;
                 if (l.knownAt(k, v) == 0) continue;
             }
             const Result inner = descend(l, k, v);
