@@ -291,8 +291,9 @@ bool Search::countValue(LevelFacts& l, int k, int v, long budget) {
         l.counterLoaded = true;
     }
     found_.clear();
-    const CountResult r =
-        counter_.count({.limit = 2, .cell = l.cellOf(k), .value = v, .budget = budget, .cancel = cancel_, .found = &found_});
+    const Grid* guide = l.pool.size() > 0 ? &l.pool[l.pool.size() - 1] : nullptr;
+    const CountResult r = counter_.count(
+        {.limit = 2, .cell = l.cellOf(k), .value = v, .budget = budget, .cancel = cancel_, .found = &found_, .guide = guide});
     if (r.cancelled) return false;
     for (Grid& g : found_) l.pool.add(std::move(g));
     l.coverNew();
