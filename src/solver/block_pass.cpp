@@ -1,6 +1,6 @@
 #include "board/indexing.hpp"
 #include "board/block_edge.hpp"
-#include "solver/same_units.hpp"
+#include "solver/idle_units.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -82,13 +82,7 @@ void blockPassOver(Board& b, Skip skip) {
 void blockPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         if (idle == nullptr) return blockPassOver<bw>(b, [](int, int) { return false; });
-        // A block reads its missing values, the missing values of its rows and its cells.
-        blockPassOver<bw>(b, [&](int bx, int by) {
-            if (b.ArrB[by * bw + bx] != idle->ArrB[by * bw + bx]) return false;
-            for (int j = by * bw; j < by * bw + bw; ++j)
-                if (b.ArrY[j] != idle->ArrY[j]) return false;
-            return sameBlockCells<bw>(b, *idle, bx * bw, by * bw);
-        });
+        blockPassOver<bw>(b, [&](int bx, int by) { return !blockMayAct<bw>(b, *idle, bx * bw, by * bw); });
     });
 }
 

@@ -1,5 +1,5 @@
 #include "board/block_edge.hpp"
-#include "solver/same_units.hpp"
+#include "solver/idle_units.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -54,9 +54,17 @@ void rowColPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         const auto never = [](int) { return false; };
         if (idle == nullptr) return rowColPassOver<bw>(b, never, never);
+        constexpr int n = bw * bw;
         rowColPassOver<bw>(
-            b, [&](int y) { return b.ArrY[y] == idle->ArrY[y] && sameRowCells<bw>(b, *idle, y); },
-            [&](int x) { return b.ArrX[x] == idle->ArrX[x] && sameColumnCells<bw>(b, *idle, x); });
+            b,
+            [&](int y) {
+                return !lineMayAct<n>(b, *idle, b.ArrY[y],
+                                            [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+            },
+            [&](int x) {
+                return !lineMayAct<n>(b, *idle, b.ArrX[x],
+                                            [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+            });
     });
 }
 

@@ -2,8 +2,10 @@
 // The logical technique passes. Each runs once over the board in a fixed scan order; that order
 // decides which cell gets a value and which candidates go, so it is part of each pass's contract.
 //
-// Each pass may be given `idle`, a position of the same kind on which the pass changes nothing.
-// It then skips every unit that reads as it does there: that unit would change nothing either.
+// Each pass may be given `idle`, a position of the same kind on which the pass changes nothing and
+// which the board narrows (every cell's candidates a subset of its candidates there). It then
+// skips every unit where it could only act through a change since that position, and none of
+// the changes can make it act (idle_units.hpp).
 
 #include "board/board.hpp"
 

@@ -1,5 +1,5 @@
 #include "board/block_edge.hpp"
-#include "solver/same_units.hpp"
+#include "solver/idle_units.hpp"
 #include "solver/techniques.hpp"
 
 namespace rastrix {
@@ -113,11 +113,20 @@ struct SkipNone {
 
 template <int bw>
 struct SkipAsIdle {
+    static constexpr int n = bw * bw;
     const Board& b;
     const Board& idle;
-    bool block(int bx, int by) const { return sameBlockCells<bw>(b, idle, bx * bw, by * bw); }
-    bool row(int y) const { return sameRowCells<bw>(b, idle, y); }
-    bool column(int x) const { return sameColumnCells<bw>(b, idle, x); }
+    bool block(int bx, int by) const {
+        return !twinsMayAct<n>(b, idle, [bx, by](const Board& on, int k) -> const TFeld& {
+            return on.Arr[bx * bw + k % bw][by * bw + k / bw];
+        });
+    }
+    bool row(int y) const {
+        return !twinsMayAct<n>(b, idle, [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+    }
+    bool column(int x) const {
+        return !twinsMayAct<n>(b, idle, [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+    }
 };
 
 }  // namespace

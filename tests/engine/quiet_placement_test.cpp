@@ -1,6 +1,6 @@
 // The search's shortcuts on positions where the solving loop has nothing left to do, against the
 // loop itself, on such random positions of every kind: the test of a placement that leaves the
-// loop idle, and the passes that skip the units which read as on the idle position.
+// loop idle, and the passes that skip the units where no change since then can act.
 
 #include <gtest/gtest.h>
 
