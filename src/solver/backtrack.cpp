@@ -65,6 +65,15 @@ constexpr int kExpandedPerLevel = 4;
 // --jobs 1`) 3.0-6.5 s against 5.7-12.4 s, where no quick count with 200 found a completion
 // below 30 %; sparse 16 x 16 positions (15 to 35 % of janko solutions) alike within noise.
 constexpr long kQuickCountBudget = 0;
+// Branchings of the bit-mask search before one of the search's counts goes to the satisfiability
+// solver, fewer than for a puzzle's own count (completion_counter.cpp): a search's count that the
+// bit-mask search does not settle soon mostly proves that a value deep in the search leaves no
+// completion, which the solver does in milliseconds. Processor time with 20 000 / 5 000 / 1 000 /
+// 200: the empty 25 x 25 board 3.8 / - / 2.7 / - s; 36 sparse 25 x 25 positions (seed 1 of every
+// alphadoku solution at 20-35 %) 64.4 / 55.9 / 57.8 / 63.9 s in all, within noise on a loaded
+// machine, the slowest of them 2.7 / 2.5 / 1.7 / 1.6 s (the 30 % one of the fourth solution);
+// `search_bench --empty 16 --combined` 1 255 M instructions with 20 000 and with 1 000.
+constexpr long kSearchBranchingsBeforeSat = 1000;
 
 class Search {
 public:
@@ -292,8 +301,14 @@ bool Search::countValue(LevelFacts& l, int k, int v, long budget) {
     }
     found_.clear();
     const Grid* guide = l.pool.size() > 0 ? &l.pool[l.pool.size() - 1] : nullptr;
-    const CountResult r = counter_.count(
-        {.limit = 2, .cell = l.cellOf(k), .value = v, .budget = budget, .cancel = cancel_, .found = &found_, .guide = guide});
+    const CountResult r = counter_.count({.limit = 2,
+                                          .cell = l.cellOf(k),
+                                          .value = v,
+                                          .budget = budget,
+                                          .cancel = cancel_,
+                                          .found = &found_,
+                                          .guide = guide,
+                                          .satAfter = kSearchBranchingsBeforeSat});
     if (r.cancelled) return false;
     for (Grid& g : found_) l.pool.add(std::move(g));
     l.coverNew();
