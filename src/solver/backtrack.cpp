@@ -124,20 +124,19 @@ private:
     }
 
     // Places v in the cell of the position at `depth` and runs the solving loop, unless the
-    // loop is known to change nothing after the placement; false then.
-    bool place(int depth, int cell, int v) {
+    // loop is known to change nothing after the placement.
+    void place(int depth, int cell, int v) {
         restore(depth);
-        const int x = cell % n_;
-        const int y = cell / n_;
-        const bool idle = loopIdleAt(depth) && quietAt(depth).leavesLoopIdle(x, y, v);
+        const bool idle = leavesLoopIdle(depth, cell, v);
         clean_ = -1;
-        b_.SetValue(x, y, v);
-        if (idle) {
-            b_.ValueChanged = false;  // as the loop leaves it after a round that places nothing
-            return false;
-        }
-        FastAutoSolveSilent(b_, idleAt(depth));
-        return true;
+        b_.SetValue(cell % n_, cell / n_, v);
+        if (idle) b_.ValueChanged = false;  // as the loop leaves it after a round that places nothing
+        else FastAutoSolveSilent(b_, idleAt(depth));
+    }
+    // Whether the solving loop is known to change nothing once v is placed in the cell of the
+    // position at `depth`, which the board holds.
+    bool leavesLoopIdle(int depth, int cell, int v) {
+        return loopIdleAt(depth) && quietAt(depth).leavesLoopIdle(cell % n_, cell / n_, v);
     }
     // Whether the solving loop changes nothing on the position at `depth`, found out once per
     // level on a copy, which is kept then. The board holds that position.
@@ -177,10 +176,17 @@ private:
                 if (a.Arr[x][y].Cand != b.Arr[x][y].Cand) return false;
         return true;
     }
+    // The outcome of placing v in the cell of the position at `depth` and running the solving
+    // loop. The board holds the position so reached, or still the one at `depth` when the loop
+    // is known to change nothing after the placement: the outcome is open then, every empty
+    // cell keeping a value (the position at `depth` has a completion, and each peer that loses v
+    // keeps two values or more), and the placement is not made at all.
     Outcome trial(int depth, int cell, int v) {
-        // Without the loop the board is open and every empty cell keeps a value: the position
-        // at `depth` has a completion, and each peer that lost v kept two values or more.
-        if (!place(depth, cell, v)) return Outcome::Open;
+        restore(depth);
+        if (leavesLoopIdle(depth, cell, v)) return Outcome::Open;
+        clean_ = -1;
+        b_.SetValue(cell % n_, cell / n_, v);
+        FastAutoSolveSilent(b_, idleAt(depth));
         if (b_.contradiction() || (b_.KV == 0 && !isSolvedGrid(b_))) return Outcome::DeadEnd;
         return b_.KV == 0 ? Outcome::Full : Outcome::Open;
     }
@@ -379,7 +385,7 @@ Result Search::unique(int depth, const Grid& only) {
         const OpenCell& c = at(cells, k);
         const int v = at(only, c.cell);
         if (!reached(c, v)) continue;
-        trial(depth, c.cell, v);
+        place(depth, c.cell, v);
         const Result inner = unique(depth + 1, only);
         if (inner != Result::GaveUp) return inner;
     }
