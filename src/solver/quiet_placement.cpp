@@ -22,11 +22,13 @@ class Check {
     }();
 
 public:
-    Check(const Board& board, const Places& rowPlaces, const Places& columnPlaces, const BlockCells& blockCells, int x,
-          int y, int v)
+    Check(const Board& board, const Places& rowPlaces, const Places& columnPlaces, const BlockCells& rowHolders,
+          const BlockCells& columnHolders, const BlockCells& blockCells, int x, int y, int v)
         : b_(board),
           rowPlaces_(rowPlaces),
           columnPlaces_(columnPlaces),
+          rowHolders_(rowHolders),
+          columnHolders_(columnHolders),
           blockCells_(blockCells),
           x_(x),
           y_(y),
@@ -37,31 +39,45 @@ public:
 
     bool leavesIdle() const {
         if (b_.Diagonale || b_.KV <= 1) return false;
-        // The peers that lose v: none may be down to one value (or none), nor match a
-        // neighbour's identical pair or triple. This comes first: the block test below relies
-        // on it.
-        for (int i = 0; i < n; ++i) {
-            if (i != y_ && !peerStaysQuiet(x_, i)) return false;
-            if (i != x_ && !peerStaysQuiet(i, y_)) return false;
+        // The peers that lose v: in the placed cell's row (by column), its column (by row) and
+        // the rest of its block (by cell of the block).
+        const std::uint32_t rowPeers = at(at(rowHolders_, y_), v_) & ~(std::uint32_t{1} << x_);
+        const std::uint32_t columnPeers = at(at(columnHolders_, x_), v_) & ~(std::uint32_t{1} << y_);
+        const std::uint32_t blockPeers = cellsOf(x0_, y0_, v_) & ~(kRowOfBlock << ((y_ - y0_) * bw)) &
+                                         ~(kColumnOfBlock << (x_ - x0_));
+        // None may be down to one value (or none), nor match a neighbour's identical pair or
+        // triple. This comes first: the block test below relies on it.
+        for (int x : valuesOf(rowPeers))
+            if (!peerStaysQuiet(x, y_)) return false;
+        for (int y : valuesOf(columnPeers))
+            if (!peerStaysQuiet(x_, y)) return false;
+        std::uint32_t blockRows = 0;     // rows of the block, from y0_, where such a peer stands
+        std::uint32_t blockColumns = 0;  // and columns, from x0_
+        for (int k : valuesOf(blockPeers)) {
+            if (!peerStaysQuiet(x0_ + k % bw, y0_ + k / bw)) return false;
+            blockRows |= std::uint32_t{1} << (k / bw);
+            blockColumns |= std::uint32_t{1} << (k % bw);
         }
-        for (int j = y0_; j < y0_ + bw; ++j)
-            for (int i = x0_; i < x0_ + bw; ++i)
-                if (i != x_ && j != y_ && !peerStaysQuiet(i, j)) return false;
         // The placed cell's lines and block lose its other values, and nothing else loses them.
         for (int w : valuesOf(b_.Arr[x_][y_].Cand & ~bit_)) {
             if (at(at(rowPlaces_, y_), w) == 2 || at(at(columnPlaces_, x_), w) == 2) return false;
             if (blockWouldAct(x0_, y0_, w)) return false;
         }
         // The other lines and blocks where a peer loses v.
-        for (int i = 0; i < n; ++i) {
-            if (i != y_ && holds(b_.ArrY[i], v_) && at(at(rowPlaces_, i), v_) - lostInRow(i) == 1) return false;
-            if (i != x_ && holds(b_.ArrX[i], v_) && at(at(columnPlaces_, i), v_) - lostInColumn(i) == 1) return false;
-        }
-        for (int by = 0; by < n; by += bw)
-            for (int bx = 0; bx < n; bx += bw) {
-                if ((by == y0_) == (bx == x0_)) continue;  // the placed cell's block, or no peer in it
-                if (holds(b_.ArrB[by + bx / bw], v_) && blockWouldAct(bx, by, v_)) return false;
-            }
+        for (int y : valuesOf(columnPeers | (blockRows << y0_)))
+            if (holds(b_.ArrY[y], v_) && at(at(rowPlaces_, y), v_) - lostInRow(y) == 1) return false;
+        for (int x : valuesOf(rowPeers | (blockColumns << x0_)))
+            if (holds(b_.ArrX[x], v_) && at(at(columnPlaces_, x), v_) - lostInColumn(x) == 1) return false;
+        std::uint32_t bandBlocks = 0;   // blocks of the placed cell's band, by column of blocks
+        std::uint32_t stackBlocks = 0;  // blocks of its stack, by row of blocks
+        for (int x : valuesOf(rowPeers))
+            if (x / bw * bw != x0_) bandBlocks |= std::uint32_t{1} << (x / bw);
+        for (int y : valuesOf(columnPeers))
+            if (y / bw * bw != y0_) stackBlocks |= std::uint32_t{1} << (y / bw);
+        for (int bx : valuesOf(bandBlocks))
+            if (holds(b_.ArrB[y0_ + bx], v_) && blockWouldAct(bx * bw, y0_, v_)) return false;
+        for (int by : valuesOf(stackBlocks))
+            if (holds(b_.ArrB[by * bw + x0_ / bw], v_) && blockWouldAct(x0_, by * bw, v_)) return false;
         return true;
     }
 
@@ -76,22 +92,20 @@ private:
     }
     std::uint32_t cellsOf(int bx, int by, int w) const { return at(at(blockCells_, by + bx / bw), w); }
 
-    bool losesV(int x, int y) const { return !isPlaced(x, y) && holds(b_.Arr[x][y].Cand, v_); }
-
     // Cells of row y != y_ (column x != x_) that lose v: the one in the placed cell's column
     // (row) and, within its block, the others.
     int lostInRow(int y) const {
-        if (y / bw * bw != y0_) return losesV(x_, y) ? 1 : 0;
+        if (y / bw * bw != y0_) return holds(at(at(columnHolders_, x_), v_), y) ? 1 : 0;
         return countValues((cellsOf(x0_, y0_, v_) >> ((y - y0_) * bw)) & kRowOfBlock);
     }
     int lostInColumn(int x) const {
-        if (x / bw * bw != x0_) return losesV(x, y_) ? 1 : 0;
+        if (x / bw * bw != x0_) return holds(at(at(rowHolders_, y_), v_), x) ? 1 : 0;
         return countValues((cellsOf(x0_, y0_, v_) >> (x - x0_)) & kColumnOfBlock);
     }
 
+    // A peer that loses v.
     bool peerStaysQuiet(int x, int y) const {
-        if (!losesV(x, y)) return true;
-        const Mask m = cand(x, y);
+        const Mask m = b_.Arr[x][y].Cand & ~bit_;
         if (withoutLowest(m) == 0) return false;  // one value left, or none
         if (withoutLowest(withoutLowest(withoutLowest(m))) != 0) return true;  // four or more
         return !hasTwin(x, y, m);
@@ -163,6 +177,8 @@ private:
     const Board& b_;
     const Places& rowPlaces_;
     const Places& columnPlaces_;
+    const BlockCells& rowHolders_;
+    const BlockCells& columnHolders_;
     const BlockCells& blockCells_;
     int x_;
     int y_;
@@ -181,6 +197,8 @@ void QuietPlacements::load(const Board& board) {
     for (int i = 0; i < n; ++i) {
         at(rowPlaces_, i).fill(0);
         at(columnPlaces_, i).fill(0);
+        at(rowHolders_, i).fill(0);
+        at(columnHolders_, i).fill(0);
         at(blockCells_, i).fill(0);
     }
     for (int y = 0; y < n; ++y)
@@ -190,6 +208,8 @@ void QuietPlacements::load(const Board& board) {
             for (int v : valuesOf(board.Arr[x][y].Cand)) {
                 ++at(at(rowPlaces_, y), v);
                 ++at(at(columnPlaces_, x), v);
+                at(at(rowHolders_, y), v) |= std::uint32_t{1} << x;
+                at(at(columnHolders_, x), v) |= std::uint32_t{1} << y;
                 at(block, v) |= inBlock;
             }
         }
@@ -198,7 +218,7 @@ void QuietPlacements::load(const Board& board) {
 bool QuietPlacements::leavesLoopIdle(int x, int y, int v) const {
     bool idle = false;
     withBlockEdge(board_->BW, [&]<int bw>() {
-        idle = Check<bw>(*board_, rowPlaces_, columnPlaces_, blockCells_, x, y, v).leavesIdle();
+        idle = Check<bw>(*board_, rowPlaces_, columnPlaces_, rowHolders_, columnHolders_, blockCells_, x, y, v).leavesIdle();
     });
     return idle;
 }

@@ -30,10 +30,13 @@ public:
 
 private:
     const Board* board_ = nullptr;
-    // Per line and value, the cells that allow the value; per block and value, which of its
-    // cells allow it (bit j * BW + i for the cell i columns and j rows into the block).
+    // Per line and value, how many cells allow the value and which (bit x of a row, bit y of a
+    // column); per block and value, which of its cells allow it (bit j * BW + i for the cell i
+    // columns and j rows into the block).
     std::array<std::array<std::uint8_t, MaxVal + 1>, MaxVal + 1> rowPlaces_{};
     std::array<std::array<std::uint8_t, MaxVal + 1>, MaxVal + 1> columnPlaces_{};
+    std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1> rowHolders_{};
+    std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1> columnHolders_{};
     std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1> blockCells_{};
 };
 
