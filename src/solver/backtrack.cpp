@@ -285,8 +285,8 @@ Result Search::deepPass(LevelFacts& l) {
                 if (outcomeOf(l, k, v) == Outcome::DeadEnd) break;
                 // A completion next to a known one spares the count. Looked for here, where
                 // the search needs it, rather than for every value of the level: processor time
-                // on the empty 25 x 25 board 8.0 s -> 3.8 s, on sparse 25 x 25 positions (20 to
-                // 35 % of an alphadoku solution) 3.2 / 2.5 / 2.0 s -> 2.4 / 2.3 / 1.8 s; callgrind on
+                // on the empty 25 x 25 board 8.0 s -> 3.8 s, on sparse 25 x 25 positions (20, 30
+                // and 35 % of an alphadoku solution) 3.2 / 2.5 / 2.0 s -> 2.4 / 2.3 / 1.8 s; callgrind on
                 // `search_bench --empty 16 --combined` 1 554 M -> 1 413 M instructions.
                 if (!l.isExact(k, v) && l.pool.reach(l.cellOf(k), v)) l.coverNew();
                 if (l.knownAt(k, v) == 0 && !l.isExact(k, v) && !countValue(l, k, v, -1)) return Result::Cancelled;
