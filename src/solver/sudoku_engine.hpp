@@ -35,6 +35,7 @@ namespace rastrix::counting {
 class SudokuEngine final : public CompletionCounter::Engine {
     static constexpr Cand BandFull = (Cand{1} << 27) - 1;
     static constexpr Cand RowBits = 0x1FF;
+    static constexpr Cand kEveryValue = 0x1249249;  // bit v * 3 for each value v
 
     struct State {
         std::array<Cand, 27> f;        // f[v * 3 + band]
@@ -221,11 +222,13 @@ private:
         return true;
     }
 
-    // Cells with a single value take it; a cell with none fails.
-    bool nakedSingles(State& s, bool& progress) {
+    // Cells with a single value take it; a cell with none fails. Only the bands with a mask in
+    // `changed` (bit v * 3 + band) are looked at: the others are as they were when last looked
+    // at, with no such cell then.
+    bool nakedSingles(State& s, Cand changed, bool& progress) {
         for (int band = 0; band < 3; ++band) {
             const Cand open = at(s.unsolved, band);
-            if (open == 0) continue;
+            if (open == 0 || (changed & (kEveryValue << band)) == 0) continue;
             Cand once = 0;
             Cand twice = 0;
             for (int v = 0; v < 9; ++v) {
@@ -302,10 +305,12 @@ private:
     bool propagate(State& s) {
         Cand touched = 0;
         for (;;) {
-            if (!narrowChanged(s, touched)) return false;
+            Cand changed = 0;
+            if (!narrowChanged(s, changed)) return false;
+            touched |= changed;
             if (solved(s)) return true;
             bool progress = false;
-            if (!nakedSingles(s, progress)) return false;
+            if (!nakedSingles(s, changed, progress)) return false;
             if (progress) continue;
             if (tally_ != nullptr) return true;
             for (int v = 0; v < 9; ++v)
