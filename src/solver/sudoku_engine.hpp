@@ -439,20 +439,33 @@ private:
     void startTally() {
         limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
         need_.fill(0);
-        // A cell whose nine slots all read two (every placed cell) is passed over in one
-        // comparison: callgrind, serg_benchmark's first 500 as a list with the search,
-        // 393.3 M instructions slot by slot, 392.6 M so.
-        static constexpr std::array<std::int8_t, 9> settled{2, 2, 2, 2, 2, 2, 2, 2, 2};
-        for (int cell = 0; cell < 81; ++cell) {
-            const std::int8_t* slots = tally_->data() + cell * 9;
-            if (std::memcmp(slots, settled.data(), 9) == 0) continue;
-            for (int v = 0; v < 9; ++v)
-                if (slots[v] < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
+        // A cell's slots below two are found eight at a time as the bytes of one word, and a
+        // cell without any (every placed cell) is passed over at once: callgrind,
+        // serg_benchmark's first 500 as a list with the search, 323.7 M instructions slot by
+        // slot, with one comparison to pass a settled cell over; 323.0 M so.
+        const std::int8_t* slots = tally_->data();
+        for (int cell = 0; cell < 81; ++cell, slots += 9) {
+            for (Cand low = belowTwo(slots); low != 0; low &= low - 1)
+                at(need_, std::countr_zero(low) * 3 + cell / 27) |= Cand{1} << (cell % 27);
         }
         seeds_.clear();
         if (out_ != nullptr)
             for (const Grid& g : *out_) seeds_.push_back(g.data());  // the data stays where it is
         std::sort(seeds_.begin(), seeds_.end(), gridBefore);
+    }
+
+    // Bit v: slots[v] < 2, for the nine slots of a cell (each from 0 to 127). A byte of the
+    // word is below two when its bits 1-7 are clear: bit 7 of (b & 0x7E) + 0x7E | b is set
+    // otherwise, with no carry into the next byte; the product gathers bit 0 of byte v into
+    // bit 56 + v.
+    static Cand belowTwo(const std::int8_t* slots) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, slots, 8);
+        constexpr std::uint64_t Low7 = 0x7E7E7E7E7E7E7E7EULL;
+        constexpr std::uint64_t High = 0x8080808080808080ULL;
+        const std::uint64_t atLeastTwo = (((bytes & Low7) + Low7) | bytes) & High;
+        const std::uint64_t below = (~atLeastTwo & High) >> 7;
+        return static_cast<Cand>((below * 0x0102040810204080ULL) >> 56) | Cand{slots[8] < 2} << 8;
     }
 
     // Whether a completion below s could raise a slot of the tally below two.
