@@ -348,14 +348,17 @@ private:
             const Cand unsolved = at(s.unsolved, band);
             const Cand open = unsolved & needed;
             withTwo[band] = open & two & ~three;
+            // Such a cell ends the choice before the later bands are summed up (callgrind,
+            // serg_benchmark's first 500 as a list with the search: 313.2 M instructions
+            // summing all three first, 309.0 M so).
+            if (withTwo[band] != 0) return band * 27 + std::countr_zero(withTwo[band]);
             withThree[band] = open & three & ~four;
             anyWithTwo[band] = unsolved & two & ~three;
             anyWithThree[band] = unsolved & three & ~four;
             fewer = fewer || (unsolved & ~two) != 0;
         }
-        for (const Cand* with : {withTwo, withThree})
-            for (int band = 0; band < 3; ++band)
-                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
+        for (int band = 0; band < 3; ++band)
+            if (withThree[band] != 0) return band * 27 + std::countr_zero(withThree[band]);
         if (fewer) return -1;
         for (const Cand* with : {anyWithTwo, anyWithThree})
             for (int band = 0; band < 3; ++band)
