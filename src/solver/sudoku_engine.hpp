@@ -36,6 +36,8 @@ class SudokuEngine final : public CompletionCounter::Engine {
     static constexpr Cand BandFull = (Cand{1} << 27) - 1;
     static constexpr Cand RowBits = 0x1FF;
     static constexpr Cand kEveryValue = 0x1249249;  // bit v * 3 for each value v
+    static constexpr std::array<std::uint8_t, 27> kBandOf{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1,
+                                                          2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};  // of v * 3 + band
 
     struct State {
         std::array<Cand, 27> f;        // f[v * 3 + band]
@@ -167,8 +169,12 @@ private:
 
     // The band rule for one value and band; places the rows it leaves with one cell and takes
     // their columns (or all three columns the value has left here) from the value's other bands.
-    bool narrowBand(State& s, int v, int band) {
-        const int index = v * 3 + band;
+    // `index`: v * 3 + band. The band is read from a table rather than divided out: callgrind,
+    // serg_benchmark's first 500 as a list with the search, 301.7 M instructions dividing,
+    // 298.9 M so.
+    bool narrowBand(State& s, int index) {
+        const int band = at(kBandOf, index);
+        const int ofValue = index - band;  // v * 3
         Cand m = at(s.f, index);
         const Cand occupancy = t_.blocksOfRow[m & RowBits] | t_.blocksOfRow[(m >> 9) & RowBits] << 3 |
                                t_.blocksOfRow[m >> 18] << 6;
@@ -180,9 +186,16 @@ private:
         const Cand used = columns(m);
         const bool threeOrFewer = withoutLowest(withoutLowest(withoutLowest(used))) == 0;
         const Cand away = threeOrFewer ? used : columns(fresh);
-        if (away != 0) {
-            narrowTo(s, v * 3 + (band + 1) % 3, ~inEveryRow(away));
-            narrowTo(s, v * 3 + (band + 2) % 3, ~inEveryRow(away));
+        // Mostly the other bands have lost those columns before: a band down to three columns
+        // gives them away again at every narrowing. Looking first whether any is left there
+        // (callgrind, serg_benchmark's first 500 as a list with the search: 309.0 M
+        // instructions narrowing both bands each time, 307.7 M so). Their indices come by
+        // comparison, not by remainders of three: 301.7 M instructions so.
+        const int first = ofValue + (band == 2 ? 0 : band + 1);
+        const int second = ofValue + (band == 0 ? 2 : band - 1);
+        if (const Cand taken = inEveryRow(away); ((at(s.f, first) | at(s.f, second)) & taken) != 0) {
+            narrowTo(s, first, ~taken);
+            narrowTo(s, second, ~taken);
         }
         if (fresh != 0) {
             at(s.unsolved, band) &= ~fresh;
@@ -198,8 +211,8 @@ private:
             if (diagonal_) {
                 for (int b = 0; b < 3; ++b) {
                     if (b == band) continue;
-                    if ((fresh & mainDiagonal(band)) != 0) narrowTo(s, v * 3 + b, ~mainDiagonal(b));
-                    if ((fresh & antiDiagonal(band)) != 0) narrowTo(s, v * 3 + b, ~antiDiagonal(b));
+                    if ((fresh & mainDiagonal(band)) != 0) narrowTo(s, ofValue + b, ~mainDiagonal(b));
+                    if ((fresh & antiDiagonal(band)) != 0) narrowTo(s, ofValue + b, ~antiDiagonal(b));
                 }
             }
         }
@@ -217,7 +230,7 @@ private:
             const int index = std::countr_zero(s.dirty);
             touched |= s.dirty;
             s.dirty &= s.dirty - 1;
-            if (!narrowBand(s, index / 3, index % 3)) return false;
+            if (!narrowBand(s, index)) return false;
         }
         return true;
     }
