@@ -159,9 +159,12 @@ private:
     }
 
     // Leaves the cell (y * 9 + x) alone in its row and block for v: the next narrowing places it.
-    bool fix(State& s, int v, int cell) {
-        const int i = cell % 27;
-        const int index = v * 3 + cell / 27;
+    bool fix(State& s, int v, int cell) { return fixIn(s, v, cell / 27, cell % 27); }
+    // The same for cell i of the band: the callers that know both spare the division
+    // (callgrind, serg_benchmark's first 500 as a list with the search: 298.9 M instructions
+    // dividing, 298.7 M so).
+    bool fixIn(State& s, int v, int band, int i) {
+        const int index = v * 3 + band;
         if (((at(s.f, index) >> i) & 1U) == 0) return false;
         narrowTo(s, index, ~at(t_.others, i));
         return true;
@@ -255,7 +258,7 @@ private:
             progress = true;
             for (int v = 0; v < 9; ++v)
                 for (Cand hit = at(s.f, v * 3 + band) & singles; hit != 0; hit &= hit - 1)
-                    fix(s, v, band * 27 + std::countr_zero(hit));
+                    fixIn(s, v, band, std::countr_zero(hit));
         }
         return true;
     }
@@ -280,7 +283,7 @@ private:
                 for (Cand hit = at(s.f, first + b) & inEveryRow(hidden) &
                                 at(s.unsolved, b);
                      hit != 0; hit &= hit - 1) {
-                    fix(s, v, b * 27 + std::countr_zero(hit));
+                    fixIn(s, v, b, std::countr_zero(hit));
                     progress = true;
                 }
         if (!diagonal_) return true;
@@ -300,7 +303,7 @@ private:
         if (cells > 1) return true;
         const Cand open = at(s.f, first + band) & diagonal(band) & at(s.unsolved, band);
         if (open != 0) {
-            fix(s, v, band * 27 + std::countr_zero(open));
+            fixIn(s, v, band, std::countr_zero(open));
             progress = true;
         }
         return true;
@@ -572,7 +575,7 @@ private:
                 next = s;
                 // Narrowing only takes cells away, so a branch that raises no slot before it
                 // raises none after.
-                if (fix(next, v, cell) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
+                if (fixIn(next, v, band, i) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
                 if (done()) return;
             }
     }
