@@ -36,6 +36,11 @@ class SudokuEngine final : public CompletionCounter::Engine {
     static constexpr Cand BandFull = (Cand{1} << 27) - 1;
     static constexpr Cand RowBits = 0x1FF;
     static constexpr Cand kEveryValue = 0x1249249;  // bit v * 3 for each value v
+    // Of v * 3 + band: v * 3 + (band + 1) % 3, and v * 3 + (band + 2) % 3.
+    static constexpr std::array<std::uint8_t, 27> kNextBand{1,  2,  0,  4,  5,  3,  7,  8,  6,  10, 11, 9,  13, 14,
+                                                            12, 16, 17, 15, 19, 20, 18, 22, 23, 21, 25, 26, 24};
+    static constexpr std::array<std::uint8_t, 27> kLastBand{2,  0,  1,  5,  3,  4,  8,  6,  7,  11, 9,  10, 14, 12,
+                                                            13, 17, 15, 16, 20, 18, 19, 23, 21, 22, 26, 24, 25};
     static constexpr std::array<std::uint8_t, 27> kBandOf{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1,
                                                           2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};  // of v * 3 + band
 
@@ -192,10 +197,11 @@ private:
         // Mostly the other bands have lost those columns before: a band down to three columns
         // gives them away again at every narrowing. Looking first whether any is left there
         // (callgrind, serg_benchmark's first 500 as a list with the search: 309.0 M
-        // instructions narrowing both bands each time, 307.7 M so). Their indices come by
-        // comparison, not by remainders of three: 301.7 M instructions so.
-        const int first = ofValue + (band == 2 ? 0 : band + 1);
-        const int second = ofValue + (band == 0 ? 2 : band - 1);
+        // instructions narrowing both bands each time, 307.7 M so). Their indices come from
+        // tables, not from remainders of three: 301.7 M instructions found by comparison,
+        // 287.0 M from the tables.
+        const int first = at(kNextBand, index);
+        const int second = at(kLastBand, index);
         if (const Cand taken = inEveryRow(away); ((at(s.f, first) | at(s.f, second)) & taken) != 0) {
             narrowTo(s, first, ~taken);
             narrowTo(s, second, ~taken);
