@@ -41,6 +41,9 @@ class SudokuEngine final : public CompletionCounter::Engine {
                                                             12, 16, 17, 15, 19, 20, 18, 22, 23, 21, 25, 26, 24};
     static constexpr std::array<std::uint8_t, 27> kLastBand{2,  0,  1,  5,  3,  4,  8,  6,  7,  11, 9,  10, 14, 12,
                                                             13, 17, 15, 16, 20, 18, 19, 23, 21, 22, 26, 24, 25};
+    // Of v * 3 + band: the tally's slot of the band's first cell for v, band * 27 * 9 + v.
+    static constexpr std::array<std::int16_t, 27> kFirstSlot{0, 243, 486, 1, 244, 487, 2, 245, 488, 3, 246, 489, 4, 247,
+                                                             490, 5, 248, 491, 6, 249, 492, 7, 250, 493, 8, 251, 494};
     static constexpr std::array<std::uint8_t, 27> kBandOf{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1,
                                                           2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};  // of v * 3 + band
 
@@ -469,10 +472,10 @@ private:
         // serg_benchmark's first 500 as a list with the search, 323.7 M instructions slot by
         // slot, with one comparison to pass a settled cell over; 323.0 M so.
         const std::int8_t* slots = tally_->data();
-        for (int cell = 0; cell < 81; ++cell, slots += 9) {
-            for (Cand low = belowTwo(slots); low != 0; low &= low - 1)
-                at(need_, std::countr_zero(low) * 3 + cell / 27) |= Cand{1} << (cell % 27);
-        }
+        for (int band = 0; band < 3; ++band)
+            for (int i = 0; i < 27; ++i, slots += 9)
+                for (Cand low = belowTwo(slots); low != 0; low &= low - 1)
+                    at(need_, std::countr_zero(low) * 3 + band) |= Cand{1} << i;
         seeds_.clear();
         if (out_ != nullptr)
             for (const Grid& g : *out_) seeds_.push_back(g.data());  // the data stays where it is
@@ -504,7 +507,7 @@ private:
         for (int i = 0; i < 27; ++i)
             for (Cand hit = at(s.f, i) & at(need_, i); hit != 0; hit &= hit - 1) {
                 const int bit = std::countr_zero(hit);
-                std::int8_t& c = at(*tally_, ((i % 3) * 27 + bit) * 9 + i / 3);
+                std::int8_t& c = at(*tally_, at(kFirstSlot, i) + bit * 9);
                 if (++c == 2) at(need_, i) &= ~(Cand{1} << bit);
             }
     }
