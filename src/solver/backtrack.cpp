@@ -13,6 +13,7 @@
 #include "solver/level_facts.hpp"
 #include "solver/logic_loop.hpp"
 #include "solver/search_workspace.hpp"
+#include "solver/tally_slots.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
 // change its result. What makes that exact:
@@ -345,13 +346,15 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
         }
         return known;
     };
-    // The slots the parent settles are not asked, then set to what is known.
+    // The slots the parent settles are not asked, then set to what is known. Both read the
+    // parent's slots a cell at a time (callgrind, serg_benchmark's first 500 as a list with the
+    // search: 285.6 M instructions slot by slot, 284.3 M so).
     const auto leaveSettled = [&](std::vector<std::int8_t>& ask) {
         if (parent == nullptr) return;
         const std::int8_t* const above = parent->data();
         std::int8_t* const slots = ask.data();
-        for (int i = 0; i < 81 * 9; ++i)
-            if (above[i] < 2) slots[i] = 2;
+        for (int i = 0; i < 81 * 9; i += 9)
+            for (Mask low = counting::slotsBelowTwo(above + i); low != 0; low &= low - 1) slots[i + lowestValue(low)] = 2;
     };
     // The slots the parent settles set to what the grids know, read only there (callgrind,
     // serg_benchmark's first 500 as a list with the search: 323.0 M instructions with every
@@ -366,17 +369,16 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
         }
         const std::int8_t* const above = parent->data();
         std::int8_t* const slots = tally.data();
-        for (int i = 0; i < 81 * 9; ++i) {
-            if (above[i] >= 2) continue;
-            const int cell = i / 9;
-            const int value = i % 9;
-            // A placed cell's slots read two; a grid holds only candidates in an open cell.
-            std::int8_t n = at(isOpen, cell) ? 0 : 2;
-            if (holds(at(candAt, cell), value))
-                for (auto g = grids.begin(); g != grids.end() && n < 2; ++g)
-                    if (at(*g, cell) == value) ++n;
-            slots[i] = n;
-        }
+        for (int cell = 0; cell < 81; ++cell)
+            for (Mask low = counting::slotsBelowTwo(above + cell * 9); low != 0; low &= low - 1) {
+                const int value = lowestValue(low);
+                // A placed cell's slots read two; a grid holds only candidates in an open cell.
+                std::int8_t n = at(isOpen, cell) ? 0 : 2;
+                if (holds(at(candAt, cell), value))
+                    for (auto g = grids.begin(); g != grids.end() && n < 2; ++g)
+                        if (at(*g, cell) == value) ++n;
+                slots[cell * 9 + value] = n;
+            }
     };
     std::vector<std::int8_t> tally;
     int firstValue = -1;                  // in the first open cell, the first value with completions

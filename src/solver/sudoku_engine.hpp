@@ -29,6 +29,7 @@
 #include <cstring>
 
 #include "solver/counter_engine.hpp"
+#include "solver/tally_slots.hpp"
 
 namespace rastrix::counting {
 
@@ -474,26 +475,12 @@ private:
         const std::int8_t* slots = tally_->data();
         for (int band = 0; band < 3; ++band)
             for (int i = 0; i < 27; ++i, slots += 9)
-                for (Cand low = belowTwo(slots); low != 0; low &= low - 1)
+                for (Cand low = slotsBelowTwo(slots); low != 0; low &= low - 1)
                     at(need_, std::countr_zero(low) * 3 + band) |= Cand{1} << i;
         seeds_.clear();
         if (out_ != nullptr)
             for (const Grid& g : *out_) seeds_.push_back(g.data());  // the data stays where it is
         std::sort(seeds_.begin(), seeds_.end(), gridBefore);
-    }
-
-    // Bit v: slots[v] < 2, for the nine slots of a cell (each from 0 to 127). A byte of the
-    // word is below two when its bits 1-7 are clear: bit 7 of (b & 0x7E) + 0x7E | b is set
-    // otherwise, with no carry into the next byte; the product gathers bit 0 of byte v into
-    // bit 56 + v.
-    static Cand belowTwo(const std::int8_t* slots) {
-        std::uint64_t bytes;
-        std::memcpy(&bytes, slots, 8);
-        constexpr std::uint64_t Low7 = 0x7E7E7E7E7E7E7E7EULL;
-        constexpr std::uint64_t High = 0x8080808080808080ULL;
-        const std::uint64_t atLeastTwo = (((bytes & Low7) + Low7) | bytes) & High;
-        const std::uint64_t below = (~atLeastTwo & High) >> 7;
-        return static_cast<Cand>((below * 0x0102040810204080ULL) >> 56) | Cand{slots[8] < 2} << 8;
     }
 
     // Whether a completion below s could raise a slot of the tally below two.
