@@ -202,8 +202,8 @@ private:
         // gives them away again at every narrowing. Looking first whether any is left there
         // (callgrind, serg_benchmark's first 500 as a list with the search: 309.0 M
         // instructions narrowing both bands each time, 307.7 M so). Their indices come from
-        // tables, not from remainders of three: 301.7 M instructions found by comparison,
-        // 287.0 M from the tables.
+        // tables: 307.7 M instructions with remainders of three, 301.7 M with comparisons in
+        // their place; later 293.9 M with the comparisons, 287.0 M with the tables.
         const int first = at(kNextBand, index);
         const int second = at(kLastBand, index);
         if (const Cand taken = inEveryRow(away); ((at(s.f, first) | at(s.f, second)) & taken) != 0) {
