@@ -346,16 +346,17 @@ private:
         }
     }
 
-    // For a tally: the first cell with two values, else with three, of those where a value may
-    // still raise a slot, so that the branches the tally does not need end soon. Failing that,
-    // the cell firstWithFewest would choose when it has two or three values, read off the same
-    // sums (callgrind, serg_benchmark's first 500 as a list with the search: 372.9 M
+    // For a tally: the first cell with two values, else with three, else with more, of those
+    // where a value may still raise a slot, so that the branches the tally does not need end
+    // soon. Failing that, the cell firstWithFewest would choose when it has two or three values,
+    // read off the same sums (callgrind, serg_benchmark's first 500 as a list with the search: 372.9 M
     // instructions with every such choice left to firstWithFewest, 369.3 M so); -1 otherwise.
     int chooseForTally(const State& s) const {
         Cand withTwo[3];
         Cand withThree[3];
         Cand anyWithTwo[3];
         Cand anyWithThree[3];
+        Cand withMore[3];  // where a value may raise a slot, whatever the cell's count
         bool fewer = false;  // an open cell with fewer than two values
         for (int band = 0; band < 3; ++band) {
             Cand one = 0;
@@ -379,12 +380,19 @@ private:
             // summing all three first, 309.0 M so).
             if (withTwo[band] != 0) return band * 27 + std::countr_zero(withTwo[band]);
             withThree[band] = open & three & ~four;
+            withMore[band] = open;
             anyWithTwo[band] = unsolved & two & ~three;
             anyWithThree[band] = unsolved & three & ~four;
             fewer = fewer || (unsolved & ~two) != 0;
         }
-        for (int band = 0; band < 3; ++band)
-            if (withThree[band] != 0) return band * 27 + std::countr_zero(withThree[band]);
+        // Then the first cell where a value may raise a slot, however many values it has, rather
+        // than a cell where none can: its values that raise none end at once when no other cell
+        // has one (callgrind, serg_benchmark's first 500 as a list with the search: 284.3 M
+        // instructions with a cell of two or three values from anywhere first, 278.3 M so;
+        // 279.4 M with the fewest values among those cells).
+        for (const Cand* with : {withThree, withMore})
+            for (int band = 0; band < 3; ++band)
+                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
         if (fewer) return -1;
         for (const Cand* with : {anyWithTwo, anyWithThree})
             for (int band = 0; band < 3; ++band)
