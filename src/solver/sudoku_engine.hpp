@@ -346,55 +346,42 @@ private:
         }
     }
 
-    // For a tally: the first cell with two values, else with three, else with more, of those
-    // where a value may still raise a slot, so that the branches the tally does not need end
-    // soon. Failing that, the cell firstWithFewest would choose when it has two or three values,
-    // read off the same sums (callgrind, serg_benchmark's first 500 as a list with the search: 372.9 M
-    // instructions with every such choice left to firstWithFewest, 369.3 M so); -1 otherwise.
+    // For a tally: in row order the first open cell where a value may still raise a slot,
+    // whatever its count of values. Its values that raise none end at once when no other cell
+    // has one, and the tally's work follows the order in which the level reads it. Callgrind,
+    // serg_benchmark's first 500 as a list with the search: 284.3 M instructions with such a
+    // cell of two values first, else of three, else one of two or three values from anywhere;
+    // 278.3 M with such a cell of two, of three, then of any count; 279.4 M with the fewest
+    // values among them in the third place; 275.6 M so. Without such a cell, the choice
+    // firstWithFewest would make when it finds two or three values; firstWithFewest itself
+    // there: 278.5 M.
     int chooseForTally(const State& s) const {
+        for (int band = 0; band < 3; ++band) {
+            Cand needed = 0;
+            for (int v = 0; v < 9; ++v) needed |= at(s.f, v * 3 + band) & at(need_, v * 3 + band);
+            if (const Cand open = at(s.unsolved, band) & needed; open != 0) return band * 27 + std::countr_zero(open);
+        }
+        // Only placed cells raise slots: any completion below will do.
         Cand withTwo[3];
         Cand withThree[3];
-        Cand anyWithTwo[3];
-        Cand anyWithThree[3];
-        Cand withMore[3];  // where a value may raise a slot, whatever the cell's count
-        bool fewer = false;  // an open cell with fewer than two values
         for (int band = 0; band < 3; ++band) {
             Cand one = 0;
             Cand two = 0;
             Cand three = 0;
             Cand four = 0;
-            Cand needed = 0;
             for (int v = 0; v < 9; ++v) {
                 const Cand m = at(s.f, v * 3 + band);
                 four |= three & m;
                 three |= two & m;
                 two |= one & m;
                 one |= m;
-                needed |= m & at(need_, v * 3 + band);
             }
             const Cand unsolved = at(s.unsolved, band);
-            const Cand open = unsolved & needed;
-            withTwo[band] = open & two & ~three;
-            // Such a cell ends the choice before the later bands are summed up (callgrind,
-            // serg_benchmark's first 500 as a list with the search: 313.2 M instructions
-            // summing all three first, 309.0 M so).
-            if (withTwo[band] != 0) return band * 27 + std::countr_zero(withTwo[band]);
-            withThree[band] = open & three & ~four;
-            withMore[band] = open;
-            anyWithTwo[band] = unsolved & two & ~three;
-            anyWithThree[band] = unsolved & three & ~four;
-            fewer = fewer || (unsolved & ~two) != 0;
+            if ((unsolved & ~two) != 0) return -1;  // a cell with fewer than two values
+            withTwo[band] = unsolved & two & ~three;
+            withThree[band] = unsolved & three & ~four;
         }
-        // Then the first cell where a value may raise a slot, however many values it has, rather
-        // than a cell where none can: its values that raise none end at once when no other cell
-        // has one (callgrind, serg_benchmark's first 500 as a list with the search: 284.3 M
-        // instructions with a cell of two or three values from anywhere first, 278.3 M so;
-        // 279.4 M with the fewest values among those cells).
-        for (const Cand* with : {withThree, withMore})
-            for (int band = 0; band < 3; ++band)
-                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
-        if (fewer) return -1;
-        for (const Cand* with : {anyWithTwo, anyWithThree})
+        for (const Cand* with : {withTwo, withThree})
             for (int band = 0; band < 3; ++band)
                 if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
         return -1;
