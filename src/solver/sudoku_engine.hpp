@@ -346,24 +346,45 @@ private:
         }
     }
 
-    // For a tally: in row order the first open cell where a value may still raise a slot,
-    // whatever its count of values. Its values that raise none end at once when no other cell
-    // has one, and the tally's work follows the order in which the level reads it. Callgrind,
-    // serg_benchmark's first 500 as a list with the search: 284.3 M instructions with such a
-    // cell of two values first, else of three, else one of two or three values from anywhere;
-    // 278.3 M with such a cell of two, of three, then of any count; 279.4 M with the fewest
-    // values among them in the third place; 275.6 M so. Without such a cell, the choice
-    // firstWithFewest would make when it finds two or three values; firstWithFewest itself
-    // there: 278.5 M.
+    // For a tally: of the open cells where a value may still raise a slot, one with two values,
+    // else with three, else with more, the last in row order; its values that raise none end at
+    // once when no other cell has one. Failing that (only placed cells raise slots, so any
+    // completion below will do), the cell firstWithFewest would choose when it has two or three
+    // values, read off the same sums; -1 otherwise.
+    // Callgrind, instructions for serg_benchmark's first 500 / the first 100 of top1465 with
+    // their last three givens taken away / the first 100 of 17_clue with their first two taken
+    // away, each as a list with the search: 284.3 M / - / - with the first such cell of two,
+    // else three values, then one of two or three from anywhere; 278.3 M / 1 347 M / 1 318 M
+    // with the first such cell of two, three, then more values; 262.4 M / 1 531 M / 958 M with
+    // the last of two values, then the last of any count; 263.7 M / 1 317 M / 933 M so.
     int chooseForTally(const State& s) const {
+        std::array<Cand, 3> withTwo;
+        std::array<Cand, 3> withThree;
+        std::array<Cand, 3> withMore;
         for (int band = 0; band < 3; ++band) {
+            Cand one = 0;
+            Cand two = 0;
+            Cand three = 0;
+            Cand four = 0;
             Cand needed = 0;
-            for (int v = 0; v < 9; ++v) needed |= at(s.f, v * 3 + band) & at(need_, v * 3 + band);
-            if (const Cand open = at(s.unsolved, band) & needed; open != 0) return band * 27 + std::countr_zero(open);
+            for (int v = 0; v < 9; ++v) {
+                const Cand m = at(s.f, v * 3 + band);
+                four |= three & m;
+                three |= two & m;
+                two |= one & m;
+                one |= m;
+                needed |= m & at(need_, v * 3 + band);
+            }
+            const Cand open = at(s.unsolved, band) & needed;
+            at(withTwo, band) = open & two & ~three;
+            at(withThree, band) = open & three & ~four;
+            at(withMore, band) = open;
         }
-        // Only placed cells raise slots: any completion below will do.
-        Cand withTwo[3];
-        Cand withThree[3];
+        for (const std::array<Cand, 3>* with : {&withTwo, &withThree, &withMore})
+            for (int band = 2; band >= 0; --band)
+                if (const Cand cells = at(*with, band); cells != 0) return band * 27 + 31 - std::countl_zero(cells);
+        // The sums again here rather than kept from above (callgrind, serg_benchmark's first
+        // 500 as a list with the search: 267.8 M instructions kept, 263.7 M so).
         for (int band = 0; band < 3; ++band) {
             Cand one = 0;
             Cand two = 0;
@@ -378,12 +399,12 @@ private:
             }
             const Cand unsolved = at(s.unsolved, band);
             if ((unsolved & ~two) != 0) return -1;  // a cell with fewer than two values
-            withTwo[band] = unsolved & two & ~three;
-            withThree[band] = unsolved & three & ~four;
+            at(withTwo, band) = unsolved & two & ~three;
+            at(withThree, band) = unsolved & three & ~four;
         }
-        for (const Cand* with : {withTwo, withThree})
+        for (const std::array<Cand, 3>* with : {&withTwo, &withThree})
             for (int band = 0; band < 3; ++band)
-                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
+                if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
         return -1;
     }
 
