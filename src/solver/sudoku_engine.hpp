@@ -346,17 +346,20 @@ private:
         }
     }
 
-    // For a tally: of the open cells where a value may still raise a slot, one with two values,
-    // else with three, else with more, the last in row order; its values that raise none end at
-    // once when no other cell has one. Failing that (only placed cells raise slots, so any
-    // completion below will do), the cell firstWithFewest would choose when it has two or three
-    // values, read off the same sums; -1 otherwise.
+    // For a tally: of the open cells where a value may still raise a slot, the last in row order
+    // with two values, else the last with three, else the first with the fewest; its values that
+    // raise none end at once when no other cell has one. Failing that (only placed cells raise
+    // slots, so any completion below will do), the cell firstWithFewest would choose when it
+    // has two or three values, read off the same sums; -1 otherwise.
     // Callgrind, instructions for serg_benchmark's first 500 / the first 100 of top1465 with
     // their last three givens taken away / the first 100 of 17_clue with their first two taken
-    // away, each as a list with the search: 284.3 M / - / - with the first such cell of two,
-    // else three values, then one of two or three from anywhere; 278.3 M / 1 347 M / 1 318 M
-    // with the first such cell of two, three, then more values; 262.4 M / 1 531 M / 958 M with
-    // the last of two values, then the last of any count; 263.7 M / 1 317 M / 933 M so.
+    // away, each as a list with the search: with such a cell of two or three values, else one
+    // of two or three from anywhere, 284.3 M on the first set taking the first such cell, and
+    // 269.0 M / 5 596 M / 3 512 M taking the last; 278.3 M / 1 347 M / 1 318 M with the first
+    // such cell of two, of three, then of any count; 263.7 M / 1 317 M / 933 M with the last of each; 265.3 M /
+    // 1 153 M / 1 059 M so. A cell of many values where one of few would do can keep a count
+    // long in parts without completions: the empty diagonal 9 x 9 board took over 30 s with the
+    // last such cell of any count, 0.11 s so (rastrix-cli solve --list --backtrack).
     int chooseForTally(const State& s) const {
         std::array<Cand, 3> withTwo;
         std::array<Cand, 3> withThree;
@@ -380,9 +383,10 @@ private:
             at(withThree, band) = open & three & ~four;
             at(withMore, band) = open;
         }
-        for (const std::array<Cand, 3>* with : {&withTwo, &withThree, &withMore})
+        for (const std::array<Cand, 3>* with : {&withTwo, &withThree})
             for (int band = 2; band >= 0; --band)
                 if (const Cand cells = at(*with, band); cells != 0) return band * 27 + 31 - std::countl_zero(cells);
+        if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
         // The sums again here rather than kept from above (callgrind, serg_benchmark's first
         // 500 as a list with the search: 267.8 M instructions kept, 263.7 M so).
         for (int band = 0; band < 3; ++band) {
@@ -452,14 +456,14 @@ private:
         }
         if (best >= 0) return best;
         if (tally_ != nullptr && (best = chooseForTally(s)) >= 0) return best;
-        return firstWithFewest(s);
+        return firstWithFewest(s, s.unsolved);
     }
 
     // In row order the first open cell with the fewest values; -1 when none is open. Each
     // band's value counts are added up bit-sliced, four bits per cell, instead of cell by cell:
     // callgrind, serg_benchmark's first 500 as a list with the search, 438.6 M instructions
     // cell by cell, 434.6 M bit-sliced; top1465 241.0 M / 240.3 M.
-    int firstWithFewest(const State& s) const {
+    int firstWithFewest(const State& s, const std::array<Cand, 3>& among) const {
         std::array<std::array<Cand, 4>, 3> bits{};  // per band, bit b of each cell's count
         for (int band = 0; band < 3; ++band) {
             std::array<Cand, 4>& c = at(bits, band);
@@ -474,7 +478,7 @@ private:
         }
         for (int k = 0; k <= 9; ++k)
             for (int band = 0; band < 3; ++band) {
-                Cand cells = at(s.unsolved, band);
+                Cand cells = at(among, band);
                 for (int b = 0; b < 4; ++b) cells &= ((k >> b) & 1) != 0 ? at(at(bits, band), b) : ~at(at(bits, band), b);
                 if (cells != 0) return band * 27 + std::countr_zero(cells);
             }
