@@ -356,10 +356,11 @@ private:
     // away, each as a list with the search: with such a cell of two or three values, else one
     // of two or three from anywhere, 284.3 M on the first set taking the first such cell, and
     // 269.0 M / 5 596 M / 3 512 M taking the last; 278.3 M / 1 347 M / 1 318 M with the first
-    // such cell of two, of three, then of any count; 263.7 M / 1 317 M / 933 M with the last of each; 265.3 M /
-    // 1 153 M / 1 059 M so. A cell of many values where one of few would do can keep a count
-    // long in parts without completions: the empty diagonal 9 x 9 board took over 30 s with the
-    // last such cell of any count, 0.11 s so (rastrix-cli solve --list --backtrack).
+    // such cell of two, of three, then of any count; 263.7 M / 1 317 M / 933 M with the last of
+    // each; 265.3 M / 1 153 M / 1 059 M so. A cell of many values where one of few would do can
+    // keep a count long in parts without completions: the empty diagonal 9 x 9 board took over
+    // 30 s with the last such cell of any count, 0.11 s so (rastrix-cli solve --list
+    // --backtrack).
     int chooseForTally(const State& s) const {
         std::array<Cand, 3> withTwo;
         std::array<Cand, 3> withThree;
