@@ -346,20 +346,21 @@ private:
         }
     }
 
-    // For a tally: of the open cells where a value may still raise a slot, the last in row order
-    // with two values, else the last with three, else the first with the fewest; its values that
-    // raise none end at once when no other cell has one. Failing that (only placed cells raise
-    // slots, so any completion below will do), the cell firstWithFewest would choose when it
-    // has two or three values, read off the same sums; -1 otherwise.
+    // For a tally: of the open cells where a value may still raise a slot, the first in row order
+    // with two values, else the first with three, else the first with the fewest; its values
+    // that raise none end at once when no other cell has one. Failing that (only placed cells
+    // raise slots, so any completion below will do), the cell firstWithFewest would choose when
+    // it has two or three values, read off the same sums; -1 otherwise.
     // Callgrind, instructions for serg_benchmark's first 500 / the first 100 of top1465 with
     // their last three givens taken away / the first 100 of 17_clue with their first two taken
-    // away, each as a list with the search: with such a cell of two or three values, else one
-    // of two or three from anywhere, 284.3 M on the first set taking the first such cell, and
-    // 269.0 M / 5 596 M / 3 512 M taking the last; 278.3 M / 1 347 M / 1 318 M with the first
-    // such cell of two, of three, then of any count; 263.7 M / 1 317 M / 933 M with the last of
-    // each; 265.3 M / 1 153 M / 1 059 M so. A cell of many values where one of few would do can
+    // away, each as a list with the search: 284.3 M on the first set with such a cell of two or
+    // three values, else one of two or three from anywhere (5 434 M / 4 628 M on the others
+    // before this round's other changes); 278.4 M / 1 423 M / 1 237 M so. Taking the last such
+    // cells instead: 265.3 M / 1 153 M / 1 059 M, but the mixed lists of the test
+    // Autosolve.WorkersLeaveWhatThePlainRunLeaves then took 25.3 G instructions against 15.5 G
+    // so and 10.7 G with the old choice. A cell of many values where one of few would do can
     // keep a count long in parts without completions: the empty diagonal 9 x 9 board took over
-    // 30 s with the last such cell of any count, 0.11 s so (rastrix-cli solve --list
+    // 30 s with the last such cell of any count, 0.08 s so (rastrix-cli solve --list
     // --backtrack).
     int chooseForTally(const State& s) const {
         std::array<Cand, 3> withTwo;
@@ -385,8 +386,8 @@ private:
             at(withMore, band) = open;
         }
         for (const std::array<Cand, 3>* with : {&withTwo, &withThree})
-            for (int band = 2; band >= 0; --band)
-                if (const Cand cells = at(*with, band); cells != 0) return band * 27 + 31 - std::countl_zero(cells);
+            for (int band = 0; band < 3; ++band)
+                if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
         if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
         // The sums again here rather than kept from above (callgrind, serg_benchmark's first
         // 500 as a list with the search: 267.8 M instructions kept, 263.7 M so).
