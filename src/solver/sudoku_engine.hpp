@@ -390,7 +390,8 @@ private:
                 if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
         if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
         // The sums again here rather than kept from above (callgrind, serg_benchmark's first
-        // 500 as a list with the search: 267.8 M instructions kept, 263.7 M so).
+        // 500 as a list with the search, when the last such cells were taken: 267.8 M
+        // instructions kept, 263.7 M so).
         for (int band = 0; band < 3; ++band) {
             Cand one = 0;
             Cand two = 0;
