@@ -27,6 +27,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "solver/counter_engine.hpp"
 #include "solver/tally_slots.hpp"
@@ -355,7 +356,8 @@ private:
     // their last three givens taken away / the first 100 of 17_clue with their first two taken
     // away, each as a list with the search: 284.3 M on the first set with such a cell of two or
     // three values, else one of two or three from anywhere (5 434 M / 4 628 M on the others
-    // before this round's other changes); 278.4 M / 1 423 M / 1 237 M so. Taking the last such
+    // before this round's other changes); 279.1 M / 1 436 M / 1 246 M so (278.4 M / 1 423 M /
+    // 1 237 M with the sums written out twice rather than in countsOf). Taking the last such
     // cells instead: 265.3 M / 1 153 M / 1 059 M, but the mixed lists of the test
     // Autosolve.WorkersLeaveWhatThePlainRunLeaves then took 25.3 G instructions against 15.5 G
     // so and 10.7 G with the old choice. A cell of many values where one of few would do can
@@ -366,53 +368,57 @@ private:
         std::array<Cand, 3> withTwo;
         std::array<Cand, 3> withThree;
         std::array<Cand, 3> withMore;
+        // The first cell in row order of the first of the groups that has one; -1 for none.
+        const auto firstIn = [](std::initializer_list<const std::array<Cand, 3>*> groups) {
+            for (const std::array<Cand, 3>* with : groups)
+                for (int band = 0; band < 3; ++band)
+                    if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
+            return -1;
+        };
         for (int band = 0; band < 3; ++band) {
-            Cand one = 0;
-            Cand two = 0;
-            Cand three = 0;
-            Cand four = 0;
-            Cand needed = 0;
-            for (int v = 0; v < 9; ++v) {
-                const Cand m = at(s.f, v * 3 + band);
-                four |= three & m;
-                three |= two & m;
-                two |= one & m;
-                one |= m;
-                needed |= m & at(need_, v * 3 + band);
-            }
-            const Cand open = at(s.unsolved, band) & needed;
-            at(withTwo, band) = open & two & ~three;
-            at(withThree, band) = open & three & ~four;
+            const BandCounts c = countsOf<true>(s, band);
+            const Cand open = at(s.unsolved, band) & c.needed;
+            at(withTwo, band) = open & c.two & ~c.three;
+            at(withThree, band) = open & c.three & ~c.four;
             at(withMore, band) = open;
         }
-        for (const std::array<Cand, 3>* with : {&withTwo, &withThree})
-            for (int band = 0; band < 3; ++band)
-                if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
+        if (const int cell = firstIn({&withTwo, &withThree}); cell >= 0) return cell;
         if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
         // The sums again here rather than kept from above (callgrind, serg_benchmark's first
         // 500 as a list with the search, when the last such cells were taken: 267.8 M
         // instructions kept, 263.7 M so).
         for (int band = 0; band < 3; ++band) {
-            Cand one = 0;
-            Cand two = 0;
-            Cand three = 0;
-            Cand four = 0;
-            for (int v = 0; v < 9; ++v) {
-                const Cand m = at(s.f, v * 3 + band);
-                four |= three & m;
-                three |= two & m;
-                two |= one & m;
-                one |= m;
-            }
+            const BandCounts c = countsOf<false>(s, band);
             const Cand unsolved = at(s.unsolved, band);
-            if ((unsolved & ~two) != 0) return -1;  // a cell with fewer than two values
-            at(withTwo, band) = unsolved & two & ~three;
-            at(withThree, band) = unsolved & three & ~four;
+            if ((unsolved & ~c.two) != 0) return -1;  // a cell with fewer than two values
+            at(withTwo, band) = unsolved & c.two & ~c.three;
+            at(withThree, band) = unsolved & c.three & ~c.four;
         }
-        for (const std::array<Cand, 3>* with : {&withTwo, &withThree})
-            for (int band = 0; band < 3; ++band)
-                if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
-        return -1;
+        return firstIn({&withTwo, &withThree});
+    }
+
+    // The cells of a band by how many values they hold, up to four: bit i of `two` when cell i
+    // holds two values or more, and so on; with withNeed, `needed` the cells where a value may
+    // still raise a slot of the tally.
+    struct BandCounts {
+        Cand two = 0;
+        Cand three = 0;
+        Cand four = 0;
+        Cand needed = 0;
+    };
+    template <bool withNeed>
+    BandCounts countsOf(const State& s, int band) const {
+        BandCounts c;
+        Cand one = 0;
+        for (int v = 0; v < 9; ++v) {
+            const Cand m = at(s.f, v * 3 + band);
+            c.four |= c.three & m;
+            c.three |= c.two & m;
+            c.two |= one & m;
+            one |= m;
+            if constexpr (withNeed) c.needed |= m & at(need_, v * 3 + band);
+        }
+        return c;
     }
 
     // The cell to branch on: in row order the first open one. Otherwise a cell with two values,
