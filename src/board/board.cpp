@@ -67,10 +67,10 @@ void Board::SetValue(int x, int y, int z) {
         const int y0 = (y / bw) * bw;
         for (int i = 0; i < bw; ++i)
             for (int j = 0; j < bw; ++j) Arr[x0 + i][y0 + j].Cand &= keep;
+        ArrB[(y / bw) * bw + x / bw] &= keep;  // blockOf, dividing by the constant edge
     });
     ArrX[x] &= keep;
     ArrY[y] &= keep;
-    ArrB[blockOf(x, y)] &= keep;
 }
 
 void Board::xDoku() {

@@ -15,6 +15,7 @@
 #include "solver/logic_loop.hpp"
 #include "solver/quiet_placement.hpp"
 #include "solver/search_workspace.hpp"
+#include "solver/tally_slots.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
 // change its result. What makes that exact:
@@ -417,14 +418,15 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
     // through the vectors, 358.8 M so; the two loops over every slot gain most).
     std::array<int, 81> openAt{};  // the open cells, in the order of `cells`
     for (int k = 0; k < open; ++k) at(openAt, k) = at(cells, k).cell;
-    const auto knownIn = [&](const std::vector<Grid>& grids, int cell = -1, int value = -1) {
+    // With `others`, those without `value` in `cell` instead.
+    const auto knownIn = [&](const std::vector<Grid>& grids, int cell = -1, int value = -1, bool others = false) {
         std::vector<std::int8_t> known(81 * 9, 2);
         std::int8_t* const slots = known.data();
         const int* const openCell = openAt.data();
         for (int k = 0; k < open; ++k) std::fill_n(slots + openCell[k] * 9, 9, 0);
         for (const Grid& g : grids) {
             const std::int8_t* const values = g.data();
-            if (cell >= 0 && values[cell] != value) continue;
+            if (cell >= 0 && (values[cell] == value) == others) continue;
             for (int k = 0; k < open; ++k) {
                 std::int8_t& t = slots[openCell[k] * 9 + values[openCell[k]]];
                 if (t < 2) ++t;
@@ -432,28 +434,46 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
         }
         return known;
     };
-    // The slots the parent settles are not asked, then set to what is known.
+    // The slots the parent settles are not asked, then set to what is known. Both read the
+    // parent's slots a cell at a time (callgrind, serg_benchmark's first 500 as a list with the
+    // search: 285.6 M instructions slot by slot, 284.3 M so).
     const auto leaveSettled = [&](std::vector<std::int8_t>& ask) {
         if (parent == nullptr) return;
         const std::int8_t* const above = parent->data();
         std::int8_t* const slots = ask.data();
-        for (int i = 0; i < 81 * 9; ++i)
-            if (above[i] < 2) slots[i] = 2;
+        for (int i = 0; i < 81 * 9; i += 9)
+            for (Mask low = counting::slotsBelowTwo(above + i); low != 0; low &= low - 1) slots[i + lowestValue(low)] = 2;
     };
-    const auto settle = [&](std::vector<std::int8_t>& tally, const std::vector<std::int8_t>& known) {
+    // The slots the parent settles set to what the grids know, read only there (callgrind,
+    // serg_benchmark's first 500 as a list with the search: 323.0 M instructions with every
+    // slot known first, 318.0 M so).
+    const auto settle = [&](std::vector<std::int8_t>& tally, const std::vector<Grid>& grids) {
         if (parent == nullptr) return;
+        std::array<Mask, 81> candAt{};  // an open cell's candidates, else none
+        std::array<bool, 81> isOpen{};
+        for (const OpenCell& c : cells) {
+            at(candAt, c.cell) = c.cand;
+            at(isOpen, c.cell) = true;
+        }
         const std::int8_t* const above = parent->data();
-        const std::int8_t* const from = known.data();
         std::int8_t* const slots = tally.data();
-        for (int i = 0; i < 81 * 9; ++i)
-            if (above[i] < 2) slots[i] = from[i];
+        for (int cell = 0; cell < 81; ++cell)
+            for (Mask low = counting::slotsBelowTwo(above + cell * 9); low != 0; low &= low - 1) {
+                const int value = lowestValue(low);
+                // A placed cell's slots read two; a grid holds only candidates in an open cell.
+                std::int8_t n = at(isOpen, cell) ? 0 : 2;
+                if (holds(at(candAt, cell), value))
+                    for (auto g = grids.begin(); g != grids.end() && n < 2; ++g)
+                        if (at(*g, cell) == value) ++n;
+                slots[cell * 9 + value] = n;
+            }
     };
     std::vector<std::int8_t> tally;
     int firstValue = -1;                  // in the first open cell, the first value with completions
     std::vector<std::int8_t> firstTally;  // the tally of the level below that value
     if (counted != nullptr) {
         tally = *counted;
-        settle(tally, knownIn(met));
+        settle(tally, met);
     } else {
         const OpenCell& first = at(cells, 0);
         for (int v : valuesOf(first.cand)) {
@@ -473,10 +493,25 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
         }
         // Every completion with a value up to firstValue in the first cell either is known or
         // raises only slots that are at two already.
-        const std::vector<std::int8_t> known = knownIn(met);
-        tally = known;
         const Mask rest = firstValue < 0 ? 0 : first.cand & ~(bitOf(firstValue + 1) - 1);
-        if (rest != 0) {
+        if (rest == 0) {
+            tally = knownIn(met);
+        } else {
+            // The known completions of each slot the count asks: those without firstValue in the
+            // first cell, and those with it as the tally below counted them (it asked every
+            // such slot of the other open cells). Callgrind, serg_benchmark's first 500 as a
+            // list with the search: 318.0 M instructions counting every known one, 313.2 M so.
+            tally = knownIn(met, first.cell, firstValue, true);
+            {
+                const std::int8_t* const below = firstTally.data();
+                std::int8_t* const slots = tally.data();
+                for (int k = 1; k < open; ++k)
+                    for (int i = at(openAt, k) * 9, end = i + 9; i < end; ++i)
+                        slots[i] = static_cast<std::int8_t>(std::min(2, slots[i] + below[i]));
+            }
+            std::array<std::int8_t, 9> firstKnown{};  // the first cell's slots up to firstValue
+            std::copy_n(tally.begin() + first.cell * 9, firstValue, firstKnown.begin());
+            at(firstKnown, firstValue) = at(firstTally, first.cell * 9 + firstValue);
             leaveSettled(tally);
             std::fill_n(tally.begin() + first.cell * 9, firstValue + 1, 2);
             restore(depth);
@@ -485,8 +520,8 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
             // the search, 346.0 M instructions with a fresh load, 339.3 M so.
             counter_.loadNarrowed(b_, first.cell, rest);
             if (counter_.count({.cancel = cancel_, .found = &met, .tally = &tally}).cancelled) return Result::Cancelled;
-            std::copy_n(known.begin() + first.cell * 9, firstValue + 1, tally.begin() + first.cell * 9);
-            settle(tally, known);
+            std::copy_n(firstKnown.begin(), firstValue + 1, tally.begin() + first.cell * 9);
+            settle(tally, met);
         }
     }
     const auto known = [&](int k, int v) { return at(tally, at(cells, k).cell * n_ + v); };

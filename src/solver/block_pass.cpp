@@ -1,3 +1,5 @@
+#include <array>
+
 #include "board/indexing.hpp"
 #include "board/block_edge.hpp"
 #include "solver/idle_units.hpp"
@@ -18,7 +20,13 @@ template <int bw>
 void blockSingles(Board& b, int xb, int yb, Mask missing) {
     constexpr int lv = bw * bw - 1;
     const std::uint32_t rowOfBlock = (std::uint32_t{1} << bw) - 1;
-    const auto cellAt = [&](int k) -> TFeld& { return b.Arr[xb + k % bw][yb + k / bw]; };
+    // The cells' addresses once, rather than a division for each look at a cell (callgrind,
+    // serg_benchmark's first 500 as a list with the search: 298.7 M instructions dividing,
+    // 293.9 M so).
+    std::array<TFeld*, toSize(bw * bw)> cells;
+    for (int j = 0; j < bw; ++j)
+        for (int i = 0; i < bw; ++i) at(cells, j * bw + i) = &b.Arr[xb + i][yb + j];
+    const auto cellAt = [&](int k) -> TFeld& { return *at(cells, k); };
     UnitView<bw * bw> view;
     view.build(cellAt);
     forEachValue(missing, [&](int v) {

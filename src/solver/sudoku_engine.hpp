@@ -27,14 +27,27 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "solver/counter_engine.hpp"
+#include "solver/tally_slots.hpp"
 
 namespace rastrix::counting {
 
 class SudokuEngine final : public CompletionCounter::Engine {
     static constexpr Cand BandFull = (Cand{1} << 27) - 1;
     static constexpr Cand RowBits = 0x1FF;
+    static constexpr Cand kEveryValue = 0x1249249;  // bit v * 3 for each value v
+    // Of v * 3 + band: v * 3 + (band + 1) % 3, and v * 3 + (band + 2) % 3.
+    static constexpr std::array<std::uint8_t, 27> kNextBand{1,  2,  0,  4,  5,  3,  7,  8,  6,  10, 11, 9,  13, 14,
+                                                            12, 16, 17, 15, 19, 20, 18, 22, 23, 21, 25, 26, 24};
+    static constexpr std::array<std::uint8_t, 27> kLastBand{2,  0,  1,  5,  3,  4,  8,  6,  7,  11, 9,  10, 14, 12,
+                                                            13, 17, 15, 16, 20, 18, 19, 23, 21, 22, 26, 24, 25};
+    // Of v * 3 + band: the tally's slot of the band's first cell for v, band * 27 * 9 + v.
+    static constexpr std::array<std::int16_t, 27> kFirstSlot{0, 243, 486, 1, 244, 487, 2, 245, 488, 3, 246, 489, 4, 247,
+                                                             490, 5, 248, 491, 6, 249, 492, 7, 250, 493, 8, 251, 494};
+    static constexpr std::array<std::uint8_t, 27> kBandOf{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1,
+                                                          2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};  // of v * 3 + band
 
     struct State {
         std::array<Cand, 27> f;        // f[v * 3 + band]
@@ -156,9 +169,12 @@ private:
     }
 
     // Leaves the cell (y * 9 + x) alone in its row and block for v: the next narrowing places it.
-    bool fix(State& s, int v, int cell) {
-        const int i = cell % 27;
-        const int index = v * 3 + cell / 27;
+    bool fix(State& s, int v, int cell) { return fixIn(s, v, cell / 27, cell % 27); }
+    // The same for cell i of the band: the callers that know both spare the division
+    // (callgrind, serg_benchmark's first 500 as a list with the search: 298.9 M instructions
+    // dividing, 298.7 M so).
+    bool fixIn(State& s, int v, int band, int i) {
+        const int index = v * 3 + band;
         if (((at(s.f, index) >> i) & 1U) == 0) return false;
         narrowTo(s, index, ~at(t_.others, i));
         return true;
@@ -166,8 +182,12 @@ private:
 
     // The band rule for one value and band; places the rows it leaves with one cell and takes
     // their columns (or all three columns the value has left here) from the value's other bands.
-    bool narrowBand(State& s, int v, int band) {
-        const int index = v * 3 + band;
+    // `index`: v * 3 + band. The band is read from a table rather than divided out: callgrind,
+    // serg_benchmark's first 500 as a list with the search, 301.7 M instructions dividing,
+    // 298.9 M so.
+    bool narrowBand(State& s, int index) {
+        const int band = at(kBandOf, index);
+        const int ofValue = index - band;  // v * 3
         Cand m = at(s.f, index);
         const Cand occupancy = t_.blocksOfRow[m & RowBits] | t_.blocksOfRow[(m >> 9) & RowBits] << 3 |
                                t_.blocksOfRow[m >> 18] << 6;
@@ -179,9 +199,17 @@ private:
         const Cand used = columns(m);
         const bool threeOrFewer = withoutLowest(withoutLowest(withoutLowest(used))) == 0;
         const Cand away = threeOrFewer ? used : columns(fresh);
-        if (away != 0) {
-            narrowTo(s, v * 3 + (band + 1) % 3, ~inEveryRow(away));
-            narrowTo(s, v * 3 + (band + 2) % 3, ~inEveryRow(away));
+        // Mostly the other bands have lost those columns before: a band down to three columns
+        // gives them away again at every narrowing. Looking first whether any is left there
+        // (callgrind, serg_benchmark's first 500 as a list with the search: 309.0 M
+        // instructions narrowing both bands each time, 307.7 M so). Their indices come from
+        // tables: 307.7 M instructions with remainders of three, 301.7 M with comparisons in
+        // their place; later 293.9 M with the comparisons, 287.0 M with the tables.
+        const int first = at(kNextBand, index);
+        const int second = at(kLastBand, index);
+        if (const Cand taken = inEveryRow(away); ((at(s.f, first) | at(s.f, second)) & taken) != 0) {
+            narrowTo(s, first, ~taken);
+            narrowTo(s, second, ~taken);
         }
         if (fresh != 0) {
             at(s.unsolved, band) &= ~fresh;
@@ -197,8 +225,8 @@ private:
             if (diagonal_) {
                 for (int b = 0; b < 3; ++b) {
                     if (b == band) continue;
-                    if ((fresh & mainDiagonal(band)) != 0) narrowTo(s, v * 3 + b, ~mainDiagonal(b));
-                    if ((fresh & antiDiagonal(band)) != 0) narrowTo(s, v * 3 + b, ~antiDiagonal(b));
+                    if ((fresh & mainDiagonal(band)) != 0) narrowTo(s, ofValue + b, ~mainDiagonal(b));
+                    if ((fresh & antiDiagonal(band)) != 0) narrowTo(s, ofValue + b, ~antiDiagonal(b));
                 }
             }
         }
@@ -216,16 +244,18 @@ private:
             const int index = std::countr_zero(s.dirty);
             touched |= s.dirty;
             s.dirty &= s.dirty - 1;
-            if (!narrowBand(s, index / 3, index % 3)) return false;
+            if (!narrowBand(s, index)) return false;
         }
         return true;
     }
 
-    // Cells with a single value take it; a cell with none fails.
-    bool nakedSingles(State& s, bool& progress) {
+    // Cells with a single value take it; a cell with none fails. Only the bands with a mask in
+    // `changed` (bit v * 3 + band) are looked at: the others are as they were when last looked
+    // at, with no such cell then.
+    bool nakedSingles(State& s, Cand changed, bool& progress) {
         for (int band = 0; band < 3; ++band) {
             const Cand open = at(s.unsolved, band);
-            if (open == 0) continue;
+            if (open == 0 || (changed & (kEveryValue << band)) == 0) continue;
             Cand once = 0;
             Cand twice = 0;
             for (int v = 0; v < 9; ++v) {
@@ -239,7 +269,7 @@ private:
             progress = true;
             for (int v = 0; v < 9; ++v)
                 for (Cand hit = at(s.f, v * 3 + band) & singles; hit != 0; hit &= hit - 1)
-                    fix(s, v, band * 27 + std::countr_zero(hit));
+                    fixIn(s, v, band, std::countr_zero(hit));
         }
         return true;
     }
@@ -264,7 +294,7 @@ private:
                 for (Cand hit = at(s.f, first + b) & inEveryRow(hidden) &
                                 at(s.unsolved, b);
                      hit != 0; hit &= hit - 1) {
-                    fix(s, v, b * 27 + std::countr_zero(hit));
+                    fixIn(s, v, b, std::countr_zero(hit));
                     progress = true;
                 }
         if (!diagonal_) return true;
@@ -284,7 +314,7 @@ private:
         if (cells > 1) return true;
         const Cand open = at(s.f, first + band) & diagonal(band) & at(s.unsolved, band);
         if (open != 0) {
-            fix(s, v, band * 27 + std::countr_zero(open));
+            fixIn(s, v, band, std::countr_zero(open));
             progress = true;
         }
         return true;
@@ -302,10 +332,12 @@ private:
     bool propagate(State& s) {
         Cand touched = 0;
         for (;;) {
-            if (!narrowChanged(s, touched)) return false;
+            Cand changed = 0;
+            if (!narrowChanged(s, changed)) return false;
+            touched |= changed;
             if (solved(s)) return true;
             bool progress = false;
-            if (!nakedSingles(s, progress)) return false;
+            if (!nakedSingles(s, changed, progress)) return false;
             if (progress) continue;
             if (tally_ != nullptr) return true;
             for (int v = 0; v < 9; ++v)
@@ -315,47 +347,78 @@ private:
         }
     }
 
-    // For a tally: the first cell with two values, else with three, of those where a value may
-    // still raise a slot, so that the branches the tally does not need end soon. Failing that,
-    // the cell firstWithFewest would choose when it has two or three values, read off the same
-    // sums (callgrind, serg_benchmark's first 500 as a list with the search: 372.9 M
-    // instructions with every such choice left to firstWithFewest, 369.3 M so); -1 otherwise.
+    // For a tally: of the open cells where a value may still raise a slot, the first in row order
+    // with two values, else the first with three, else the first with the fewest; its values
+    // that raise none end at once when no other cell has one. Failing that (only placed cells
+    // raise slots, so any completion below will do), the cell firstWithFewest would choose when
+    // it has two or three values, read off the same sums; -1 otherwise.
+    // Callgrind, instructions for serg_benchmark's first 500 / the first 100 of top1465 with
+    // their last three givens taken away / the first 100 of 17_clue with their first two taken
+    // away, each as a list with the search: 284.3 M on the first set with such a cell of two or
+    // three values, else one of two or three from anywhere (5 434 M / 4 628 M on the others
+    // before this round's other changes); 279.1 M / 1 436 M / 1 246 M so (278.4 M / 1 423 M /
+    // 1 237 M with the sums written out twice rather than in countsOf). Taking the last such
+    // cells instead: 265.3 M / 1 153 M / 1 059 M, but the mixed lists of the test
+    // Autosolve.WorkersLeaveWhatThePlainRunLeaves then took 25.3 G instructions against 15.5 G
+    // so and 10.7 G with the old choice. A cell of many values where one of few would do can
+    // keep a count long in parts without completions: the empty diagonal 9 x 9 board took over
+    // 30 s with the last such cell of any count, 0.08 s so (rastrix-cli solve --list
+    // --backtrack).
     int chooseForTally(const State& s) const {
-        Cand withTwo[3];
-        Cand withThree[3];
-        Cand anyWithTwo[3];
-        Cand anyWithThree[3];
-        bool fewer = false;  // an open cell with fewer than two values
+        std::array<Cand, 3> withTwo;
+        std::array<Cand, 3> withThree;
+        std::array<Cand, 3> withMore;
+        // The first cell in row order of the first of the groups that has one; -1 for none.
+        const auto firstIn = [](std::initializer_list<const std::array<Cand, 3>*> groups) {
+            for (const std::array<Cand, 3>* with : groups)
+                for (int band = 0; band < 3; ++band)
+                    if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
+            return -1;
+        };
         for (int band = 0; band < 3; ++band) {
-            Cand one = 0;
-            Cand two = 0;
-            Cand three = 0;
-            Cand four = 0;
-            Cand needed = 0;
-            for (int v = 0; v < 9; ++v) {
-                const Cand m = at(s.f, v * 3 + band);
-                four |= three & m;
-                three |= two & m;
-                two |= one & m;
-                one |= m;
-                needed |= m & at(need_, v * 3 + band);
-            }
-            const Cand unsolved = at(s.unsolved, band);
-            const Cand open = unsolved & needed;
-            withTwo[band] = open & two & ~three;
-            withThree[band] = open & three & ~four;
-            anyWithTwo[band] = unsolved & two & ~three;
-            anyWithThree[band] = unsolved & three & ~four;
-            fewer = fewer || (unsolved & ~two) != 0;
+            const BandCounts c = countsOf<true>(s, band);
+            const Cand open = at(s.unsolved, band) & c.needed;
+            at(withTwo, band) = open & c.two & ~c.three;
+            at(withThree, band) = open & c.three & ~c.four;
+            at(withMore, band) = open;
         }
-        for (const Cand* with : {withTwo, withThree})
-            for (int band = 0; band < 3; ++band)
-                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
-        if (fewer) return -1;
-        for (const Cand* with : {anyWithTwo, anyWithThree})
-            for (int band = 0; band < 3; ++band)
-                if (with[band] != 0) return band * 27 + std::countr_zero(with[band]);
-        return -1;
+        if (const int cell = firstIn({&withTwo, &withThree}); cell >= 0) return cell;
+        if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
+        // The sums again here rather than kept from above (callgrind, serg_benchmark's first
+        // 500 as a list with the search, when the last such cells were taken: 267.8 M
+        // instructions kept, 263.7 M so).
+        for (int band = 0; band < 3; ++band) {
+            const BandCounts c = countsOf<false>(s, band);
+            const Cand unsolved = at(s.unsolved, band);
+            if ((unsolved & ~c.two) != 0) return -1;  // a cell with fewer than two values
+            at(withTwo, band) = unsolved & c.two & ~c.three;
+            at(withThree, band) = unsolved & c.three & ~c.four;
+        }
+        return firstIn({&withTwo, &withThree});
+    }
+
+    // The cells of a band by how many values they hold, up to four: bit i of `two` when cell i
+    // holds two values or more, and so on; with withNeed, `needed` the cells where a value may
+    // still raise a slot of the tally.
+    struct BandCounts {
+        Cand two = 0;
+        Cand three = 0;
+        Cand four = 0;
+        Cand needed = 0;
+    };
+    template <bool withNeed>
+    BandCounts countsOf(const State& s, int band) const {
+        BandCounts c;
+        Cand one = 0;
+        for (int v = 0; v < 9; ++v) {
+            const Cand m = at(s.f, v * 3 + band);
+            c.four |= c.three & m;
+            c.three |= c.two & m;
+            c.two |= one & m;
+            one |= m;
+            if constexpr (withNeed) c.needed |= m & at(need_, v * 3 + band);
+        }
+        return c;
     }
 
     // The cell to branch on: in row order the first open one. Otherwise a cell with two values,
@@ -402,14 +465,14 @@ private:
         }
         if (best >= 0) return best;
         if (tally_ != nullptr && (best = chooseForTally(s)) >= 0) return best;
-        return firstWithFewest(s);
+        return firstWithFewest(s, s.unsolved);
     }
 
     // In row order the first open cell with the fewest values; -1 when none is open. Each
     // band's value counts are added up bit-sliced, four bits per cell, instead of cell by cell:
     // callgrind, serg_benchmark's first 500 as a list with the search, 438.6 M instructions
     // cell by cell, 434.6 M bit-sliced; top1465 241.0 M / 240.3 M.
-    int firstWithFewest(const State& s) const {
+    int firstWithFewest(const State& s, const std::array<Cand, 3>& among) const {
         std::array<std::array<Cand, 4>, 3> bits{};  // per band, bit b of each cell's count
         for (int band = 0; band < 3; ++band) {
             std::array<Cand, 4>& c = at(bits, band);
@@ -424,7 +487,7 @@ private:
         }
         for (int k = 0; k <= 9; ++k)
             for (int band = 0; band < 3; ++band) {
-                Cand cells = at(s.unsolved, band);
+                Cand cells = at(among, band);
                 for (int b = 0; b < 4; ++b) cells &= ((k >> b) & 1) != 0 ? at(at(bits, band), b) : ~at(at(bits, band), b);
                 if (cells != 0) return band * 27 + std::countr_zero(cells);
             }
@@ -434,16 +497,15 @@ private:
     void startTally() {
         limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
         need_.fill(0);
-        // A cell whose nine slots all read two (every placed cell) is passed over in one
-        // comparison: callgrind, serg_benchmark's first 500 as a list with the search,
-        // 393.3 M instructions slot by slot, 392.6 M so.
-        static constexpr std::array<std::int8_t, 9> settled{2, 2, 2, 2, 2, 2, 2, 2, 2};
-        for (int cell = 0; cell < 81; ++cell) {
-            const std::int8_t* slots = tally_->data() + cell * 9;
-            if (std::memcmp(slots, settled.data(), 9) == 0) continue;
-            for (int v = 0; v < 9; ++v)
-                if (slots[v] < 2) at(need_, v * 3 + cell / 27) |= Cand{1} << (cell % 27);
-        }
+        // A cell's slots below two are found eight at a time as the bytes of one word, and a
+        // cell without any (every placed cell) is passed over at once: callgrind,
+        // serg_benchmark's first 500 as a list with the search, 323.7 M instructions slot by
+        // slot, with one comparison to pass a settled cell over; 323.0 M so.
+        const std::int8_t* slots = tally_->data();
+        for (int band = 0; band < 3; ++band)
+            for (int i = 0; i < 27; ++i, slots += 9)
+                for (Cand low = slotsBelowTwo(slots); low != 0; low &= low - 1)
+                    at(need_, std::countr_zero(low) * 3 + band) |= Cand{1} << i;
         seeds_.clear();
         if (out_ != nullptr)
             for (const Grid& g : *out_) seeds_.push_back(g.data());  // the data stays where it is
@@ -461,7 +523,7 @@ private:
         for (int i = 0; i < 27; ++i)
             for (Cand hit = at(s.f, i) & at(need_, i); hit != 0; hit &= hit - 1) {
                 const int bit = std::countr_zero(hit);
-                std::int8_t& c = at(*tally_, ((i % 3) * 27 + bit) * 9 + i / 3);
+                std::int8_t& c = at(*tally_, at(kFirstSlot, i) + bit * 9);
                 if (++c == 2) at(need_, i) &= ~(Cand{1} << bit);
             }
     }
@@ -538,7 +600,7 @@ private:
                 next = s;
                 // Narrowing only takes cells away, so a branch that raises no slot before it
                 // raises none after.
-                if (fix(next, v, cell) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
+                if (fixIn(next, v, band, i) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
                 if (done()) return;
             }
     }
