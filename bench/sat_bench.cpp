@@ -3,11 +3,13 @@
 // puzzle the completions, the conflicts of each solve and the processor time; the conflicts do
 // not depend on the load of the machine.
 //
-//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K] [--settled | --cubes]
+//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K] [--settled | --cubes]
 //             [--cancel-after MS] [--bit-mask-first] FILE
 //   --config   a CaDiCaL configuration (default, sat, unsat, plain)
 //   --set      a CaDiCaL option after the configuration, e.g. --set phase=0 --set seed=3
 //   --race     the counter's usual race of K solvers (conflicts: the winner's of each solve)
+//   --split K  the count split over K threads (conflicts: the first completion's solve, then
+//              each part's solves)
 //   --settled  the formula from the position with the bit-mask engine's rules applied
 //   --cubes    one count per value of the cell with the fewest values, on one solver, in turn
 //   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
@@ -28,6 +30,7 @@
 #include "solver/kind_engine.hpp"
 #include "solver/sat_engine.hpp"
 #include "solver/sat_portfolio.hpp"
+#include "solver/sat_split.hpp"
 
 namespace {
 
@@ -35,7 +38,7 @@ using namespace rastrix;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K] [--settled | --cubes]\n"
+                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K] [--settled | --cubes]\n"
                  "                 [--cancel-after MS] [--bit-mask-first] FILE\n");
     return 2;
 }
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     counting::SatSetup setup;
     bool settle = false;
     int race = 0;
+    int split = 0;
     bool cubes = false;
     bool bitMaskFirst = false;
     int cancelAfterMs = 0;
@@ -67,6 +71,8 @@ int main(int argc, char** argv) {
             setup.options.emplace_back(option.substr(0, eq), std::atoi(option.c_str() + eq + 1));
         } else if (arg == "--race" && i + 1 < argc) {
             race = std::atoi(argv[++i]);
+        } else if (arg == "--split" && i + 1 < argc) {
+            split = std::atoi(argv[++i]);
         } else if (arg == "--cancel-after" && i + 1 < argc) {
             cancelAfterMs = std::atoi(argv[++i]);
         } else if (arg == "--bit-mask-first") {
@@ -110,6 +116,30 @@ int main(int argc, char** argv) {
         }
         const double start = cpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
+        if (split > 0) {  // the position as the counter hands it over, or settled
+            counting::SatSplit parted(setup.configuration.empty() && setup.options.empty() ? counting::SatSetup{"sat", {}} : setup);
+            const counting::Cand* allowed = nullptr;
+            if (settle) allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
+            else if (b.BW == 5) bits25.load(b), allowed = bits25.loadedPosition();
+            else bits16.load(b), allowed = bits16.loadedPosition();
+            if (allowed == nullptr) {
+                std::printf("#%d: no completion by the rules\n", number);
+                continue;
+            }
+            parted.load(b.size(), b.Diagonale, allowed);
+            const CountResult r = parted.count({.limit = 2}, split);
+            const double seconds = cpuSeconds() - start;
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            std::printf("#%-3d %d completions, conflicts", number, r.completions);
+            for (long c : parted.lastConflicts()) {
+                std::printf(" %ld", c);
+                total += c;
+            }
+            std::printf(", processor %.2f s, wall %.2f s\n", seconds, wall);
+            std::fflush(stdout);
+            totalSeconds += seconds;
+            continue;
+        }
         counting::SatPortfolio sat(race > 0 ? counting::SatPortfolio::usualSetups(race) : std::vector{setup});
         if (settle) {
             const counting::Cand* allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);

@@ -6,6 +6,8 @@
 #include "solver/counter_engine.hpp"
 #include "solver/kind_engine.hpp"
 #include "solver/sat_portfolio.hpp"
+#include "solver/sat_split.hpp"
+#include "solver/spare_workers.hpp"
 #include "solver/sudoku_engine.hpp"
 
 namespace rastrix {
@@ -48,19 +50,35 @@ void CompletionCounter::load(const Board& board) {
 
 // The position goes to the satisfiability solvers only here, from the bit-mask engine that holds
 // it: most loads never need them.
-void CompletionCounter::handToSat() {
+template <class Solvers>
+void CompletionCounter::handTo(Solvers& solvers) const {
+    if (bw_ == 4) {
+        const auto& bits = static_cast<const counting::KindEngine<4>&>(*active_);
+        solvers.load(16, bits.loadedDiagonal(), bits.loadedPosition());
+    } else {
+        const auto& bits = static_cast<const counting::KindEngine<5>&>(*active_);
+        solvers.load(25, bits.loadedDiagonal(), bits.loadedPosition());
+    }
+}
+
+// With workers lent, the count is split over them and the calling thread; else it runs on the
+// calling thread (and the racing solvers, when set).
+CountResult CompletionCounter::countOnSat(const CountRequest& request) {
+    const int helpers = borrowWorkers(counting::SatSplit::kParts - 1);
+    if (helpers > 0) {
+        if (!split_) split_ = std::make_unique<counting::SatSplit>(counting::SatSplit::usualSetup());
+        handTo(*split_);
+        const CountResult r = split_->count(request, 1 + helpers);
+        lendWorkers(helpers);
+        return r;
+    }
     const int solvers = satSolvers.load(std::memory_order_relaxed);
     if (!sat_ || satSolversBuilt_ != solvers) {
         sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
         satSolversBuilt_ = solvers;
     }
-    if (bw_ == 4) {
-        const auto& bits = static_cast<const counting::KindEngine<4>&>(*active_);
-        sat_->load(16, bits.loadedDiagonal(), bits.loadedPosition());
-    } else {
-        const auto& bits = static_cast<const counting::KindEngine<5>&>(*active_);
-        sat_->load(25, bits.loadedDiagonal(), bits.loadedPosition());
-    }
+    handTo(*sat_);
+    return sat_->count(request);
 }
 
 void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
@@ -81,8 +99,7 @@ CountResult CompletionCounter::count(const CountRequest& request) {
     const CountResult r = active_->count(quick);
     if (!r.budgetSpent) return r;
     if (request.found != nullptr) request.found->resize(foundBefore);
-    handToSat();
-    return sat_->count(request);
+    return countOnSat(request);
 }
 
 long setBranchingsBeforeSat(long branchings) { return branchingsBeforeSat.exchange(branchings); }

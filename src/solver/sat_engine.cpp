@@ -59,7 +59,7 @@ struct SatEngine::Solver {
 SatEngine::SatEngine(SatSetup setup) : setup_(std::move(setup)) {}
 SatEngine::~SatEngine() = default;
 
-void SatEngine::load(const Board& board) {
+std::vector<Cand> allowedValues(const Board& board) {
     const int n = board.size();
     const Cand full = (Cand{1} << n) - 1;
     std::vector<Cand> allowed(toSize(n * n));
@@ -68,8 +68,10 @@ void SatEngine::load(const Board& board) {
             const TFeld& f = board.Arr[x][y];
             at(allowed, y * n + x) = f.Value >= 0 ? Cand{1} << f.Value : static_cast<Cand>(f.Cand) & full;
         }
-    load(n, board.Diagonale, allowed.data());
+    return allowed;
 }
+
+void SatEngine::load(const Board& board) { load(board.size(), board.Diagonale, allowedValues(board).data()); }
 
 void SatEngine::load(int n, bool diagonal, const Cand* allowed) {
     n_ = n;
@@ -204,7 +206,7 @@ CountResult SatEngine::count(const CountRequest& request) {
 
 bool SatEngine::stopped() const { return isSet(run_.cancel) || isSet(rivalDone_); }
 
-bool SatEngine::startCount(const CountRequest& request, bool& cancelled) {
+bool SatEngine::startCount(const CountRequest& request, bool& cancelled, const std::vector<Fix>& cube) {
     conflicts_.clear();
     run_ = {};
     run_.cancel = request.cancel;
@@ -220,9 +222,19 @@ bool SatEngine::startCount(const CountRequest& request, bool& cancelled) {
     for (int c = 0; c < cells; ++c)
         if (at(allowed_, c) == 0) return false;
     if (request.cell >= 0 && !holds(at(allowed_, request.cell), request.value)) return false;
+    std::vector<bool> fixed(toSize(cells), false);
+    if (request.cell >= 0) at(fixed, request.cell) = true;
+    for (const Fix& f : cube) {
+        const bool allowed = holds(at(allowed_, f.cell), f.value);
+        if (f.holds && !allowed) return false;
+        if (!allowed) continue;  // holds another value anyway
+        const int variable = at(variable_, f.cell * n_ + f.value);
+        run_.cube.push_back(f.holds ? variable : -variable);
+        if (f.holds) at(fixed, f.cell) = true;
+    }
     solver_->cancel.flag = request.cancel;
     for (int c = 0; c < cells; ++c)
-        if (!isSingle(at(allowed_, c)) && c != request.cell) run_.open.push_back(c);
+        if (!isSingle(at(allowed_, c)) && !at(fixed, c)) run_.open.push_back(c);
     return true;
 }
 
@@ -232,6 +244,7 @@ SatEngine::Step SatEngine::solveNext() {
     solver_->cancel.rival = rivalDone_;
     for (int lit : assumptions_) s.assume(lit);
     if (run_.cell >= 0) s.assume(at(variable_, run_.cell * n_ + run_.value));
+    for (int lit : run_.cube) s.assume(lit);
     if (run_.switchOff != 0) s.assume(run_.switchOff);
     if (run_.budgetLeft >= 0) s.limit("conflicts", static_cast<int>(std::min<long>(run_.budgetLeft, 1L << 30)));
     solver_->tally.conflicts = 0;

@@ -32,6 +32,10 @@ struct SatSetup {
     std::vector<std::pair<std::string, int>> options;
 };
 
+// The values each cell y * N + x of the board allows: its value for a placed cell, its
+// candidates for an empty one.
+std::vector<Cand> allowedValues(const Board& board);
+
 class SatEngine final : public CompletionCounter::Engine {
 public:
     explicit SatEngine(SatSetup setup = {});
@@ -57,9 +61,17 @@ public:
     // is startCount, then solveNext until it reports no completion; after each completion, while
     // more are wanted and mayHaveMore, exclude it (lastModel) before the next solve; finishCount.
     enum class Step { Completion, NoMore, Stopped, BudgetSpent };
+    // A condition on one cell that a count may add to its request: the cell holds the value, or
+    // (holds false) it holds another one.
+    struct Fix {
+        int cell;
+        int value;
+        bool holds;
+    };
     // False when the count is settled without solving: no completion, or cancelled (then
-    // `cancelled` is set). finishCount ends the count either way.
-    bool startCount(const CountRequest& request, bool& cancelled);
+    // `cancelled` is set). finishCount ends the count either way. With `cube`, only completions
+    // that meet each of its conditions count.
+    bool startCount(const CountRequest& request, bool& cancelled, const std::vector<Fix>& cube = {});
     Step solveNext();
     Grid lastModel() const;
     bool mayHaveMore() const { return !run_.open.empty(); }
@@ -79,6 +91,7 @@ private:
         int value = -1;
         long budgetLeft = -1;  // conflicts; < 0: no limit
         std::vector<int> open;  // the cells a completion may fill in more than one way
+        std::vector<int> cube;  // the literals of the count's conditions
         int switchOff = 0;      // the literal the count's blocking clauses hang on
     };
 

@@ -1,0 +1,56 @@
+#pragma once
+// One count on several threads at once, each with a satisfiability solver of its own. A count up
+// to two of a puzzle with one solution is two solves of about the same cost: one that finds the
+// solution and one that proves there is no other. The first runs on one solver; the proof is
+// then parted along the completion found: with c1 .. ck the open cells with the fewest values,
+// part i asks for completions that agree with it on c1 .. c(i-1) but not on ci, the last part
+// for those that agree on all of c1 .. ck, the one found excluded. The parts have no completion
+// in common and together hold every completion but the one found, so the count is one plus
+// their sum, whatever the timing. The threads take the parts in turn; once the count reaches
+// the limit the parts still running stop.
+//
+// Completions are reported part by part in the order of the parts, so a count that finds all
+// there are reports the same ones on every run; one that stops at the limit may report others.
+// Each solver keeps its formula and what it has learnt for the later positions of a search.
+
+#include <memory>
+#include <vector>
+
+#include "solver/counter_engine.hpp"
+#include "solver/sat_engine.hpp"
+
+namespace rastrix::counting {
+
+class SatSplit {
+public:
+    explicit SatSplit(SatSetup setup);
+    ~SatSplit();
+
+    void load(int n, bool diagonal, const Cand* allowed);
+
+    // The count on `threads` threads (the calling one and threads - 1 more). A count with a budget
+    // or with a cell fixed, a count up to one, or a count on one thread runs on the first solver.
+    CountResult count(const CountRequest& request, int threads);
+
+    // Conflicts of each solve of the last count, the first completion's, then part after part
+    // (for benchmarks).
+    const std::vector<long>& lastConflicts() const { return conflicts_; }
+
+    // The setup of every solver: the first of the counter's racing ones (solver/sat_portfolio.hpp).
+    static SatSetup usualSetup();
+
+    // Parts the proof is split into at most.
+    static constexpr int kParts = 8;
+
+private:
+    std::vector<int> chainCells(int most) const;
+
+    SatSetup setup_;
+    std::vector<std::unique_ptr<SatEngine>> engines_;
+    int n_ = 0;
+    bool diagonal_ = false;
+    std::vector<Cand> allowed_;
+    std::vector<long> conflicts_;
+};
+
+}  // namespace rastrix::counting
