@@ -15,6 +15,7 @@
 //   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
 //   --cancel-after MS  cancel each count after MS milliseconds and print how long it took to end
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     counting::KindEngine<4> bits16;
     counting::KindEngine<5> bits25;
     long total = 0;
+    long totalBusiest = 0;  // --split: the conflicts of the busiest solver, summed over the puzzles
     double totalSeconds = 0;
     int number = 0;
     for (const std::string& line : lines) {
@@ -135,8 +137,11 @@ int main(int argc, char** argv) {
                 std::printf(" %ld", c);
                 total += c;
             }
-            std::printf(", processor %.2f s, wall %.2f s\n", seconds, wall);
+            long busiest = 0;
+            for (long c : parted.lastConflictsPerSolver()) busiest = std::max(busiest, c);
+            std::printf(", busiest solver %ld, processor %.2f s, wall %.2f s\n", busiest, seconds, wall);
             std::fflush(stdout);
+            totalBusiest += busiest;
             totalSeconds += seconds;
             continue;
         }
@@ -203,6 +208,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         totalSeconds += seconds;
     }
-    std::printf("total conflicts %ld, processor %.2f s\n", total, totalSeconds);
+    std::printf("total conflicts %ld, processor %.2f s", total, totalSeconds);
+    if (split > 0) std::printf(", busiest solvers %ld conflicts", totalBusiest);
+    std::printf("\n");
     return 0;
 }

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "solver/clause_exchange.hpp"
 #include "solver/counter_engine.hpp"
 
 namespace rastrix::counting {
@@ -82,6 +83,22 @@ public:
     // Whether the last count ran on the formula of an earlier position (for tests).
     bool reusedFormula() const { return reused_; }
 
+    // Sets the solver up for the loaded position now rather than at the next count.
+    void readyNow();
+    // Whether both solvers are set up with one formula (the same variables for the same cells
+    // and values), so that a clause learnt by one follows in the other.
+    bool sameFormulaAs(const SatEngine& other) const;
+    // Forgets the formula and what was learnt; the next count builds the loaded position's.
+    void dropFormula();
+    // Offers what this solver learns to `exchange` as solver `id` and takes in what the others
+    // offer there, between slices of each solve; nullptr ends that. Only for solvers of one
+    // formula (sameFormulaAs).
+    void shareThrough(ClauseExchange* exchange, int id);
+
+    // Conflicts a solve runs between two looks at the exchange. Chosen by hand, not compared
+    // with other lengths.
+    static constexpr long kSliceConflicts = 2000;
+
 private:
     struct Solver;
     // The count that runs.
@@ -96,6 +113,7 @@ private:
     };
 
     bool stopped() const;
+    void takeShared();
 
     // Builds a new formula for the loaded position unless the one on hand serves.
     void prepare();
@@ -120,6 +138,11 @@ private:
     int variables_ = 0;
     std::vector<int> assumptions_;
     bool reused_ = false;
+
+    ClauseExchange* exchange_ = nullptr;
+    int exchangeId_ = 0;
+    std::size_t exchangeSeen_ = 0;
+    std::vector<std::vector<int>> incoming_;
 };
 
 }  // namespace rastrix::counting

@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "solver/clause_exchange.hpp"
 #include "solver/sat_portfolio.hpp"
 
 namespace rastrix::counting {
@@ -32,6 +33,10 @@ void SatSplit::load(int n, bool diagonal, const Cand* allowed) {
     allowed_.assign(allowed, allowed + n * n);
 }
 
+bool SatSplit::openCellsLeft() const {
+    return std::any_of(allowed_.begin(), allowed_.end(), [](Cand m) { return !isSingle(m); });
+}
+
 // The open cells the proof is parted on: those with the fewest values, the first in row order
 // among equals; none when some cell allows nothing.
 std::vector<int> SatSplit::chainCells(int most) const {
@@ -51,38 +56,84 @@ std::vector<int> SatSplit::chainCells(int most) const {
     return open;
 }
 
+// The first completion: the solvers race, sharing what they learn; the first answer counts.
+// Returns the winner, -1 when the count was cancelled.
+int SatSplit::raceForFirst(const CountRequest& request, int used, std::vector<SatEngine::Step>& steps) {
+    std::atomic<bool> settled{false};
+    std::atomic<int> winner{-1};
+    steps.assign(toSize(used), SatEngine::Step::Stopped);
+    const auto run = [&](int i) {
+        SatEngine& e = *at(engines_, i);
+        bool cancelled = false;
+        if (!e.startCount(request, cancelled)) {  // the same for every solver: no completion, or cancelled
+            if (!cancelled) at(steps, i) = SatEngine::Step::NoMore;
+        } else {
+            e.stopWhen(&settled);
+            at(steps, i) = e.solveNext();
+            e.stopWhen(nullptr);
+        }
+        if (at(steps, i) == SatEngine::Step::Stopped) return;
+        int none = -1;
+        if (winner.compare_exchange_strong(none, i)) settled = true;
+    };
+    {
+        std::vector<std::jthread> rivals;
+        for (int i = 1; i < used; ++i) rivals.emplace_back(run, i);
+        run(0);
+    }
+    return winner.load();
+}
+
 CountResult SatSplit::count(const CountRequest& request, int threads) {
     const bool split = request.budget < 0 && request.cell < 0 && request.limit >= 2 && threads > 1;
     const int used = split ? threads : 1;
-    while (static_cast<int>(engines_.size()) < used) engines_.push_back(std::make_unique<SatEngine>(setup_));
+    while (static_cast<int>(engines_.size()) < used) {
+        SatSetup setup = setup_;
+        if (!engines_.empty()) setup.options.emplace_back("seed", static_cast<int>(engines_.size()));
+        engines_.push_back(std::make_unique<SatEngine>(setup));
+    }
     for (int i = 0; i < used; ++i) at(engines_, i)->load(n_, diagonal_, allowed_.data());
     conflicts_.clear();
+    perSolver_.assign(toSize(used), 0);
     SatEngine& first = *engines_.front();
     if (!split) {
         const CountResult r = first.count(request);
         conflicts_ = first.lastConflicts();
+        for (long c : conflicts_) perSolver_.front() += c;
         return r;
     }
 
-    // The first completion, on one solver.
+    // Solvers that share clauses need one formula: when the kept ones differ, all start afresh.
+    bool same = true;
+    for (int i = 0; i < used; ++i) at(engines_, i)->readyNow();
+    for (int i = 1; i < used; ++i) same = same && at(engines_, i)->sameFormulaAs(first);
+    if (!same)
+        for (int i = 0; i < used; ++i) {
+            at(engines_, i)->dropFormula();
+            at(engines_, i)->readyNow();
+        }
+    ClauseExchange exchange;
+    for (int i = 0; i < used; ++i) at(engines_, i)->shareThrough(&exchange, i);
+    const CountResult result = countShared(request, used);
+    for (int i = 0; i < used; ++i) at(engines_, i)->shareThrough(nullptr, 0);
+    return result;
+}
+
+CountResult SatSplit::countShared(const CountRequest& request, int used) {
     CountResult result;
-    if (!first.startCount(request, result.cancelled)) {
-        first.finishCount();
-        return result;
-    }
-    const SatEngine::Step step = first.solveNext();
-    conflicts_ = first.lastConflicts();
-    if (step != SatEngine::Step::Completion) {
-        first.finishCount();
-        result.cancelled = step == SatEngine::Step::Stopped;
-        return result;
-    }
-    Grid known = first.lastModel();
-    const bool more = first.mayHaveMore();
-    first.finishCount();
+    std::vector<SatEngine::Step> steps;
+    const int w = raceForFirst(request, used, steps);
+    const bool completion = w >= 0 && at(steps, w) == SatEngine::Step::Completion;
+    const Grid known = completion ? at(engines_, w)->lastModel() : Grid{};
+    if (w >= 0) conflicts_ = at(engines_, w)->lastConflicts();
+    for (int i = 0; i < used; ++i)
+        for (long c : at(engines_, i)->lastConflicts()) at(perSolver_, i) += c;
+    for (int i = 0; i < used; ++i) at(engines_, i)->finishCount();
+    result.cancelled = w < 0;
+    if (!completion) return result;
     result.completions = 1;
     if (request.found != nullptr) request.found->push_back(known);
-    if (!more) return result;
+    if (request.limit < 2 || !openCellsLeft()) return result;
 
     // The others, part by part: with c1 .. ck the chain cells, part i holds the completions that
     // agree with the known one on c1 .. c(i-1) and not on ci, the last part those that agree on
@@ -125,6 +176,7 @@ CountResult SatSplit::count(const CountRequest& request, int threads) {
                 if (going) e.exclude(p.found.back());
             }
             p.conflicts = e.lastConflicts();
+            for (long c : p.conflicts) at(perSolver_, i) += c;
             e.finishCount();
             if (p.result.cancelled) break;
         }

@@ -35,6 +35,9 @@ public:
     // Conflicts of each solve of the last count, the first completion's, then part after part
     // (for benchmarks).
     const std::vector<long>& lastConflicts() const { return conflicts_; }
+    // Conflicts of the last count per solver, the lost part of a race included (for benchmarks:
+    // the most of them bounds the count's time on threads that each have a core).
+    const std::vector<long>& lastConflictsPerSolver() const { return perSolver_; }
 
     // The setup of every solver: the first of the counter's racing ones (solver/sat_portfolio.hpp).
     static SatSetup usualSetup();
@@ -44,6 +47,9 @@ public:
 
 private:
     std::vector<int> chainCells(int most) const;
+    bool openCellsLeft() const;
+    int raceForFirst(const CountRequest& request, int used, std::vector<SatEngine::Step>& steps);
+    CountResult countShared(const CountRequest& request, int used);
 
     SatSetup setup_;
     std::vector<std::unique_ptr<SatEngine>> engines_;
@@ -51,6 +57,7 @@ private:
     bool diagonal_ = false;
     std::vector<Cand> allowed_;
     std::vector<long> conflicts_;
+    std::vector<long> perSolver_;
 };
 
 }  // namespace rastrix::counting
