@@ -61,24 +61,27 @@ void CompletionCounter::handTo(Solvers& solvers) const {
     }
 }
 
-// With workers lent, the count is split over them and the calling thread; else it runs on the
-// calling thread (and the racing solvers, when set).
+// The count runs on the calling thread and the workers lent to it: split over them, or, with
+// racing solvers set, raced on by as many of those as there are threads.
 CountResult CompletionCounter::countOnSat(const CountRequest& request) {
-    const int helpers = borrowWorkers(counting::SatSplit::kParts - 1);
-    if (helpers > 0) {
+    const int racing = satSolvers.load(std::memory_order_relaxed);
+    const int helpers = borrowWorkers(racing > 1 ? racing - 1 : counting::SatSplit::kParts - 1);
+    CountResult r;
+    if (helpers > 0 && racing == 1) {
         if (!split_) split_ = std::make_unique<counting::SatSplit>(counting::SatSplit::usualSetup());
         handTo(*split_);
-        const CountResult r = split_->count(request, 1 + helpers);
-        lendWorkers(helpers);
-        return r;
+        r = split_->count(request, 1 + helpers);
+    } else {
+        const int solvers = 1 + helpers;
+        if (!sat_ || satSolversBuilt_ != solvers) {
+            sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
+            satSolversBuilt_ = solvers;
+        }
+        handTo(*sat_);
+        r = sat_->count(request);
     }
-    const int solvers = satSolvers.load(std::memory_order_relaxed);
-    if (!sat_ || satSolversBuilt_ != solvers) {
-        sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
-        satSolversBuilt_ = solvers;
-    }
-    handTo(*sat_);
-    return sat_->count(request);
+    lendWorkers(helpers);
+    return r;
 }
 
 void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {

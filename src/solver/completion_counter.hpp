@@ -101,8 +101,9 @@ private:
 long setBranchingsBeforeSat(long branchings);
 
 // Satisfiability solvers, each set up another way, that race on such a count (solver/
-// sat_portfolio.hpp); process-wide, at least 1. Taken by each counter when it next hands a count
-// over. Returns the number it replaces.
+// sat_portfolio.hpp) instead of splitting it; process-wide, at least 1. The solvers beyond the
+// first run on workers lent to the count (solver/spare_workers.hpp), as many as there are. Taken
+// by each counter when it next hands a count over. Returns the number it replaces.
 int setSatSolvers(int solvers);
 
 }  // namespace rastrix

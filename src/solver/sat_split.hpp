@@ -42,8 +42,10 @@ public:
     // The setup of every solver: the first of the counter's racing ones (solver/sat_portfolio.hpp).
     static SatSetup usualSetup();
 
-    // Parts the proof is split into at most.
-    static constexpr int kParts = 8;
+    // Parts the proof is split into at most. On frisch_25x25 #9, #10, #1 and #15 on two threads
+    // (`sat_bench --split 2`, one run each; the figures depend on the timing) the busiest solvers
+    // took 410 878 conflicts with 8 parts and 398 838 with 16; more parts share more threads.
+    static constexpr int kParts = 16;
 
 private:
     std::vector<int> chainCells(int most) const;

@@ -164,8 +164,8 @@ TEST(SatEngine, RacingSolversStopOnCancel) {
 
 // The search with every 16 x 16 and 25 x 25 count on the satisfiability solver against the plain
 // level-by-level search, on boards with several completions or none that the plain search settles
-// quickly; with one solver and with three racing (every other pair of rounds), or with `lent`
-// workers, over which each count is split.
+// quickly; with one solver and with three racing on two lent workers (every other pair of
+// rounds), or with `lent` workers, over which each count is split.
 void searchMatchesThePlainSearch(int lent) {
     const WorkerLoan helpers(lent);
     struct Family {
@@ -184,7 +184,9 @@ void searchMatchesThePlainSearch(int lent) {
         std::uniform_int_distribution<int> keep(f.keepLow, f.keepHigh);
         for (int round = 0; round < f.count; ++round) {
             const bool diagonal = round % 2 == 1;
-            setSatSolvers(round / 2 % 2 == 0 ? 1 : 3);
+            const bool racing = round / 2 % 2 == 1;
+            setSatSolvers(racing ? 3 : 1);
+            const WorkerLoan racers(racing ? 2 : 0);  // the racing solvers run on lent workers only
             Board start = test::sparsePosition(f.bw, keep(rng), round % 4 == 0 ? f.bw : 0, diagonal, rng);
             if (round % 3 != 0) literal::fastAutoSolve(start);
             if (start.KV == 0) continue;
