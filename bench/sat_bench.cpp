@@ -99,6 +99,14 @@ int main(int argc, char** argv) {
     counting::KindEngine<5> bits25;
     long total = 0;
     long totalBusiest = 0;  // --split: the conflicts of the busiest solver, summed over the puzzles
+    // The start of a count's line: its completions and the conflicts of each solve.
+    const auto printCount = [&](int number, const CountResult& r, const std::vector<long>& conflicts) {
+        std::printf("#%-3d %d completions, conflicts", number, r.completions);
+        for (long c : conflicts) {
+            std::printf(" %ld", c);
+            total += c;
+        }
+    };
     double totalSeconds = 0;
     int number = 0;
     for (const std::string& line : lines) {
@@ -132,11 +140,7 @@ int main(int argc, char** argv) {
             const CountResult r = parted.count({.limit = 2}, split);
             const double seconds = cpuSeconds() - start;
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-            std::printf("#%-3d %d completions, conflicts", number, r.completions);
-            for (long c : parted.lastConflicts()) {
-                std::printf(" %ld", c);
-                total += c;
-            }
+            printCount(number, r, parted.lastConflicts());
             long busiest = 0;
             for (long c : parted.lastConflictsPerSolver()) busiest = std::max(busiest, c);
             std::printf(", busiest solver %ld, processor %.2f s, wall %.2f s\n", busiest, seconds, wall);
@@ -199,11 +203,7 @@ int main(int argc, char** argv) {
                         std::chrono::duration<double, std::milli>(ended - cancelledAt).count());
         const double seconds = cpuSeconds() - start;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("#%-3d %d completions, conflicts", number, r.completions);
-        for (long c : sat.lastConflicts()) {
-            std::printf(" %ld", c);
-            total += c;
-        }
+        printCount(number, r, sat.lastConflicts());
         std::printf(", processor %.2f s, wall %.2f s\n", seconds, wall);
         std::fflush(stdout);
         totalSeconds += seconds;

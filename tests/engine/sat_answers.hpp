@@ -80,6 +80,53 @@ inline Board positionFor(int bw, int round, std::mt19937_64& rng) {
     return sparsePosition(bw, keep(rng), round % 4 == 1 ? 2 * n / 3 : 0, diagonal, rng);
 }
 
+// How often counts that agreed found something worth agreeing on.
+struct Agreement {
+    int twoOfTwo = 0;  // counts up to two that found two completions
+    int several = 0;   // counts up to six that found two to five, all there are
+    int unique = 0;    // counts up to two that found one
+};
+
+// Counts asked of `other(round)` against the same counts asked of `one`: the same number, and the
+// same completions whenever a count finds all there are. Positions of both small kinds, three of
+// one search in a row (each a value more placed, asked on the kept formulas), limits 1, 2 and 6,
+// and counts with one cell fixed.
+template <class Other>
+Agreement expectCountsLikeOne(Engine& one, Other other, int rounds, std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    Agreement agreed;
+    for (int round = 0; round < rounds; ++round) {
+        const int bw = round % 3 == 0 ? 3 : 4;
+        const int n = bw * bw;
+        Engine& engine = other(round);
+        Board b = positionFor(bw, round, rng);
+        for (int step = 0; step < 3; ++step) {
+            one.load(b);
+            engine.load(b);
+            for (int limit : {1, 2, 6}) {
+                const Answer expected = ask(one, limit);
+                EXPECT_NO_FATAL_FAILURE(expectSameCount(b, expected, ask(engine, limit), limit))
+                    << "round " << round << " step " << step;
+                const int found = expected.result.completions;
+                if (limit == 2 && found == 2) ++agreed.twoOfTwo;
+                if (limit == 2 && found == 1) ++agreed.unique;
+                if (limit == 6 && found >= 2 && found < 6) ++agreed.several;
+            }
+            std::uniform_int_distribution<int> any(0, n - 1);
+            const int cell = any(rng) * n + any(rng);
+            const int value = any(rng);
+            const Answer expected = ask(one, 2, cell, value);
+            const Answer got = ask(engine, 2, cell, value);
+            EXPECT_EQ(got.result.completions, expected.result.completions) << "round " << round << " cell " << cell;
+            for (const Grid& g : got.found) EXPECT_EQ(g[static_cast<std::size_t>(cell)], value);
+            // A later position of the same search: one more value placed.
+            const int x = any(rng), y = any(rng);
+            if (b.Arr[x][y].Cand != 0) b.SetValue(x, y, lowestValue(b.Arr[x][y].Cand));
+        }
+    }
+    return agreed;
+}
+
 // A count on the empty 16 x 16 board loaded in `engine`, far longer than the 50 ms after which
 // it is cancelled, ends reporting itself cancelled; the engine then answers again.
 inline void expectCancelEndsALongCount(CompletionCounter::Engine& engine) {

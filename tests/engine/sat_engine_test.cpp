@@ -27,6 +27,7 @@
 namespace rastrix {
 namespace {
 
+using Engine = CompletionCounter::Engine;
 using test::Answer;
 using test::ask;
 using test::completes;
@@ -122,35 +123,10 @@ TEST(SatEngine, KeepsItsFormulaForLaterPositionsOnly) {
 // all there are; every count of a load after the first runs on solvers that lost (were stopped
 // in) an earlier race, and a later position of the same search on their kept formulas.
 TEST(SatEngine, RacingSolversCountLikeOne) {
-    std::mt19937_64 rng(2031);
     counting::SatEngine one;
     counting::SatPortfolio race(counting::SatPortfolio::usualSetups(3));
-    int several = 0;
-    for (int round = 0; round < 60; ++round) {
-        const int bw = round % 3 == 0 ? 3 : 4;
-        const int n = bw * bw;
-        Board b = positionFor(bw, round, rng);
-        for (int step = 0; step < 3; ++step) {
-            one.load(b);
-            race.load(b);
-            for (int limit : {1, 2, 6}) {
-                const Answer expected = ask(one, limit);
-                ASSERT_NO_FATAL_FAILURE(expectSameCount(b, expected, ask(race, limit), limit)) << "round " << round;
-                if (limit == 2 && expected.result.completions == 2) ++several;
-            }
-            std::uniform_int_distribution<int> any(0, n - 1);
-            const int cell = any(rng) * n + any(rng);
-            const int value = any(rng);
-            const Answer expected = ask(one, 2, cell, value);
-            const Answer got = ask(race, 2, cell, value);
-            ASSERT_EQ(got.result.completions, expected.result.completions) << "round " << round << " cell " << cell;
-            for (const Grid& g : got.found) ASSERT_EQ(g[static_cast<std::size_t>(cell)], value);
-            // A later position of the same search: one more value placed.
-            const int x = any(rng), y = any(rng);
-            if (b.Arr[x][y].Cand != 0) b.SetValue(x, y, lowestValue(b.Arr[x][y].Cand));
-        }
-    }
-    EXPECT_GT(several, 20);  // races that had to find two different completions
+    const test::Agreement agreed = test::expectCountsLikeOne(one, [&](int) -> Engine& { return race; }, 60, 2031);
+    EXPECT_GT(agreed.twoOfTwo, 20);  // races that had to find two different completions
 }
 
 // A race stops every solver on cancel, reports the count cancelled, and answers again afterwards.
