@@ -99,6 +99,26 @@ int main(int argc, char** argv) {
     counting::KindEngine<5> bits25;
     long total = 0;
     long totalBusiest = 0;  // --split: the conflicts of the busiest solver, summed over the puzzles
+    // Runs count(cancel flag), the flag set --cancel-after milliseconds after the start; tells how
+    // soon a cancelled count ended after it.
+    const auto withCancel = [&](int number, const auto& count) {
+        std::atomic<bool> cancel{false};
+        std::chrono::steady_clock::time_point cancelledAt{};
+        std::thread canceller;
+        if (cancelAfterMs > 0)
+            canceller = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
+                cancelledAt = std::chrono::steady_clock::now();
+                cancel = true;
+            });
+        const CountResult r = count(&cancel);
+        const auto ended = std::chrono::steady_clock::now();
+        if (canceller.joinable()) canceller.join();
+        if (r.cancelled)
+            std::printf("#%-3d cancelled; the count ended %.1f ms after the cancel\n", number,
+                        std::chrono::duration<double, std::milli>(ended - cancelledAt).count());
+        return r;
+    };
     // The start of a count's line: its completions and the conflicts of each solve.
     const auto printCount = [&](int number, const CountResult& r, const std::vector<long>& conflicts) {
         std::printf("#%-3d %d completions, conflicts", number, r.completions);
@@ -137,7 +157,9 @@ int main(int argc, char** argv) {
                 continue;
             }
             parted.load(b.size(), b.Diagonale, allowed);
-            const CountResult r = parted.count({.limit = 2}, split);
+            const CountResult r = withCancel(number, [&](const std::atomic<bool>* cancel) {
+                return parted.count({.limit = 2, .cancel = cancel}, split);
+            });
             const double seconds = cpuSeconds() - start;
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             printCount(number, r, parted.lastConflicts());
@@ -186,21 +208,9 @@ int main(int argc, char** argv) {
             totalSeconds += seconds;
             continue;
         }
-        std::atomic<bool> cancel{false};
-        std::chrono::steady_clock::time_point cancelledAt{};
-        std::thread canceller;
-        if (cancelAfterMs > 0)
-            canceller = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
-                cancelledAt = std::chrono::steady_clock::now();
-                cancel = true;
-            });
-        const CountResult r = sat.count({.limit = 2, .cancel = &cancel, .found = &found});
-        const auto ended = std::chrono::steady_clock::now();
-        if (canceller.joinable()) canceller.join();
-        if (r.cancelled)
-            std::printf("#%-3d cancelled; the count ended %.1f ms after the cancel\n", number,
-                        std::chrono::duration<double, std::milli>(ended - cancelledAt).count());
+        const CountResult r = withCancel(number, [&](const std::atomic<bool>* cancel) {
+            return sat.count({.limit = 2, .cancel = cancel, .found = &found});
+        });
         const double seconds = cpuSeconds() - start;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         printCount(number, r, sat.lastConflicts());
