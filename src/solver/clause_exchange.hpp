@@ -3,7 +3,10 @@
 // count parts of the same count: what one of them has proved spares the others proving it again.
 // A clause learnt from a formula follows from it, so it may be added to any solver of that same
 // formula; only clauses over the formula's own variables are offered (not over the literals a
-// count's blocking clauses hang on).
+// count's blocking clauses hang on). That holds as long as the solver rewrites its formula only
+// into clauses that follow from it, or drops clauses: so with CaDiCaL's variable elimination,
+// probing, vivification, subsumption and equivalent literals, but not with its instantiation,
+// which strengthens clauses beyond what follows; that one must stay off (it is by default).
 
 #include <cstddef>
 #include <mutex>

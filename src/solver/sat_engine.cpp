@@ -204,9 +204,10 @@ void SatEngine::collectAssumptions() {
     }
 }
 
-void SatEngine::shareThrough(ClauseExchange* exchange, int id) {
+void SatEngine::shareThrough(ClauseExchange* exchange, int id, long slice) {
     exchange_ = exchange;
     exchangeId_ = id;
+    slice_ = std::max(slice, 1L);
     exchangeSeen_ = 0;
     if (solver_) {
         solver_->tally.exchange = exchange;
@@ -303,7 +304,7 @@ SatEngine::Step SatEngine::solveNext() {
         if (run_.cell >= 0) s.assume(at(variable_, run_.cell * n_ + run_.value));
         for (int lit : run_.cube) s.assume(lit);
         if (run_.switchOff != 0) s.assume(run_.switchOff);
-        long limit = exchange_ != nullptr ? kSliceConflicts : -1;
+        long limit = exchange_ != nullptr ? slice_ : -1;
         if (run_.budgetLeft >= 0) {
             const long left = std::max(0L, run_.budgetLeft - solver_->tally.conflicts);
             limit = limit < 0 ? left : std::min(limit, left);

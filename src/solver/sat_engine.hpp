@@ -76,7 +76,8 @@ public:
     Step solveNext();
     Grid lastModel() const;
     bool mayHaveMore() const { return !run_.open.empty(); }
-    // Excludes a completion of this count, found by this solver or by another of the same position.
+    // Excludes a completion of this count (one that meets its conditions), found by this solver
+    // or by another of the same position.
     void exclude(const Grid& g);
     void finishCount();
 
@@ -91,9 +92,9 @@ public:
     // Forgets the formula and what was learnt; the next count builds the loaded position's.
     void dropFormula();
     // Offers what this solver learns to `exchange` as solver `id` and takes in what the others
-    // offer there, between slices of each solve; nullptr ends that. Only for solvers of one
-    // formula (sameFormulaAs).
-    void shareThrough(ClauseExchange* exchange, int id);
+    // offer there, between slices of `slice` conflicts of each solve; nullptr ends that. Only for
+    // solvers of one formula (sameFormulaAs).
+    void shareThrough(ClauseExchange* exchange, int id, long slice = kSliceConflicts);
 
     // Conflicts a solve runs between two looks at the exchange. Chosen by hand, not compared
     // with other lengths.
@@ -142,6 +143,7 @@ private:
     ClauseExchange* exchange_ = nullptr;
     int exchangeId_ = 0;
     std::size_t exchangeSeen_ = 0;
+    long slice_ = kSliceConflicts;
     std::vector<std::vector<int>> incoming_;
 };
 

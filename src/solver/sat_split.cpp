@@ -22,10 +22,14 @@ struct Part {
 
 }  // namespace
 
-SatSplit::SatSplit(SatSetup setup) : setup_(std::move(setup)) {}
+SatSplit::SatSplit(SatSetup setup, long slice) : setup_(std::move(setup)), slice_(slice) {}
 SatSplit::~SatSplit() = default;
 
-SatSetup SatSplit::usualSetup() { return SatPortfolio::usualSetups(1).front(); }
+SatSetup SatSplit::usualSetup() {
+    SatSetup setup = SatPortfolio::usualSetups(1).front();
+    setup.options.emplace_back("instantiate", 0);  // off already; the exchange needs it off
+    return setup;
+}
 
 void SatSplit::load(int n, bool diagonal, const Cand* allowed) {
     n_ = n;
@@ -113,7 +117,7 @@ CountResult SatSplit::count(const CountRequest& request, int threads) {
             at(engines_, i)->readyNow();
         }
     ClauseExchange exchange;
-    for (int i = 0; i < used; ++i) at(engines_, i)->shareThrough(&exchange, i);
+    for (int i = 0; i < used; ++i) at(engines_, i)->shareThrough(&exchange, i, slice_);
     const CountResult result = countShared(request, used);
     for (int i = 0; i < used; ++i) at(engines_, i)->shareThrough(nullptr, 0);
     return result;

@@ -23,7 +23,8 @@ namespace rastrix::counting {
 
 class SatSplit {
 public:
-    explicit SatSplit(SatSetup setup);
+    // `slice`: conflicts between two looks of a solver at what the others have learnt.
+    explicit SatSplit(SatSetup setup, long slice = SatEngine::kSliceConflicts);
     ~SatSplit();
 
     void load(int n, bool diagonal, const Cand* allowed);
@@ -39,7 +40,9 @@ public:
     // the most of them bounds the count's time on threads that each have a core).
     const std::vector<long>& lastConflictsPerSolver() const { return perSolver_; }
 
-    // The setup of every solver: the first of the counter's racing ones (solver/sat_portfolio.hpp).
+    // The setup of the first solver: the first of the counter's racing ones (solver/
+    // sat_portfolio.hpp), with nothing on that the clause exchange forbids; each further solver
+    // has another seed, so that the race for the first completion is run on different searches.
     static SatSetup usualSetup();
 
     // Parts the proof is split into at most. On frisch_25x25 #9, #10, #1 and #15 on two threads
@@ -54,6 +57,7 @@ private:
     CountResult countShared(const CountRequest& request, int used);
 
     SatSetup setup_;
+    long slice_;
     std::vector<std::unique_ptr<SatEngine>> engines_;
     int n_ = 0;
     bool diagonal_ = false;
