@@ -3,13 +3,14 @@
 // puzzle the completions, the conflicts of each solve and the processor time; the conflicts do
 // not depend on the load of the machine.
 //
-//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K] [--settled | --cubes]
+//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C]] [--settled | --cubes]
 //             [--cancel-after MS] [--bit-mask-first] FILE
 //   --config   a CaDiCaL configuration (default, sat, unsat, plain)
 //   --set      a CaDiCaL option after the configuration, e.g. --set phase=0 --set seed=3
 //   --race     the counter's usual race of K solvers (conflicts: the winner's of each solve)
 //   --split K  the count split over K threads (conflicts: the first completion's solve, then
 //              each part's solves)
+//   --slice C  with --split: conflicts between two looks of a solver at the others' clauses
 //   --settled  the formula from the position with the bit-mask engine's rules applied
 //   --cubes    one count per value of the cell with the fewest values, on one solver, in turn
 //   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
@@ -39,7 +40,8 @@ using namespace rastrix;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K] [--settled | --cubes]\n"
+                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C]]\n"
+                 "                 [--settled | --cubes]\n"
                  "                 [--cancel-after MS] [--bit-mask-first] FILE\n");
     return 2;
 }
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     bool settle = false;
     int race = 0;
     int split = 0;
+    long slice = counting::SatEngine::kSliceConflicts;
     bool cubes = false;
     bool bitMaskFirst = false;
     int cancelAfterMs = 0;
@@ -72,6 +75,8 @@ int main(int argc, char** argv) {
             setup.options.emplace_back(option.substr(0, eq), std::atoi(option.c_str() + eq + 1));
         } else if (arg == "--race" && i + 1 < argc) {
             race = std::atoi(argv[++i]);
+        } else if (arg == "--slice" && i + 1 < argc) {
+            slice = std::atol(argv[++i]);
         } else if (arg == "--split" && i + 1 < argc) {
             split = std::atoi(argv[++i]);
         } else if (arg == "--cancel-after" && i + 1 < argc) {
@@ -147,7 +152,8 @@ int main(int argc, char** argv) {
         const double start = cpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
         if (split > 0) {  // the position as the counter hands it over, or settled
-            counting::SatSplit parted(setup.configuration.empty() && setup.options.empty() ? counting::SatSetup{"sat", {}} : setup);
+            counting::SatSplit parted(setup.configuration.empty() && setup.options.empty() ? counting::SatSplit::usualSetup() : setup,
+                                      slice);
             const counting::Cand* allowed = nullptr;
             if (settle) allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
             else if (b.BW == 5) bits25.load(b), allowed = bits25.loadedPosition();

@@ -96,8 +96,10 @@ public:
     // solvers of one formula (sameFormulaAs).
     void shareThrough(ClauseExchange* exchange, int id, long slice = kSliceConflicts);
 
-    // Conflicts a solve runs between two looks at the exchange. Chosen by hand, not compared
-    // with other lengths.
+    // Conflicts a solve runs between two looks at the exchange. On frisch_25x25 #9, #10, #1 and
+    // #15 on two threads (`sat_bench --split 2 --slice C`, two runs each, on a loaded machine)
+    // the busiest solvers took 420 222 and 430 170 conflicts with 500, 411 944 and 466 805 with
+    // 2000, 448 148 and 424 138 with 8000: no length better than the spread between runs.
     static constexpr long kSliceConflicts = 2000;
 
 private:
