@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "solver/completion_pool.hpp"
 #include "solver/level_facts.hpp"
 #include "solver/logic_loop.hpp"
+#include "solver/quiet_placement.hpp"
 #include "solver/search_workspace.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
@@ -54,10 +56,24 @@ void fillWith(Board& b, const Grid& completion) {
 // 5 296 M instructions, `--empty 9 --diagonal --combined` 75.3 M / 80.1 M / 92.0 M, top1465 alike
 // for all. Fewer may pay; other sets are not measured yet.
 constexpr int kExpandedPerLevel = 4;
-// Branchings a quick count may take before the value is left to its trial. Callgrind on
-// `search_bench --empty 16 --combined`: 100 -> 3 481 M, 200 -> 2 362 M, 400 -> 2 738 M
-// instructions; top1465, the first 2 000 of 17_clue and the first 6 of top44_16x16 alike for all.
-constexpr long kQuickCountBudget = 200;
+// Branchings a quick count may take before the value is left to its trial: none, so the counter's
+// rules alone settle it or not. While most trials ran the whole solving loop, 200 paid (callgrind
+// on `search_bench --empty 16 --combined`: 100 -> 3 481 M, 200 -> 2 362 M, 400 -> 2 738 M
+// instructions). Since trials that leave the loop idle skip it: 0 -> 1 957 M, 50 -> 2 556 M,
+// 200 -> 2 312 M; the empty 25 x 25 board 14.8 s of processor time against 19.6 s with 200;
+// sparse 25 x 25 positions (20 to 35 % of an alphadoku solution, `rastrix-cli solve --backtrack
+// --jobs 1`) 3.0-6.5 s against 5.7-12.4 s, where no quick count with 200 found a completion
+// below 30 %; sparse 16 x 16 positions (15 to 35 % of janko solutions) alike within noise.
+constexpr long kQuickCountBudget = 0;
+// Branchings of the bit-mask search before one of the search's counts goes to the satisfiability
+// solver, fewer than for a puzzle's own count (completion_counter.cpp): a search's count that the
+// bit-mask search does not settle soon mostly proves that a value deep in the search leaves no
+// completion, which the solver does in milliseconds. Processor time with 20 000 / 5 000 / 1 000 /
+// 200: the empty 25 x 25 board 3.8 / - / 2.7 / - s; 36 sparse 25 x 25 positions (seed 1 of every
+// alphadoku solution at 20-35 %) 64.4 / 55.9 / 57.8 / 63.9 s in all, within noise on a loaded
+// machine, the slowest of them 2.7 / 2.5 / 1.7 / 1.6 s (the 30 % one of the fourth solution);
+// `search_bench --empty 16 --combined` 1 255 M instructions with 20 000 and with 1 000.
+constexpr long kSearchBranchingsBeforeSat = 1000;
 
 class Search {
 public:
@@ -98,21 +114,79 @@ private:
     void save(int depth) {
         workspace_.snapshot(depth).save(b_);
         clean_ = depth;
+        if (count(idle_) <= depth) idle_.resize(toSize(depth + 1));
+        at(idle_, depth) = Idle::Unknown;
+        quietDepth_ = -1;
     }
     void restore(int depth) {
         if (clean_ != depth) workspace_.snapshot(depth).restore(b_);
         clean_ = depth;
     }
 
-    // Places v in the cell of the position at `depth` and runs the solving loop.
+    // Places v in the cell of the position at `depth` and runs the solving loop, unless the
+    // loop is known to change nothing after the placement.
     void place(int depth, int cell, int v) {
         restore(depth);
+        const bool idle = leavesLoopIdle(depth, cell, v);
         clean_ = -1;
         b_.SetValue(cell % n_, cell / n_, v);
-        FastAutoSolveSilent(b_);
+        if (idle) b_.ValueChanged = false;  // as the loop leaves it after a round that places nothing
+        else FastAutoSolveSilent(b_, idleAt(depth));
     }
+    // Whether the solving loop is known to change nothing once v is placed in the cell of the
+    // position at `depth`, which the board holds.
+    bool leavesLoopIdle(int depth, int cell, int v) {
+        return loopIdleAt(depth) && quietAt(depth).leavesLoopIdle(cell % n_, cell / n_, v);
+    }
+    // Whether the solving loop changes nothing on the position at `depth`, found out once per
+    // level on a copy, which is kept then. The board holds that position.
+    // Not on 9 x 9 boards, where a level runs few trials and the loop is short: callgrind,
+    // serg_benchmark's first 500 as a list with the search, 325.0 M instructions without,
+    // 372.0 M with.
+    bool loopIdleAt(int depth) {
+        Idle& idle = at(idle_, depth);
+        if (idle == Idle::Unknown) {
+            idle = Idle::No;
+            if (!b_.Diagonale && n_ > 9) {
+                if (count(idleBoards_) <= depth) idleBoards_.resize(toSize(depth + 1));
+                std::unique_ptr<Board>& copy = at(idleBoards_, depth);
+                if (!copy) copy = std::make_unique<Board>();
+                *copy = b_;
+                FastAutoSolveSilent(*copy);
+                if (copy->KV == b_.KV && sameCandidates(*copy, b_)) idle = Idle::Yes;
+            }
+        }
+        return idle == Idle::Yes;
+    }
+    // The position at `depth` when the loop changes nothing there, else none.
+    const Board* idleAt(int depth) const {
+        return at(idle_, depth) == Idle::Yes ? at(idleBoards_, depth).get() : nullptr;
+    }
+    // The placements on the position at `depth`, which the board holds.
+    const QuietPlacements& quietAt(int depth) {
+        if (quietDepth_ != depth) {
+            quiet_.load(b_);
+            quietDepth_ = depth;
+        }
+        return quiet_;
+    }
+    bool sameCandidates(const Board& a, const Board& b) const {
+        for (int x = 0; x < n_; ++x)
+            for (int y = 0; y < n_; ++y)
+                if (a.Arr[x][y].Cand != b.Arr[x][y].Cand) return false;
+        return true;
+    }
+    // The outcome of placing v in the cell of the position at `depth` and running the solving
+    // loop. The board holds the position so reached, or still the one at `depth` when the loop
+    // is known to change nothing after the placement: the outcome is open then, every empty
+    // cell keeping a value (the position at `depth` has a completion, and each peer that loses v
+    // keeps two values or more), and the placement is not made at all.
     Outcome trial(int depth, int cell, int v) {
-        place(depth, cell, v);
+        restore(depth);
+        if (leavesLoopIdle(depth, cell, v)) return Outcome::Open;
+        clean_ = -1;
+        b_.SetValue(cell % n_, cell / n_, v);
+        FastAutoSolveSilent(b_, idleAt(depth));
         if (b_.contradiction() || (b_.KV == 0 && !isSolvedGrid(b_))) return Outcome::DeadEnd;
         return b_.KV == 0 ? Outcome::Full : Outcome::Open;
     }
@@ -131,6 +205,11 @@ private:
     Workspace& workspace_;
     int n_;
     int clean_ = -1;           // depth whose position the board holds unchanged, or -1
+    enum class Idle : std::int8_t { Unknown, Yes, No };
+    std::vector<Idle> idle_;   // per depth: whether the solving loop changes nothing there
+    std::vector<std::unique_ptr<Board>> idleBoards_;  // per depth: that position, where it does
+    QuietPlacements quiet_;    // the placements on the position at quietDepth_ (-1: none)
+    int quietDepth_ = -1;
     std::vector<Grid> found_;  // completions a count found, on their way into a pool
 };
 
@@ -155,10 +234,6 @@ void Search::gatherFacts(LevelFacts& l) {
         l.pool.expand(i);
         l.coverNew();
     }
-    // A value without a known completion: look for one next to a known one.
-    for (int k = 0; k < cells; ++k)
-        for (int v : valuesOf(l.candOf(k)))
-            if (l.knownAt(k, v) == 0 && l.pool.reach(l.cellOf(k), v)) l.coverNew();
     // A value with one known completion: look for a second one next to it.
     for (int k = 0; k < cells; ++k)
         for (int v : valuesOf(l.candOf(k))) {
@@ -172,7 +247,7 @@ void Search::gatherFacts(LevelFacts& l) {
         }
 }
 
-// Quick counts: values still short of two known completions are counted within a small budget;
+// Quick counts: values still short of two known completions are counted within a budget;
 // the completions found also serve the other values and the levels below. A value the budget
 // does not settle is left to its trial, here and on the rest of the path.
 bool Search::quickCounts(LevelFacts& l) {
@@ -208,7 +283,13 @@ Result Search::deepPass(LevelFacts& l) {
             if (cancelled()) return Result::Cancelled;
             if (l.knownAt(k, v) == 0) {
                 if (outcomeOf(l, k, v) == Outcome::DeadEnd) break;
-                if (!l.isExact(k, v) && !countValue(l, k, v, -1)) return Result::Cancelled;
+                // A completion next to a known one spares the count. Looked for here, where
+                // the search needs it, rather than for every value of the level: processor time
+                // on the empty 25 x 25 board 8.0 s -> 3.8 s, on sparse 25 x 25 positions (20 to
+                // 35 % of an alphadoku solution) 3.2 / 2.5 / 2.0 s -> 2.4 / 2.3 / 1.8 s; callgrind on
+                // `search_bench --empty 16 --combined` 1 554 M -> 1 413 M instructions.
+                if (!l.isExact(k, v) && l.pool.reach(l.cellOf(k), v)) l.coverNew();
+                if (l.knownAt(k, v) == 0 && !l.isExact(k, v) && !countValue(l, k, v, -1)) return Result::Cancelled;
                 if (l.knownAt(k, v) == 0) continue;
             }
             const Result inner = descend(l, k, v);
@@ -225,8 +306,15 @@ bool Search::countValue(LevelFacts& l, int k, int v, long budget) {
         l.counterLoaded = true;
     }
     found_.clear();
-    const CountResult r =
-        counter_.count({.limit = 2, .cell = l.cellOf(k), .value = v, .budget = budget, .cancel = cancel_, .found = &found_});
+    const Grid* guide = l.pool.size() > 0 ? &l.pool[l.pool.size() - 1] : nullptr;
+    const CountResult r = counter_.count({.limit = 2,
+                                          .cell = l.cellOf(k),
+                                          .value = v,
+                                          .budget = budget,
+                                          .cancel = cancel_,
+                                          .found = &found_,
+                                          .guide = guide,
+                                          .satAfter = kSearchBranchingsBeforeSat});
     if (r.cancelled) return false;
     for (Grid& g : found_) l.pool.add(std::move(g));
     l.coverNew();
@@ -297,7 +385,7 @@ Result Search::unique(int depth, const Grid& only) {
         const OpenCell& c = at(cells, k);
         const int v = at(only, c.cell);
         if (!reached(c, v)) continue;
-        trial(depth, c.cell, v);
+        place(depth, c.cell, v);
         const Result inner = unique(depth + 1, only);
         if (inner != Result::GaveUp) return inner;
     }

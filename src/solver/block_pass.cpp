@@ -1,5 +1,6 @@
 #include "board/indexing.hpp"
 #include "board/block_edge.hpp"
+#include "solver/idle_units.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -66,12 +67,22 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
     });
 }
 
+// Every block but those skip(bx, by) leaves out.
+template <int bw, class Skip>
+void blockPassOver(Board& b, Skip skip) {
+    for (int by = 0; by < bw; ++by)
+        for (int bx = 0; bx < bw; ++bx)
+            if (!skip(bx, by)) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+}
+
 }  // namespace
 
-void blockPass(Board& b) {
+// Without an idle position no test is made at all: callgrind, serg_benchmark's first 500 as a
+// list with the search, 328.1 M instructions with a test of the pointer per unit.
+void blockPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
-        for (int by = 0; by < bw; ++by)
-            for (int bx = 0; bx < bw; ++bx) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+        if (idle == nullptr) return blockPassOver<bw>(b, [](int, int) { return false; });
+        blockPassOver<bw>(b, [&](int bx, int by) { return !blockMayAct<bw>(b, *idle, bx * bw, by * bw); });
     });
 }
 

@@ -38,6 +38,12 @@ struct CountRequest {
     long budget = -1;                           // branchings the count may take; < 0: no limit
     const std::atomic<bool>* cancel = nullptr;  // the count stops soon after *cancel becomes true
     std::vector<Grid>* found = nullptr;         // each completion found is appended when given
+    // 16 x 16 and 25 x 25, fewest-values order: when given, a full grid whose value each branching
+    // tries first, so that completions like it come early. The count stays exact.
+    const Grid* guide = nullptr;
+    // 16 x 16 and 25 x 25, without a budget: at most this many branchings of the bit-mask search
+    // before the count goes to the satisfiability solver (< 0: as setBranchingsBeforeSat says).
+    long satAfter = -1;
     // 9 x 9 only: when given, per slot cell * 9 + value, how many completions hold the value in
     // that cell, up to two. It starts from what the caller put there (81 * 9 slots): the
     // completions already in `found`, which the count then does not tally again, and 2 in every

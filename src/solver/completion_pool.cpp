@@ -107,9 +107,12 @@ bool CompletionPool::addLineCycle(const Grid& g, int a, int b, int start, Cell c
     second_.clear();
     int p = start;
     do {
-        first_.push_back(cell(a, p));
-        second_.push_back(cell(b, p));
-        p = at(where_, at(g, cell(b, p)));
+        const int inA = cell(a, p);
+        const int inB = cell(b, p);
+        if (!allowed(inA, at(g, inB)) || !allowed(inB, at(g, inA))) return false;  // what addExchange would find
+        first_.push_back(inA);
+        second_.push_back(inB);
+        p = at(where_, at(g, inB));
     } while (p != start);
     return addExchange(g, first_, second_, -1);
 }
@@ -127,15 +130,10 @@ bool CompletionPool::reach(int target, int value) {
         if (at(g, target) == value) continue;
         for (int k = 0; k < bw_; ++k) {
             const int row = y / bw_ * bw_ + k;
-            if (row != y && at(g, row * n + x) == value) {
-                const Grid base = g;
-                if (addLineCycle(base, y, row, x, rowCell)) return true;
-            }
+            // g stays valid: the pool grows only when a cycle is added, and then the search ends.
+            if (row != y && at(g, row * n + x) == value && addLineCycle(g, y, row, x, rowCell)) return true;
             const int column = x / bw_ * bw_ + k;
-            if (column != x && at(g, y * n + column) == value) {
-                const Grid base = g;
-                if (addLineCycle(base, x, column, y, columnCell)) return true;
-            }
+            if (column != x && at(g, y * n + column) == value && addLineCycle(g, x, column, y, columnCell)) return true;
         }
     }
     return false;

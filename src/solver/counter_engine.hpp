@@ -25,6 +25,7 @@ protected:
         found_ = 0;
         order_ = request.order;
         out_ = request.found;
+        guide_ = request.guide;
         cancel_ = request.cancel;
         nodesLeft_ = request.budget;
         cancelled_ = false;
@@ -48,6 +49,7 @@ protected:
     int found_ = 0;
     BranchOrder order_ = BranchOrder::MostConstrained;
     std::vector<Grid>* out_ = nullptr;
+    const Grid* guide_ = nullptr;
 
 private:
     static constexpr long kSpent = -2;

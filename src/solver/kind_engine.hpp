@@ -393,10 +393,15 @@ private:
                 if (place >= 0) return branchOnPlaces(depth, place / 32, place % 32);
             }
         }
-        // Values from a point that depends on the run upwards, then the ones below it.
+        // The guide's value first, when there is one; then values from a point that depends on
+        // the run upwards, then the ones below it.
         const Cand all = at(s.cand, c);
-        const Cand upper = all & ~((Cand{1} << ((variant_ * kFirstValueStep) % N)) - 1);
-        for (Cand open : {upper, all & ~upper})
+        const Cand guided = guide_ != nullptr && order_ == BranchOrder::MostConstrained
+                                ? all & (Cand{1} << at(*guide_, c))
+                                : 0;
+        const Cand rest = all & ~guided;
+        const Cand upper = rest & ~((Cand{1} << ((variant_ * kFirstValueStep) % N)) - 1);
+        for (Cand open : {guided, upper, rest & ~upper})
             for (; open != 0; open &= open - 1) {
                 std::memcpy(&next, &s, sizeof(State));
                 if (restrict(next, c, open & (~open + 1)) && propagate(next)) search(depth + 1);

@@ -26,18 +26,18 @@ std::uint64_t candidateSum(const Board& b) {
 // and found the board unfinished, the only moment a dead end is worth testing. A pass that
 // changed nothing is not run again on the same board: it would change nothing again.
 template <class OnStall>
-void solveLoop(Board& b, OnStall onStall) {
+void solveLoop(Board& b, OnStall onStall, const Board* idle = nullptr) {
     constexpr std::uint64_t kNever = ~std::uint64_t{0};
     std::uint64_t unchangedAt[4] = {kNever, kNever, kNever, kNever};  // per LoopPass
     std::uint64_t now = candidateSum(b);
     runLoop(
         b,
         [&](LoopStage, LoopPass pass) {
-            std::uint64_t& idle = unchangedAt[static_cast<int>(pass)];
-            if (idle == now) return;
-            runLoopPass(b, pass);
+            std::uint64_t& unchanged = unchangedAt[static_cast<int>(pass)];
+            if (unchanged == now) return;
+            runLoopPass(b, pass, idle);
             const std::uint64_t after = candidateSum(b);
-            if (after == now) idle = now;
+            if (after == now) unchanged = now;
             now = after;
         },
         [&](bool stalled) {
@@ -55,8 +55,8 @@ void FastAutoSolve(Board& b, const LogicOptions& options, DebugList& debug) {
     });
 }
 
-void FastAutoSolveSilent(Board& b) {
-    solveLoop(b, [] {});
+void FastAutoSolveSilent(Board& b, const Board* idle) {
+    solveLoop(b, [] {}, idle);
 }
 
 }  // namespace rastrix

@@ -18,6 +18,8 @@ void FastAutoSolve(Board& board, const LogicOptions& options, DebugList& debug);
 
 // The same loop for callers that never report: the search and the generator's removal test.
 // Returns nothing; the outcome is on the board (KV, contradiction()).
-void FastAutoSolveSilent(Board& board);
+// `idle`: a position of the same kind on which the loop changes nothing, the diagonal rule off,
+// and which the board narrows; the passes then skip the units that cannot act (techniques.hpp).
+void FastAutoSolveSilent(Board& board, const Board* idle = nullptr);
 
 }  // namespace rastrix

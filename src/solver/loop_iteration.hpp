@@ -17,12 +17,13 @@ enum class LoopStage {
 
 enum class LoopPass { Block, RowCol, Diagonal, Twin };
 
-inline void runLoopPass(Board& b, LoopPass pass) {
+// `idle`: as for the passes (techniques.hpp); the diagonal rule's pass takes no such position.
+inline void runLoopPass(Board& b, LoopPass pass, const Board* idle = nullptr) {
     switch (pass) {
-        case LoopPass::Block: blockPass(b); break;
-        case LoopPass::RowCol: rowColPass(b); break;
+        case LoopPass::Block: blockPass(b, idle); break;
+        case LoopPass::RowCol: rowColPass(b, idle); break;
         case LoopPass::Diagonal: b.xDoku(); break;
-        case LoopPass::Twin: twinPass(b); break;
+        case LoopPass::Twin: twinPass(b, idle); break;
     }
 }
 

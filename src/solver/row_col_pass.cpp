@@ -1,4 +1,5 @@
 #include "board/block_edge.hpp"
+#include "solver/idle_units.hpp"
 #include "solver/techniques.hpp"
 #include "solver/unit_view.hpp"
 
@@ -32,19 +33,38 @@ void lineSingles(Missing missing, CellAt cellAt, Place place) {
     }
 }
 
+// Every row and column but those skipRow(y) and skipColumn(x) leave out.
+template <int bw, class SkipRow, class SkipColumn>
+void rowColPassOver(Board& b, SkipRow skipRow, SkipColumn skipColumn) {
+    constexpr int n = bw * bw;
+    for (int a = 0; a < n; ++a) {
+        if (b.ArrY[a] != 0 && !skipRow(a))
+            lineSingles<n>([&] { return b.ArrY[a]; }, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
+                           [&](int x, int v) { b.SetValue(x, a, v); });
+        if (b.ArrX[a] != 0 && !skipColumn(a))
+            lineSingles<n>([&] { return b.ArrX[a]; }, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
+                           [&](int y, int v) { b.SetValue(a, y, v); });
+    }
+}
+
 }  // namespace
 
-void rowColPass(Board& b) {
+// Without an idle position no test is made at all (see blockPass).
+void rowColPass(Board& b, const Board* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
+        const auto never = [](int) { return false; };
+        if (idle == nullptr) return rowColPassOver<bw>(b, never, never);
         constexpr int n = bw * bw;
-        for (int a = 0; a < n; ++a) {
-            if (b.ArrY[a] != 0)
-                lineSingles<n>([&] { return b.ArrY[a]; }, [&](int x) -> const TFeld& { return b.Arr[x][a]; },
-                               [&](int x, int v) { b.SetValue(x, a, v); });
-            if (b.ArrX[a] != 0)
-                lineSingles<n>([&] { return b.ArrX[a]; }, [&](int y) -> const TFeld& { return b.Arr[a][y]; },
-                               [&](int y, int v) { b.SetValue(a, y, v); });
-        }
+        rowColPassOver<bw>(
+            b,
+            [&](int y) {
+                return !lineMayAct<n>(b, *idle, b.ArrY[y],
+                                            [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+            },
+            [&](int x) {
+                return !lineMayAct<n>(b, *idle, b.ArrX[x],
+                                            [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+            });
     });
 }
 

@@ -1,4 +1,5 @@
 #include "board/block_edge.hpp"
+#include "solver/idle_units.hpp"
 #include "solver/techniques.hpp"
 
 namespace rastrix {
@@ -78,26 +79,63 @@ void narrowUnit(Board& b, UnitCells& unit) {
     if (unit.Anz > 2 && mayNarrow(unit) && unit.eliminate()) unit.writeBack(b);
 }
 
-}  // namespace
-
-void twinPass(Board& b) {
-    withBlockEdge(b.BW, [&]<int bw>() {
-        constexpr int lv = bw * bw - 1;
-        for (int by = 0; by < bw; ++by)
-            for (int bx = 0; bx < bw; ++bx) {
-                UnitCells unit;
-                for (int y = by * bw; y < by * bw + bw; ++y)
-                    for (int x = bx * bw; x < bx * bw + bw; ++x) unit.collect(b, x, y);
-                narrowUnit(b, unit);
-            }
-        for (int a = 0; a <= lv; ++a) {
+// Every unit but those `skip` leaves out: skip.block(bx, by), skip.row(y), skip.column(x).
+template <int bw, class Skip>
+void twinPassOver(Board& b, const Skip& skip) {
+    constexpr int lv = bw * bw - 1;
+    for (int by = 0; by < bw; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            if (skip.block(bx, by)) continue;
+            UnitCells unit;
+            for (int y = by * bw; y < by * bw + bw; ++y)
+                for (int x = bx * bw; x < bx * bw + bw; ++x) unit.collect(b, x, y);
+            narrowUnit(b, unit);
+        }
+    for (int a = 0; a <= lv; ++a) {
+        if (!skip.row(a)) {
             UnitCells row;
             for (int x = 0; x <= lv; ++x) row.collect(b, x, a);
             narrowUnit(b, row);
+        }
+        if (!skip.column(a)) {
             UnitCells column;
             for (int y = 0; y <= lv; ++y) column.collect(b, a, y);
             narrowUnit(b, column);
         }
+    }
+}
+
+struct SkipNone {
+    static bool block(int, int) { return false; }
+    static bool row(int) { return false; }
+    static bool column(int) { return false; }
+};
+
+template <int bw>
+struct SkipAsIdle {
+    static constexpr int n = bw * bw;
+    const Board& b;
+    const Board& idle;
+    bool block(int bx, int by) const {
+        return !twinsMayAct<n>(b, idle, [bx, by](const Board& on, int k) -> const TFeld& {
+            return on.Arr[bx * bw + k % bw][by * bw + k / bw];
+        });
+    }
+    bool row(int y) const {
+        return !twinsMayAct<n>(b, idle, [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+    }
+    bool column(int x) const {
+        return !twinsMayAct<n>(b, idle, [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+    }
+};
+
+}  // namespace
+
+// Without an idle position no test is made at all (see blockPass).
+void twinPass(Board& b, const Board* idle) {
+    withBlockEdge(b.BW, [&]<int bw>() {
+        if (idle == nullptr) return twinPassOver<bw>(b, SkipNone{});
+        twinPassOver<bw>(b, SkipAsIdle<bw>{b, *idle});
     });
 }
 

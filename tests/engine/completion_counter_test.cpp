@@ -11,6 +11,7 @@
 #include "board_fixtures.hpp"
 #include "literal_backtrack.hpp"
 #include "literal_passes.hpp"
+#include "random_boards.hpp"
 #include "search_boards.hpp"
 #include "solver/completion_counter.hpp"
 
@@ -38,6 +39,13 @@ TEST(CompletionCounter, CountsLikeAPlainSearch) {
         std::vector<Grid> found;
         ASSERT_EQ(counter.count({.limit = 3, .found = &found}).completions, expected) << "round " << round;
         ASSERT_EQ(static_cast<int>(found.size()), expected);
+        // A guide changes the order in which completions come, never how many: a full grid of the
+        // kind that is no completion, and one that is.
+        const std::vector<int> shuffled = test::shuffledGrid(bw, rng);
+        std::vector<Grid> guides = {Grid(shuffled.begin(), shuffled.end())};
+        if (expected > 0) guides.push_back(found.back());
+        for (const Grid& guide : guides)
+            ASSERT_EQ(counter.count({.limit = 3, .guide = &guide}).completions, expected) << "round " << round;
         for (const Grid& g : found) {
             Board filled = b;
             for (int y = 0; y < b.size(); ++y)

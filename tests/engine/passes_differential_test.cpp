@@ -20,10 +20,10 @@ struct PassPair {
 };
 
 const PassPair kPairs[] = {
-    {"rowcol", rowColPass, literal::rowColPass},
-    {"twin", twinPass, literal::twinPass},
-    {"block", blockPass, literal::blockPass},
-    {"loop", FastAutoSolveSilent, literal::fastAutoSolve},
+    {"rowcol", [](Board& b) { rowColPass(b); }, literal::rowColPass},
+    {"twin", [](Board& b) { twinPass(b); }, literal::twinPass},
+    {"block", [](Board& b) { blockPass(b); }, literal::blockPass},
+    {"loop", [](Board& b) { FastAutoSolveSilent(b); }, literal::fastAutoSolve},
 };
 
 TEST(PassesDifferential, MatchTheLiteralPassesOnRandomPositions) {

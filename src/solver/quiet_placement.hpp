@@ -1,0 +1,40 @@
+#pragma once
+// A cheap answer to "would the solving loop change anything after this placement?" for the
+// search's trials, which place one value on a position where the loop has nothing left to do.
+// On a large board most such placements start nothing, and the loop would spend a full scan of
+// every unit on each of them to find that out.
+//
+// The passes see a unit through its cells' candidates and the values its lines and block still
+// miss. A placement changes those only in the placed cell's units and, for its value, in the
+// units of the peers that lose it. A unit whose inputs stay does on the new position what it did
+// before, nothing, and so does one whose candidates only shrink where no rule looks anew. So only
+// the changed units and values are examined, by the rules the passes apply: naked singles, hidden
+// singles in lines and blocks, a block's only line for a value, and identical pairs and triples.
+
+#include <array>
+#include <cstdint>
+
+#include "board/board.hpp"
+
+namespace rastrix {
+
+class QuietPlacements {
+public:
+    // `board`: a position on which the solving loop changes nothing, the diagonal rule off. It
+    // must stay as it is while placements are asked about.
+    void load(const Board& board);
+
+    // True when the loop would change nothing either once SetValue has placed v at (x, y), an
+    // empty cell that allows v; false when it may. The board itself is not changed.
+    bool leavesLoopIdle(int x, int y, int v) const;
+
+private:
+    const Board* board_ = nullptr;
+    // Per line and value, the cells that allow the value; per block and value, which of its
+    // cells allow it (bit j * BW + i for the cell i columns and j rows into the block).
+    std::array<std::array<std::uint8_t, MaxVal + 1>, MaxVal + 1> rowPlaces_{};
+    std::array<std::array<std::uint8_t, MaxVal + 1>, MaxVal + 1> columnPlaces_{};
+    std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1> blockCells_{};
+};
+
+}  // namespace rastrix
