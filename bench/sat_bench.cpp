@@ -3,16 +3,20 @@
 // puzzle the completions, the conflicts of each solve and the processor time; the conflicts do
 // not depend on the load of the machine.
 //
-//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K] [--settled | --cubes]
+//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C]] [--settled | --cubes]
 //             [--cancel-after MS] [--bit-mask-first] FILE
 //   --config   a CaDiCaL configuration (default, sat, unsat, plain)
 //   --set      a CaDiCaL option after the configuration, e.g. --set phase=0 --set seed=3
 //   --race     the counter's usual race of K solvers (conflicts: the winner's of each solve)
+//   --split K  the count split over K threads (conflicts: the first completion's solve, then
+//              each part's solves)
+//   --slice C  with --split: conflicts between two looks of a solver at the others' clauses
 //   --settled  the formula from the position with the bit-mask engine's rules applied
 //   --cubes    one count per value of the cell with the fewest values, on one solver, in turn
 //   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
 //   --cancel-after MS  cancel each count after MS milliseconds and print how long it took to end
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +32,7 @@
 #include "solver/kind_engine.hpp"
 #include "solver/sat_engine.hpp"
 #include "solver/sat_portfolio.hpp"
+#include "solver/sat_split.hpp"
 
 namespace {
 
@@ -35,7 +40,8 @@ using namespace rastrix;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K] [--settled | --cubes]\n"
+                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C]]\n"
+                 "                 [--settled | --cubes]\n"
                  "                 [--cancel-after MS] [--bit-mask-first] FILE\n");
     return 2;
 }
@@ -52,6 +58,8 @@ int main(int argc, char** argv) {
     counting::SatSetup setup;
     bool settle = false;
     int race = 0;
+    int split = 0;
+    long slice = counting::SatEngine::kSliceConflicts;
     bool cubes = false;
     bool bitMaskFirst = false;
     int cancelAfterMs = 0;
@@ -67,6 +75,10 @@ int main(int argc, char** argv) {
             setup.options.emplace_back(option.substr(0, eq), std::atoi(option.c_str() + eq + 1));
         } else if (arg == "--race" && i + 1 < argc) {
             race = std::atoi(argv[++i]);
+        } else if (arg == "--slice" && i + 1 < argc) {
+            slice = std::atol(argv[++i]);
+        } else if (arg == "--split" && i + 1 < argc) {
+            split = std::atoi(argv[++i]);
         } else if (arg == "--cancel-after" && i + 1 < argc) {
             cancelAfterMs = std::atoi(argv[++i]);
         } else if (arg == "--bit-mask-first") {
@@ -91,6 +103,35 @@ int main(int argc, char** argv) {
     counting::KindEngine<4> bits16;
     counting::KindEngine<5> bits25;
     long total = 0;
+    long totalBusiest = 0;  // --split: the conflicts of the busiest solver, summed over the puzzles
+    // Runs count(cancel flag), the flag set --cancel-after milliseconds after the start; tells how
+    // soon a cancelled count ended after it.
+    const auto withCancel = [&](int number, const auto& count) {
+        std::atomic<bool> cancel{false};
+        std::chrono::steady_clock::time_point cancelledAt{};
+        std::thread canceller;
+        if (cancelAfterMs > 0)
+            canceller = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
+                cancelledAt = std::chrono::steady_clock::now();
+                cancel = true;
+            });
+        const CountResult r = count(&cancel);
+        const auto ended = std::chrono::steady_clock::now();
+        if (canceller.joinable()) canceller.join();
+        if (r.cancelled)
+            std::printf("#%-3d cancelled; the count ended %.1f ms after the cancel\n", number,
+                        std::chrono::duration<double, std::milli>(ended - cancelledAt).count());
+        return r;
+    };
+    // The start of a count's line: its completions and the conflicts of each solve.
+    const auto printCount = [&](int number, const CountResult& r, const std::vector<long>& conflicts) {
+        std::printf("#%-3d %d completions, conflicts", number, r.completions);
+        for (long c : conflicts) {
+            std::printf(" %ld", c);
+            total += c;
+        }
+    };
     double totalSeconds = 0;
     int number = 0;
     for (const std::string& line : lines) {
@@ -110,6 +151,32 @@ int main(int argc, char** argv) {
         }
         const double start = cpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
+        if (split > 0) {  // the position as the counter hands it over, or settled
+            counting::SatSplit parted(setup.configuration.empty() && setup.options.empty() ? counting::SatSplit::usualSetup() : setup,
+                                      slice);
+            const counting::Cand* allowed = nullptr;
+            if (settle) allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
+            else if (b.BW == 5) bits25.load(b), allowed = bits25.loadedPosition();
+            else bits16.load(b), allowed = bits16.loadedPosition();
+            if (allowed == nullptr) {
+                std::printf("#%d: no completion by the rules\n", number);
+                continue;
+            }
+            parted.load(b.size(), b.Diagonale, allowed);
+            const CountResult r = withCancel(number, [&](const std::atomic<bool>* cancel) {
+                return parted.count({.limit = 2, .cancel = cancel}, split);
+            });
+            const double seconds = cpuSeconds() - start;
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            printCount(number, r, parted.lastConflicts());
+            long busiest = 0;
+            for (long c : parted.lastConflictsPerSolver()) busiest = std::max(busiest, c);
+            std::printf(", busiest solver %ld, processor %.2f s, wall %.2f s\n", busiest, seconds, wall);
+            std::fflush(stdout);
+            totalBusiest += busiest;
+            totalSeconds += seconds;
+            continue;
+        }
         counting::SatPortfolio sat(race > 0 ? counting::SatPortfolio::usualSetups(race) : std::vector{setup});
         if (settle) {
             const counting::Cand* allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
@@ -147,32 +214,18 @@ int main(int argc, char** argv) {
             totalSeconds += seconds;
             continue;
         }
-        std::atomic<bool> cancel{false};
-        std::chrono::steady_clock::time_point cancelledAt{};
-        std::thread canceller;
-        if (cancelAfterMs > 0)
-            canceller = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(cancelAfterMs));
-                cancelledAt = std::chrono::steady_clock::now();
-                cancel = true;
-            });
-        const CountResult r = sat.count({.limit = 2, .cancel = &cancel, .found = &found});
-        const auto ended = std::chrono::steady_clock::now();
-        if (canceller.joinable()) canceller.join();
-        if (r.cancelled)
-            std::printf("#%-3d cancelled; the count ended %.1f ms after the cancel\n", number,
-                        std::chrono::duration<double, std::milli>(ended - cancelledAt).count());
+        const CountResult r = withCancel(number, [&](const std::atomic<bool>* cancel) {
+            return sat.count({.limit = 2, .cancel = cancel, .found = &found});
+        });
         const double seconds = cpuSeconds() - start;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("#%-3d %d completions, conflicts", number, r.completions);
-        for (long c : sat.lastConflicts()) {
-            std::printf(" %ld", c);
-            total += c;
-        }
+        printCount(number, r, sat.lastConflicts());
         std::printf(", processor %.2f s, wall %.2f s\n", seconds, wall);
         std::fflush(stdout);
         totalSeconds += seconds;
     }
-    std::printf("total conflicts %ld, processor %.2f s\n", total, totalSeconds);
+    std::printf("total conflicts %ld, processor %.2f s", total, totalSeconds);
+    if (split > 0) std::printf(", busiest solvers %ld conflicts", totalBusiest);
+    std::printf("\n");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "solver/backtrack.hpp"
 #include "app/list_solver.hpp"
 #include "solver/logic_loop.hpp"
+#include "solver/spare_workers.hpp"
 #include "app/number_text.hpp"
 #include "app/stopwatch.hpp"
 
@@ -55,6 +56,7 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control, bool anyCo
         finished = CompleteWithAnyCompletion(board, cancel);
         if (finished && board.KV > 0) FastAutoSolveSilent(board);
     } else if (RB_backtrack) {
+        const WorkerLoan helpers(static_cast<int>(solveJobs) - 1);  // for a long count
         finished = SolveWithBacktracking(board, cancel);
     } else FastAutoSolve(board, {RB_backtrack, SpEd_PuzzleNr.value}, ListBox1);
     const double end = stopwatch.seconds();

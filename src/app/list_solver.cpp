@@ -12,6 +12,7 @@
 #include "files/puzzle_format.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
+#include "solver/spare_workers.hpp"
 
 namespace rastrix {
 
@@ -132,11 +133,22 @@ void ListRun::planChunks(unsigned jobs) {
 
 ListSolveResult ListRun::run() {
     const auto chunks = static_cast<unsigned>(std::min<std::size_t>(chunks_.size(), kMaxWorkers));
-    const unsigned threads = std::clamp(job_.jobs, 1U, std::max(chunks, 1U));
+    const unsigned jobs = std::clamp(job_.jobs, 1U, kMaxWorkers);
+    const unsigned threads = std::min(jobs, std::max(chunks, 1U));
     {
-        std::vector<std::jthread> pool;
-        for (unsigned i = 1; i < threads; ++i) pool.emplace_back([this] { work(); });
-        work();
+        // The workers with no puzzle to take help the long counts of the others: those beyond
+        // the chunks from the start, each other one once it finds no chunk left.
+        const WorkerLoan unused(static_cast<int>(jobs - threads));
+        const auto workThenLend = [this] {
+            work();
+            lendWorkers(1);
+        };
+        {
+            std::vector<std::jthread> pool;
+            for (unsigned i = 1; i < threads; ++i) pool.emplace_back(workThenLend);
+            workThenLend();
+        }
+        lendWorkers(-static_cast<int>(threads));
     }
     result_.cancelled = result_.finished < job_.count;
     return result_;

@@ -6,6 +6,8 @@
 #include "solver/counter_engine.hpp"
 #include "solver/kind_engine.hpp"
 #include "solver/sat_portfolio.hpp"
+#include "solver/sat_split.hpp"
+#include "solver/spare_workers.hpp"
 #include "solver/sudoku_engine.hpp"
 
 namespace rastrix {
@@ -48,19 +50,38 @@ void CompletionCounter::load(const Board& board) {
 
 // The position goes to the satisfiability solvers only here, from the bit-mask engine that holds
 // it: most loads never need them.
-void CompletionCounter::handToSat() {
-    const int solvers = satSolvers.load(std::memory_order_relaxed);
-    if (!sat_ || satSolversBuilt_ != solvers) {
-        sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
-        satSolversBuilt_ = solvers;
-    }
+template <class Solvers>
+void CompletionCounter::handTo(Solvers& solvers) const {
     if (bw_ == 4) {
         const auto& bits = static_cast<const counting::KindEngine<4>&>(*active_);
-        sat_->load(16, bits.loadedDiagonal(), bits.loadedPosition());
+        solvers.load(16, bits.loadedDiagonal(), bits.loadedPosition());
     } else {
         const auto& bits = static_cast<const counting::KindEngine<5>&>(*active_);
-        sat_->load(25, bits.loadedDiagonal(), bits.loadedPosition());
+        solvers.load(25, bits.loadedDiagonal(), bits.loadedPosition());
     }
+}
+
+// The count runs on the calling thread and the workers lent to it: split over them, or, with
+// racing solvers set, raced on by as many of those as there are threads.
+CountResult CompletionCounter::countOnSat(const CountRequest& request) {
+    const int racing = satSolvers.load(std::memory_order_relaxed);
+    const int helpers = borrowWorkers(racing > 1 ? racing - 1 : counting::SatSplit::kParts - 1);
+    CountResult r;
+    if (helpers > 0 && racing == 1) {
+        if (!split_) split_ = std::make_unique<counting::SatSplit>(counting::SatSplit::usualSetup());
+        handTo(*split_);
+        r = split_->count(request, 1 + helpers);
+    } else {
+        const int solvers = 1 + helpers;
+        if (!sat_ || satSolversBuilt_ != solvers) {
+            sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
+            satSolversBuilt_ = solvers;
+        }
+        handTo(*sat_);
+        r = sat_->count(request);
+    }
+    lendWorkers(helpers);
+    return r;
 }
 
 void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
@@ -82,8 +103,7 @@ CountResult CompletionCounter::count(const CountRequest& request) {
     const CountResult r = active_->count(quick);
     if (!r.budgetSpent) return r;
     if (request.found != nullptr) request.found->resize(foundBefore);
-    handToSat();
-    return sat_->count(request);
+    return countOnSat(request);
 }
 
 long setBranchingsBeforeSat(long branchings) { return branchingsBeforeSat.exchange(branchings); }

@@ -15,6 +15,7 @@ namespace rastrix {
 
 namespace counting {
 class SatPortfolio;
+class SatSplit;
 }
 
 inline constexpr int MaxCells = (MaxVal + 1) * (MaxVal + 1);
@@ -68,6 +69,7 @@ struct CountResult {
 // On 16 x 16 and 25 x 25 boards a count without a budget that the bit-mask search does not settle
 // quickly goes on with satisfiability solvers (solver/sat_portfolio.hpp), which keep what they have
 // learnt for the later positions of the same search; its completions come in no particular order.
+// Such a count is split over the workers lent to it (solver/spare_workers.hpp, solver/sat_split.hpp).
 class CompletionCounter {
 public:
     CompletionCounter();
@@ -87,12 +89,15 @@ public:
     class Engine;
 
 private:
-    void handToSat();
+    template <class Solvers>
+    void handTo(Solvers& solvers) const;
+    CountResult countOnSat(const CountRequest& request);
 
     std::unique_ptr<Engine> engines_[3];
     Engine* active_ = nullptr;
     int bw_ = 3;  // block width of the last load
     std::unique_ptr<counting::SatPortfolio> sat_;
+    std::unique_ptr<counting::SatSplit> split_;
     int satSolversBuilt_ = 0;
 };
 
@@ -102,8 +107,9 @@ private:
 long setBranchingsBeforeSat(long branchings);
 
 // Satisfiability solvers, each set up another way, that race on such a count (solver/
-// sat_portfolio.hpp); process-wide, at least 1. Taken by each counter when it next hands a count
-// over. Returns the number it replaces.
+// sat_portfolio.hpp) instead of splitting it; process-wide, at least 1. The solvers beyond the
+// first run on workers lent to the count (solver/spare_workers.hpp), as many as there are. Taken
+// by each counter when it next hands a count over. Returns the number it replaces.
 int setSatSolvers(int solvers);
 
 }  // namespace rastrix

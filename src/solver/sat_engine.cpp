@@ -3,6 +3,7 @@
 #include <cadical.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rastrix::counting {
 
@@ -20,14 +21,30 @@ struct CancelFlag final : CaDiCaL::Terminator {
     bool terminate() override { return isSet(flag) || isSet(rival); }
 };
 
-// Counts the clauses the solver learns, one per conflict: the unit a budget is spent in.
-struct ConflictTally final : CaDiCaL::Learner {
+// Counts the clauses the solver learns, one per conflict: the unit a budget is spent in. When the
+// engine shares, offers the short ones over the formula's own variables to the exchange.
+struct LearntClauses final : CaDiCaL::Learner {
     long conflicts = 0;
-    bool learning(int) override {
+    ClauseExchange* exchange = nullptr;
+    int id = 0;
+    int variables = 0;  // the formula's own
+    std::vector<int> clause;
+    bool own = true;
+    bool learning(int size) override {
         ++conflicts;
-        return false;
+        if (exchange == nullptr || size > ClauseExchange::kLongest) return false;
+        clause.clear();
+        own = true;
+        return true;
     }
-    void learn(int) override {}
+    void learn(int lit) override {
+        if (lit != 0) {
+            clause.push_back(lit);
+            own = own && std::abs(lit) <= variables;
+        } else if (own) {
+            exchange->offer(id, clause);
+        }
+    }
 };
 
 // Whether cells a and b (y * N + x) lie in one row, column or block.
@@ -41,7 +58,7 @@ bool sharePlainUnit(int a, int b, int n, int bw) {
 struct SatEngine::Solver {
     CaDiCaL::Solver sat;
     CancelFlag cancel;
-    ConflictTally tally;
+    LearntClauses tally;
 
     explicit Solver(const SatSetup& setup) {
         if (!setup.configuration.empty()) sat.configure(setup.configuration.c_str());
@@ -59,7 +76,7 @@ struct SatEngine::Solver {
 SatEngine::SatEngine(SatSetup setup) : setup_(std::move(setup)) {}
 SatEngine::~SatEngine() = default;
 
-void SatEngine::load(const Board& board) {
+std::vector<Cand> allowedValues(const Board& board) {
     const int n = board.size();
     const Cand full = (Cand{1} << n) - 1;
     std::vector<Cand> allowed(toSize(n * n));
@@ -68,8 +85,10 @@ void SatEngine::load(const Board& board) {
             const TFeld& f = board.Arr[x][y];
             at(allowed, y * n + x) = f.Value >= 0 ? Cand{1} << f.Value : static_cast<Cand>(f.Cand) & full;
         }
-    load(n, board.Diagonale, allowed.data());
+    return allowed;
 }
+
+void SatEngine::load(const Board& board) { load(board.size(), board.Diagonale, allowedValues(board).data()); }
 
 void SatEngine::load(int n, bool diagonal, const Cand* allowed) {
     n_ = n;
@@ -99,6 +118,9 @@ void SatEngine::build() {
     variables_ = 0;
     for (int c = 0; c < n * n; ++c)
         for (int v : valuesOf(at(allowed_, c))) at(variable_, c * n + v) = ++variables_;
+    solver_->tally.variables = variables_;
+    solver_->tally.exchange = exchange_;
+    solver_->tally.id = exchangeId_;
     CaDiCaL::Solver& s = solver_->sat;
     const auto var = [&](int c, int v) { return at(variable_, c * n + v); };
     const auto atMostOne = [&](const std::vector<int>& lits) {
@@ -182,6 +204,40 @@ void SatEngine::collectAssumptions() {
     }
 }
 
+void SatEngine::shareThrough(ClauseExchange* exchange, int id, long slice) {
+    exchange_ = exchange;
+    exchangeId_ = id;
+    slice_ = std::max(slice, 1L);
+    exchangeSeen_ = 0;
+    if (solver_) {
+        solver_->tally.exchange = exchange;
+        solver_->tally.id = id;
+    }
+}
+
+void SatEngine::takeShared() {
+    if (exchange_ == nullptr) return;
+    incoming_.clear();
+    exchange_->takeNew(exchangeId_, exchangeSeen_, incoming_);
+    CaDiCaL::Solver& s = solver_->sat;
+    for (const std::vector<int>& clause : incoming_) {
+        for (int lit : clause) s.add(lit);
+        s.add(0);
+    }
+}
+
+void SatEngine::readyNow() { prepare(); }
+
+bool SatEngine::sameFormulaAs(const SatEngine& other) const {
+    return solver_ && other.solver_ && formulaN_ == other.formulaN_ && formulaDiagonal_ == other.formulaDiagonal_ &&
+           formulaAllowed_ == other.formulaAllowed_;
+}
+
+void SatEngine::dropFormula() {
+    solver_.reset();
+    prepared_ = false;
+}
+
 CountResult SatEngine::count(const CountRequest& request) {
     CountResult result;
     bool more = startCount(request, result.cancelled);
@@ -204,7 +260,7 @@ CountResult SatEngine::count(const CountRequest& request) {
 
 bool SatEngine::stopped() const { return isSet(run_.cancel) || isSet(rivalDone_); }
 
-bool SatEngine::startCount(const CountRequest& request, bool& cancelled) {
+bool SatEngine::startCount(const CountRequest& request, bool& cancelled, const std::vector<Fix>& cube) {
     conflicts_.clear();
     run_ = {};
     run_.cancel = request.cancel;
@@ -220,9 +276,19 @@ bool SatEngine::startCount(const CountRequest& request, bool& cancelled) {
     for (int c = 0; c < cells; ++c)
         if (at(allowed_, c) == 0) return false;
     if (request.cell >= 0 && !holds(at(allowed_, request.cell), request.value)) return false;
+    std::vector<bool> fixed(toSize(cells), false);
+    if (request.cell >= 0) at(fixed, request.cell) = true;
+    for (const Fix& f : cube) {
+        const bool allowed = holds(at(allowed_, f.cell), f.value);
+        if (f.holds && !allowed) return false;
+        if (!allowed) continue;  // holds another value anyway
+        const int variable = at(variable_, f.cell * n_ + f.value);
+        run_.cube.push_back(f.holds ? variable : -variable);
+        if (f.holds) at(fixed, f.cell) = true;
+    }
     solver_->cancel.flag = request.cancel;
     for (int c = 0; c < cells; ++c)
-        if (!isSingle(at(allowed_, c)) && c != request.cell) run_.open.push_back(c);
+        if (!isSingle(at(allowed_, c)) && !at(fixed, c)) run_.open.push_back(c);
     return true;
 }
 
@@ -230,12 +296,24 @@ SatEngine::Step SatEngine::solveNext() {
     if (stopped()) return Step::Stopped;
     CaDiCaL::Solver& s = solver_->sat;
     solver_->cancel.rival = rivalDone_;
-    for (int lit : assumptions_) s.assume(lit);
-    if (run_.cell >= 0) s.assume(at(variable_, run_.cell * n_ + run_.value));
-    if (run_.switchOff != 0) s.assume(run_.switchOff);
-    if (run_.budgetLeft >= 0) s.limit("conflicts", static_cast<int>(std::min<long>(run_.budgetLeft, 1L << 30)));
     solver_->tally.conflicts = 0;
-    const int answer = s.solve();
+    int answer = 0;
+    for (;;) {  // one solve, or slices of one between which the clauses of others come in
+        takeShared();
+        for (int lit : assumptions_) s.assume(lit);
+        if (run_.cell >= 0) s.assume(at(variable_, run_.cell * n_ + run_.value));
+        for (int lit : run_.cube) s.assume(lit);
+        if (run_.switchOff != 0) s.assume(run_.switchOff);
+        long limit = exchange_ != nullptr ? slice_ : -1;
+        if (run_.budgetLeft >= 0) {
+            const long left = std::max(0L, run_.budgetLeft - solver_->tally.conflicts);
+            limit = limit < 0 ? left : std::min(limit, left);
+        }
+        if (limit >= 0) s.limit("conflicts", static_cast<int>(std::min<long>(limit, 1L << 30)));
+        answer = s.solve();
+        const bool budgetSpent = run_.budgetLeft >= 0 && solver_->tally.conflicts >= run_.budgetLeft;
+        if (answer != 0 || exchange_ == nullptr || stopped() || budgetSpent) break;
+    }
     solver_->cancel.rival = nullptr;
     conflicts_.push_back(solver_->tally.conflicts);
     if (run_.budgetLeft >= 0) run_.budgetLeft = std::max(0L, run_.budgetLeft - solver_->tally.conflicts);

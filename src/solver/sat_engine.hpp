@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "solver/clause_exchange.hpp"
 #include "solver/counter_engine.hpp"
 
 namespace rastrix::counting {
@@ -31,6 +32,10 @@ struct SatSetup {
     std::string configuration;
     std::vector<std::pair<std::string, int>> options;
 };
+
+// The values each cell y * N + x of the board allows: its value for a placed cell, its
+// candidates for an empty one.
+std::vector<Cand> allowedValues(const Board& board);
 
 class SatEngine final : public CompletionCounter::Engine {
 public:
@@ -57,18 +62,45 @@ public:
     // is startCount, then solveNext until it reports no completion; after each completion, while
     // more are wanted and mayHaveMore, exclude it (lastModel) before the next solve; finishCount.
     enum class Step { Completion, NoMore, Stopped, BudgetSpent };
+    // A condition on one cell that a count may add to its request: the cell holds the value, or
+    // (holds false) it holds another one.
+    struct Fix {
+        int cell;
+        int value;
+        bool holds;
+    };
     // False when the count is settled without solving: no completion, or cancelled (then
-    // `cancelled` is set). finishCount ends the count either way.
-    bool startCount(const CountRequest& request, bool& cancelled);
+    // `cancelled` is set). finishCount ends the count either way. With `cube`, only completions
+    // that meet each of its conditions count.
+    bool startCount(const CountRequest& request, bool& cancelled, const std::vector<Fix>& cube = {});
     Step solveNext();
     Grid lastModel() const;
     bool mayHaveMore() const { return !run_.open.empty(); }
-    // Excludes a completion of this count, found by this solver or by another of the same position.
+    // Excludes a completion of this count (one that meets its conditions), found by this solver
+    // or by another of the same position.
     void exclude(const Grid& g);
     void finishCount();
 
     // Whether the last count ran on the formula of an earlier position (for tests).
     bool reusedFormula() const { return reused_; }
+
+    // Sets the solver up for the loaded position now rather than at the next count.
+    void readyNow();
+    // Whether both solvers are set up with one formula (the same variables for the same cells
+    // and values), so that a clause learnt by one follows in the other.
+    bool sameFormulaAs(const SatEngine& other) const;
+    // Forgets the formula and what was learnt; the next count builds the loaded position's.
+    void dropFormula();
+    // Offers what this solver learns to `exchange` as solver `id` and takes in what the others
+    // offer there, between slices of `slice` conflicts of each solve; nullptr ends that. Only for
+    // solvers of one formula (sameFormulaAs).
+    void shareThrough(ClauseExchange* exchange, int id, long slice = kSliceConflicts);
+
+    // Conflicts a solve runs between two looks at the exchange. On frisch_25x25 #9, #10, #1 and
+    // #15 on two threads (`sat_bench --split 2 --slice C`, two runs each, on a loaded machine)
+    // the busiest solvers took 420 222 and 430 170 conflicts with 500, 411 944 and 466 805 with
+    // 2000, 448 148 and 424 138 with 8000: no length better than the spread between runs.
+    static constexpr long kSliceConflicts = 2000;
 
 private:
     struct Solver;
@@ -79,10 +111,12 @@ private:
         int value = -1;
         long budgetLeft = -1;  // conflicts; < 0: no limit
         std::vector<int> open;  // the cells a completion may fill in more than one way
+        std::vector<int> cube;  // the literals of the count's conditions
         int switchOff = 0;      // the literal the count's blocking clauses hang on
     };
 
     bool stopped() const;
+    void takeShared();
 
     // Builds a new formula for the loaded position unless the one on hand serves.
     void prepare();
@@ -107,6 +141,12 @@ private:
     int variables_ = 0;
     std::vector<int> assumptions_;
     bool reused_ = false;
+
+    ClauseExchange* exchange_ = nullptr;
+    int exchangeId_ = 0;
+    std::size_t exchangeSeen_ = 0;
+    long slice_ = kSliceConflicts;
+    std::vector<std::vector<int>> incoming_;
 };
 
 }  // namespace rastrix::counting

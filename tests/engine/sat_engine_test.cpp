@@ -16,73 +16,24 @@
 #include "literal_backtrack.hpp"
 #include "literal_passes.hpp"
 #include "random_boards.hpp"
+#include "sat_answers.hpp"
 #include "search_boards.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/kind_engine.hpp"
 #include "solver/sat_engine.hpp"
 #include "solver/sat_portfolio.hpp"
+#include "solver/spare_workers.hpp"
 
 namespace rastrix {
 namespace {
 
 using Engine = CompletionCounter::Engine;
-
-struct Answer {
-    CountResult result;
-    std::vector<Grid> found;
-};
-
-Answer ask(Engine& engine, int limit, int cell = -1, int value = -1) {
-    Answer a;
-    a.result = engine.count({.limit = limit, .cell = cell, .value = value, .found = &a.found});
-    std::sort(a.found.begin(), a.found.end());
-    return a;
-}
-
-// Whether g fills the position: the placed values kept, each empty cell one of its candidates,
-// every rule kept (the diagonal one when on).
-bool completes(const Board& b, const Grid& g) {
-    Board filled = b;
-    const int n = b.size();
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const int v = g[static_cast<std::size_t>(y * n + x)];
-            const TFeld& f = b.Arr[x][y];
-            if (f.Value >= 0 ? f.Value != v : !holds(f.Cand, v)) return false;
-            filled.Arr[x][y] = {v, 0};
-        }
-    filled.KV = 0;
-    return isSolvedGrid(filled);
-}
-
-// `got` against `expected`, the same count asked of another engine: the same number, each
-// completion found one of b and found once, and the same completions when there are fewer than
-// the limit (all of them then).
-void expectSameCount(const Board& b, const Answer& expected, const Answer& got, int limit) {
-    ASSERT_TRUE(got.result.exact());
-    ASSERT_EQ(got.result.completions, expected.result.completions) << "limit " << limit;
-    ASSERT_EQ(static_cast<int>(got.found.size()), got.result.completions);
-    for (std::size_t i = 0; i < got.found.size(); ++i) {
-        ASSERT_TRUE(completes(b, got.found[i]));
-        if (i > 0) {
-            ASSERT_NE(got.found[i], got.found[i - 1]);
-        }
-    }
-    if (expected.result.completions < limit) {
-        ASSERT_EQ(got.found, expected.found) << "limit " << limit;
-    }
-}
-
-Board positionFor(int bw, int round, std::mt19937_64& rng) {
-    const bool diagonal = round % 2 == 1;
-    const int n = bw * bw;
-    if (round % 3 == 0) {
-        std::uniform_real_distribution<double> density(bw == 3 ? 0.2 : 0.45, 0.8);
-        return test::randomPosition(bw, density(rng), rng, diagonal);
-    }
-    std::uniform_int_distribution<int> keep(bw == 3 ? 20 : 130, bw == 3 ? 45 : 200);
-    return test::sparsePosition(bw, keep(rng), round % 4 == 1 ? 2 * n / 3 : 0, diagonal, rng);
-}
+using test::Answer;
+using test::ask;
+using test::completes;
+using test::expectCancelEndsALongCount;
+using test::expectSameCount;
+using test::positionFor;
 
 template <int BW>
 void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
@@ -120,23 +71,6 @@ void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
     // Both kinds of answer came up often, so agreeing was not trivial.
     EXPECT_GT(several, rounds / 10);
     EXPECT_GT(none, rounds / 10);
-}
-
-// A count on the empty 16 x 16 board loaded in `engine`, far longer than the 50 ms after which
-// it is cancelled, ends reporting itself cancelled; the engine then answers again.
-void expectCancelEndsALongCount(CompletionCounter::Engine& engine) {
-    constexpr int kMany = 1'000'000;
-    std::atomic<bool> cancel{false};
-    CountResult running;
-    std::thread count([&] { running = engine.count({.limit = kMany, .cancel = &cancel}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    cancel = true;
-    count.join();
-    EXPECT_TRUE(running.cancelled);
-    EXPECT_LT(running.completions, kMany);
-    const CountResult two = engine.count({.limit = 2});
-    EXPECT_TRUE(two.exact());
-    EXPECT_EQ(two.completions, 2);
 }
 
 TEST(SatEngine, CountsLikeTheBitMaskEngineOnNineByNine) { countsLikeTheBitMaskEngine<3>(300, 2026); }
@@ -189,35 +123,10 @@ TEST(SatEngine, KeepsItsFormulaForLaterPositionsOnly) {
 // all there are; every count of a load after the first runs on solvers that lost (were stopped
 // in) an earlier race, and a later position of the same search on their kept formulas.
 TEST(SatEngine, RacingSolversCountLikeOne) {
-    std::mt19937_64 rng(2031);
     counting::SatEngine one;
     counting::SatPortfolio race(counting::SatPortfolio::usualSetups(3));
-    int several = 0;
-    for (int round = 0; round < 60; ++round) {
-        const int bw = round % 3 == 0 ? 3 : 4;
-        const int n = bw * bw;
-        Board b = positionFor(bw, round, rng);
-        for (int step = 0; step < 3; ++step) {
-            one.load(b);
-            race.load(b);
-            for (int limit : {1, 2, 6}) {
-                const Answer expected = ask(one, limit);
-                ASSERT_NO_FATAL_FAILURE(expectSameCount(b, expected, ask(race, limit), limit)) << "round " << round;
-                if (limit == 2 && expected.result.completions == 2) ++several;
-            }
-            std::uniform_int_distribution<int> any(0, n - 1);
-            const int cell = any(rng) * n + any(rng);
-            const int value = any(rng);
-            const Answer expected = ask(one, 2, cell, value);
-            const Answer got = ask(race, 2, cell, value);
-            ASSERT_EQ(got.result.completions, expected.result.completions) << "round " << round << " cell " << cell;
-            for (const Grid& g : got.found) ASSERT_EQ(g[static_cast<std::size_t>(cell)], value);
-            // A later position of the same search: one more value placed.
-            const int x = any(rng), y = any(rng);
-            if (b.Arr[x][y].Cand != 0) b.SetValue(x, y, lowestValue(b.Arr[x][y].Cand));
-        }
-    }
-    EXPECT_GT(several, 20);  // races that had to find two different completions
+    const test::Agreement agreed = test::expectCountsLikeOne(one, [&](int) -> Engine& { return race; }, 60, 2031);
+    EXPECT_GT(agreed.twoOfTwo, 20);  // races that had to find two different completions
 }
 
 // A race stops every solver on cancel, reports the count cancelled, and answers again afterwards.
@@ -231,8 +140,10 @@ TEST(SatEngine, RacingSolversStopOnCancel) {
 
 // The search with every 16 x 16 and 25 x 25 count on the satisfiability solver against the plain
 // level-by-level search, on boards with several completions or none that the plain search settles
-// quickly; with one solver and with three racing (every other pair of rounds).
-TEST(SatEngine, SearchOnItMatchesThePlainSearch) {
+// quickly; with one solver and with three racing on two lent workers (every other pair of
+// rounds), or with `lent` workers, over which each count is split.
+void searchMatchesThePlainSearch(int lent) {
+    const WorkerLoan helpers(lent);
     struct Family {
         int bw;
         int keepLow;
@@ -249,7 +160,9 @@ TEST(SatEngine, SearchOnItMatchesThePlainSearch) {
         std::uniform_int_distribution<int> keep(f.keepLow, f.keepHigh);
         for (int round = 0; round < f.count; ++round) {
             const bool diagonal = round % 2 == 1;
-            setSatSolvers(round / 2 % 2 == 0 ? 1 : 3);
+            const bool racing = round / 2 % 2 == 1;
+            setSatSolvers(racing ? 3 : 1);
+            const WorkerLoan racers(racing ? 2 : 0);  // the racing solvers run on lent workers only
             Board start = test::sparsePosition(f.bw, keep(rng), round % 4 == 0 ? f.bw : 0, diagonal, rng);
             if (round % 3 != 0) literal::fastAutoSolve(start);
             if (start.KV == 0) continue;
@@ -265,6 +178,10 @@ TEST(SatEngine, SearchOnItMatchesThePlainSearch) {
     setSatSolvers(usualSolvers);
     EXPECT_GT(compared, 40);
 }
+
+TEST(SatEngine, SearchOnItMatchesThePlainSearch) { searchMatchesThePlainSearch(0); }
+
+TEST(SatEngine, SearchOnItMatchesThePlainSearchWithCountsSplitOverLentWorkers) { searchMatchesThePlainSearch(2); }
 
 // The empty 16 x 16 board has far more completions than a budget of a few conflicts or a
 // cancelled count lets it find.
