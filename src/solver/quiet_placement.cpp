@@ -7,8 +7,7 @@ namespace rastrix {
 
 namespace {
 
-using Places = std::array<std::array<std::uint8_t, MaxVal + 1>, MaxVal + 1>;
-using BlockCells = std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1>;
+using Tables = QuietPlacements::Tables;
 
 // One placement, v at (x, y), read through the position before it and its tables.
 template <int bw>
@@ -22,14 +21,9 @@ class Check {
     }();
 
 public:
-    Check(const Board& board, const Places& rowPlaces, const Places& columnPlaces, const BlockCells& rowHolders,
-          const BlockCells& columnHolders, const BlockCells& blockCells, int x, int y, int v)
+    Check(const Board& board, const Tables& tables, int x, int y, int v)
         : b_(board),
-          rowPlaces_(rowPlaces),
-          columnPlaces_(columnPlaces),
-          rowHolders_(rowHolders),
-          columnHolders_(columnHolders),
-          blockCells_(blockCells),
+          t_(tables),
           x_(x),
           y_(y),
           x0_(x / bw * bw),
@@ -41,8 +35,8 @@ public:
         if (b_.Diagonale || b_.KV <= 1) return false;
         // The peers that lose v: in the placed cell's row (by column), its column (by row) and
         // the rest of its block (by cell of the block).
-        const std::uint32_t rowPeers = at(at(rowHolders_, y_), v_) & ~(std::uint32_t{1} << x_);
-        const std::uint32_t columnPeers = at(at(columnHolders_, x_), v_) & ~(std::uint32_t{1} << y_);
+        const std::uint32_t rowPeers = at(at(t_.rowHolders, y_), v_) & ~(std::uint32_t{1} << x_);
+        const std::uint32_t columnPeers = at(at(t_.columnHolders, x_), v_) & ~(std::uint32_t{1} << y_);
         const std::uint32_t blockPeers = cellsOf(x0_, y0_, v_) & ~(kRowOfBlock << ((y_ - y0_) * bw)) &
                                          ~(kColumnOfBlock << (x_ - x0_));
         // None may be down to one value (or none), nor match a neighbour's identical pair or
@@ -60,14 +54,14 @@ public:
         }
         // The placed cell's lines and block lose its other values, and nothing else loses them.
         for (int w : valuesOf(b_.Arr[x_][y_].Cand & ~bit_)) {
-            if (at(at(rowPlaces_, y_), w) == 2 || at(at(columnPlaces_, x_), w) == 2) return false;
+            if (rowPlaces(y_, w) == 2 || columnPlaces(x_, w) == 2) return false;
             if (blockWouldAct(x0_, y0_, w)) return false;
         }
         // The other lines and blocks where a peer loses v.
         for (int y : valuesOf(columnPeers | (blockRows << y0_)))
-            if (holds(b_.ArrY[y], v_) && at(at(rowPlaces_, y), v_) - lostInRow(y) == 1) return false;
+            if (holds(b_.ArrY[y], v_) && rowPlaces(y, v_) - lostInRow(y) == 1) return false;
         for (int x : valuesOf(rowPeers | (blockColumns << x0_)))
-            if (holds(b_.ArrX[x], v_) && at(at(columnPlaces_, x), v_) - lostInColumn(x) == 1) return false;
+            if (holds(b_.ArrX[x], v_) && columnPlaces(x, v_) - lostInColumn(x) == 1) return false;
         std::uint32_t bandBlocks = 0;   // blocks of the placed cell's band, by column of blocks
         std::uint32_t stackBlocks = 0;  // blocks of its stack, by row of blocks
         for (int x : valuesOf(rowPeers))
@@ -90,16 +84,18 @@ private:
         const Mask m = b_.Arr[x][y].Cand;
         return isPeer(x, y) ? m & ~bit_ : m;
     }
-    std::uint32_t cellsOf(int bx, int by, int w) const { return at(at(blockCells_, by + bx / bw), w); }
+    std::uint32_t cellsOf(int bx, int by, int w) const { return at(at(t_.blockCells, by + bx / bw), w); }
+    int rowPlaces(int y, int w) const { return countValues(at(at(t_.rowHolders, y), w)); }
+    int columnPlaces(int x, int w) const { return countValues(at(at(t_.columnHolders, x), w)); }
 
     // Cells of row y != y_ (column x != x_) that lose v: the one in the placed cell's column
     // (row) and, within its block, the others.
     int lostInRow(int y) const {
-        if (y / bw * bw != y0_) return holds(at(at(columnHolders_, x_), v_), y) ? 1 : 0;
+        if (y / bw * bw != y0_) return holds(at(at(t_.columnHolders, x_), v_), y) ? 1 : 0;
         return countValues((cellsOf(x0_, y0_, v_) >> ((y - y0_) * bw)) & kRowOfBlock);
     }
     int lostInColumn(int x) const {
-        if (x / bw * bw != x0_) return holds(at(at(rowHolders_, y_), v_), x) ? 1 : 0;
+        if (x / bw * bw != x0_) return holds(at(at(t_.rowHolders, y_), v_), x) ? 1 : 0;
         return countValues((cellsOf(x0_, y0_, v_) >> (x - x0_)) & kColumnOfBlock);
     }
 
@@ -162,7 +158,7 @@ private:
             if (x == x_) return 0;
             lost = countValues((cellsOf(x0_, y0_, v_) >> (x - x0_)) & kColumnOfBlock);
         }
-        return at(at(columnPlaces_, x), w) - inBlock - lost;
+        return columnPlaces(x, w) - inBlock - lost;
     }
     int outsideInRow(int bx, int by, int y, int w, bool own) const {
         const int inBlock = countValues((cellsOf(bx, by, w) >> ((y - by) * bw)) & kRowOfBlock);
@@ -171,15 +167,11 @@ private:
             if (y == y_) return 0;
             lost = countValues((cellsOf(x0_, y0_, v_) >> ((y - y0_) * bw)) & kRowOfBlock);
         }
-        return at(at(rowPlaces_, y), w) - inBlock - lost;
+        return rowPlaces(y, w) - inBlock - lost;
     }
 
     const Board& b_;
-    const Places& rowPlaces_;
-    const Places& columnPlaces_;
-    const BlockCells& rowHolders_;
-    const BlockCells& columnHolders_;
-    const BlockCells& blockCells_;
+    const Tables& t_;
     int x_;
     int y_;
     int x0_;
@@ -195,21 +187,17 @@ void QuietPlacements::load(const Board& board) {
     const int n = board.size();
     const int bw = board.BW;
     for (int i = 0; i < n; ++i) {
-        at(rowPlaces_, i).fill(0);
-        at(columnPlaces_, i).fill(0);
-        at(rowHolders_, i).fill(0);
-        at(columnHolders_, i).fill(0);
-        at(blockCells_, i).fill(0);
+        at(tables_.rowHolders, i).fill(0);
+        at(tables_.columnHolders, i).fill(0);
+        at(tables_.blockCells, i).fill(0);
     }
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const std::uint32_t inBlock = std::uint32_t{1} << ((y % bw) * bw + x % bw);
-            std::array<std::uint32_t, MaxVal + 1>& block = at(blockCells_, board.blockOf(x, y));
+            std::array<std::uint32_t, MaxVal + 1>& block = at(tables_.blockCells, board.blockOf(x, y));
             for (int v : valuesOf(board.Arr[x][y].Cand)) {
-                ++at(at(rowPlaces_, y), v);
-                ++at(at(columnPlaces_, x), v);
-                at(at(rowHolders_, y), v) |= std::uint32_t{1} << x;
-                at(at(columnHolders_, x), v) |= std::uint32_t{1} << y;
+                at(at(tables_.rowHolders, y), v) |= std::uint32_t{1} << x;
+                at(at(tables_.columnHolders, x), v) |= std::uint32_t{1} << y;
                 at(block, v) |= inBlock;
             }
         }
@@ -218,7 +206,7 @@ void QuietPlacements::load(const Board& board) {
 bool QuietPlacements::leavesLoopIdle(int x, int y, int v) const {
     bool idle = false;
     withBlockEdge(board_->BW, [&]<int bw>() {
-        idle = Check<bw>(*board_, rowPlaces_, columnPlaces_, rowHolders_, columnHolders_, blockCells_, x, y, v).leavesIdle();
+        idle = Check<bw>(*board_, tables_, x, y, v).leavesIdle();
     });
     return idle;
 }

@@ -28,16 +28,19 @@ public:
     // empty cell that allows v; false when it may. The board itself is not changed.
     bool leavesLoopIdle(int x, int y, int v) const;
 
+    // What the check reads of the position: per line and value, which cells allow the value
+    // (bit x of a row, bit y of a column), and per block and value, which of its cells allow it
+    // (bit j * BW + i for the cell i columns and j rows into the block).
+    struct Tables {
+        using PerUnitAndValue = std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1>;
+        PerUnitAndValue rowHolders{};
+        PerUnitAndValue columnHolders{};
+        PerUnitAndValue blockCells{};
+    };
+
 private:
     const Board* board_ = nullptr;
-    // Per line and value, how many cells allow the value and which (bit x of a row, bit y of a
-    // column); per block and value, which of its cells allow it (bit j * BW + i for the cell i
-    // columns and j rows into the block).
-    std::array<std::array<std::uint8_t, MaxVal + 1>, MaxVal + 1> rowPlaces_{};
-    std::array<std::array<std::uint8_t, MaxVal + 1>, MaxVal + 1> columnPlaces_{};
-    std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1> rowHolders_{};
-    std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1> columnHolders_{};
-    std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1> blockCells_{};
+    Tables tables_;
 };
 
 }  // namespace rastrix
