@@ -17,6 +17,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -148,5 +149,25 @@ private:
     long slice_ = kSliceConflicts;
     std::vector<std::vector<int>> incoming_;
 };
+
+// Runs solve(i, settled) for the solvers i = 0 .. solvers - 1 at once, the first on the calling
+// thread, and returns the first i whose solve ended otherwise than stopped (-1: none). `settled`
+// is set as soon as there is one; each solve is to stop when it sees it set.
+template <class Solve>
+int firstToSettle(int solvers, Solve solve) {
+    std::atomic<bool> settled{false};
+    std::atomic<int> winner{-1};
+    const auto run = [&](int i) {
+        if (solve(i, static_cast<const std::atomic<bool>&>(settled)) == SatEngine::Step::Stopped) return;
+        int none = -1;
+        if (winner.compare_exchange_strong(none, i)) settled = true;
+    };
+    {
+        std::vector<std::jthread> rivals;
+        for (int i = 1; i < solvers; ++i) rivals.emplace_back(run, i);
+        run(0);
+    }
+    return winner.load();
+}
 
 }  // namespace rastrix::counting

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 namespace rastrix::counting {
 
@@ -57,23 +56,14 @@ CountResult SatPortfolio::count(const CountRequest& request) {
 }
 
 int SatPortfolio::race() {
-    std::atomic<bool> settled{false};
-    std::atomic<int> winner{-1};
     steps_.assign(engines_.size(), SatEngine::Step::Stopped);
-    const auto run = [&](std::size_t i) {
-        SatEngine& e = *engines_[i];
+    return firstToSettle(static_cast<int>(engines_.size()), [&](int i, const std::atomic<bool>& settled) {
+        SatEngine& e = *engines_[static_cast<std::size_t>(i)];
         e.stopWhen(&settled);
-        steps_[i] = e.solveNext();
+        const SatEngine::Step step = e.solveNext();
         e.stopWhen(nullptr);
-        if (steps_[i] == SatEngine::Step::Stopped) return;
-        int none = -1;
-        if (winner.compare_exchange_strong(none, static_cast<int>(i))) settled.store(true);
-    };
-    std::vector<std::thread> rivals;
-    for (std::size_t i = 1; i < engines_.size(); ++i) rivals.emplace_back(run, i);
-    run(0);
-    for (std::thread& t : rivals) t.join();
-    return winner.load();
+        return steps_[static_cast<std::size_t>(i)] = step;
+    });
 }
 
 std::vector<SatSetup> SatPortfolio::usualSetups(int solvers) {

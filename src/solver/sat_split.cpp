@@ -63,10 +63,8 @@ std::vector<int> SatSplit::chainCells(int most) const {
 // The first completion: the solvers race, sharing what they learn; the first answer counts.
 // Returns the winner, -1 when the count was cancelled.
 int SatSplit::raceForFirst(const CountRequest& request, int used, std::vector<SatEngine::Step>& steps) {
-    std::atomic<bool> settled{false};
-    std::atomic<int> winner{-1};
     steps.assign(toSize(used), SatEngine::Step::Stopped);
-    const auto run = [&](int i) {
+    return firstToSettle(used, [&](int i, const std::atomic<bool>& settled) {
         SatEngine& e = *at(engines_, i);
         bool cancelled = false;
         if (!e.startCount(request, cancelled)) {  // the same for every solver: no completion, or cancelled
@@ -76,16 +74,8 @@ int SatSplit::raceForFirst(const CountRequest& request, int used, std::vector<Sa
             at(steps, i) = e.solveNext();
             e.stopWhen(nullptr);
         }
-        if (at(steps, i) == SatEngine::Step::Stopped) return;
-        int none = -1;
-        if (winner.compare_exchange_strong(none, i)) settled = true;
-    };
-    {
-        std::vector<std::jthread> rivals;
-        for (int i = 1; i < used; ++i) rivals.emplace_back(run, i);
-        run(0);
-    }
-    return winner.load();
+        return at(steps, i);
+    });
 }
 
 CountResult SatSplit::count(const CountRequest& request, int threads) {
