@@ -8,6 +8,7 @@
 
 #include <iostream>
 
+#include "app/freed_memory.hpp"
 #include "cli/cli.hpp"
 #ifdef RASTRIX_WITH_PDF
 #include "cli/pdf_command.hpp"
@@ -38,6 +39,7 @@ int handToPdfTool(char** argv) {
 #endif
 
 int main(int argc, char** argv) {
+    rastrix::keepFreedMemory();
     std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef RASTRIX_WITH_PDF
     rastrix::cli::installPdfWriter();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/freed_memory.hpp"
 #include "ui/about_window.hpp"
 #include "ui/main_window.hpp"
 #include "ui/pictures.hpp"
@@ -12,6 +13,7 @@
 #include "ui/user_prompts.hpp"
 
 int main(int argc, char* argv[]) {
+    rastrix::keepFreedMemory();
     QApplication app(argc, argv);
     rastrix::ui::installGermanToolkitTexts(app);
     QApplication::setApplicationName(QStringLiteral("Rastrix"));
