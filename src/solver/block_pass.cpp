@@ -87,10 +87,13 @@ void blockPassOver(Board& b, Skip skip) {
 
 // Without an idle position no test is made at all: callgrind, serg_benchmark's first 500 as a
 // list with the search, 328.1 M instructions with a test of the pointer per unit.
-void blockPass(Board& b, const Board* idle) {
+void blockPass(Board& b, const IdlePosition* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         if (idle == nullptr) return blockPassOver<bw>(b, [](int, int) { return false; });
-        blockPassOver<bw>(b, [&](int bx, int by) { return !blockMayAct<bw>(b, *idle, bx * bw, by * bw); });
+        IdleSkips skips(*idle);
+        blockPassOver<bw>(b, [&](int bx, int by) {
+            return skips.block(by * bw + bx, [&] { return blockMayAct<bw>(b, skips.board(), bx * bw, by * bw); });
+        });
     });
 }
 

@@ -9,8 +9,38 @@
 
 #include "board/bits.hpp"
 #include "board/board.hpp"
+#include "solver/techniques.hpp"
 
 namespace rastrix {
+
+// Which units a pass given an idle position passes by. Until the pass has worked on a unit, the
+// position's bits hold: a unit without a changed cell has nothing to act on. A unit worked on
+// may change any other, so from then on, as for a changed unit, `mayAct` tells.
+class IdleSkips {
+public:
+    explicit IdleSkips(const IdlePosition& idle) : idle_(idle) {}
+
+    const Board& board() const { return idle_.board; }
+    template <class MayAct>
+    bool row(int y, MayAct mayAct) { return skip(holds(idle_.rows, y), mayAct); }
+    template <class MayAct>
+    bool column(int x, MayAct mayAct) { return skip(holds(idle_.columns, x), mayAct); }
+    template <class MayAct>
+    bool block(int index, MayAct mayAct) { return skip(holds(idle_.blocks, index), mayAct); }
+
+private:
+    template <class MayAct>
+    bool skip(bool changed, MayAct mayAct) {
+        if (!worked_ && !changed) return true;
+        if (!mayAct()) return true;
+        worked_ = true;
+        idle_.workedOn = true;
+        return false;
+    }
+
+    const IdlePosition& idle_;
+    bool worked_ = false;
+};
 
 // The values the unit's cells lost, or -1 (all bits) when a changed cell is down to one value
 // (or none): a naked single may act then, and nothing is worth testing further.

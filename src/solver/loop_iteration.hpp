@@ -18,7 +18,7 @@ enum class LoopStage {
 enum class LoopPass { Block, RowCol, Diagonal, Twin };
 
 // `idle`: as for the passes (techniques.hpp); the diagonal rule's pass takes no such position.
-inline void runLoopPass(Board& b, LoopPass pass, const Board* idle = nullptr) {
+inline void runLoopPass(Board& b, LoopPass pass, const IdlePosition* idle = nullptr) {
     switch (pass) {
         case LoopPass::Block: blockPass(b, idle); break;
         case LoopPass::RowCol: rowColPass(b, idle); break;

@@ -50,20 +50,25 @@ void rowColPassOver(Board& b, SkipRow skipRow, SkipColumn skipColumn) {
 }  // namespace
 
 // Without an idle position no test is made at all (see blockPass).
-void rowColPass(Board& b, const Board* idle) {
+void rowColPass(Board& b, const IdlePosition* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         const auto never = [](int) { return false; };
         if (idle == nullptr) return rowColPassOver<bw>(b, never, never);
         constexpr int n = bw * bw;
+        IdleSkips skips(*idle);
         rowColPassOver<bw>(
             b,
             [&](int y) {
-                return !lineMayAct<n>(b, *idle, b.ArrY[y],
-                                            [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+                return skips.row(y, [&] {
+                    return lineMayAct<n>(b, skips.board(), b.ArrY[y],
+                                         [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+                });
             },
             [&](int x) {
-                return !lineMayAct<n>(b, *idle, b.ArrX[x],
-                                            [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+                return skips.column(x, [&] {
+                    return lineMayAct<n>(b, skips.board(), b.ArrX[x],
+                                         [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+                });
             });
     });
 }

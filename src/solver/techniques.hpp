@@ -7,18 +7,33 @@
 // skips every unit where it could only act through a change since that position, and none of
 // the changes can make it act (idle_units.hpp).
 
+#include <cstdint>
+
 #include "board/board.hpp"
 
 namespace rastrix {
 
+// A position on which the passes change nothing, and which units the board at hand changed
+// since: bit y of `rows`, x of `columns`, by * BW + bx of `blocks` for a unit with a cell whose
+// candidates differ there. The bits are read only until the pass works on a unit; a set bit
+// may be a unit that changed nothing (all bits set: not known).
+struct IdlePosition {
+    const Board& board;
+    std::uint32_t rows = ~std::uint32_t{0};
+    std::uint32_t columns = ~std::uint32_t{0};
+    std::uint32_t blocks = ~std::uint32_t{0};
+    // Set by a pass that worked on a unit: only such a pass may have changed the board.
+    mutable bool workedOn = false;
+};
+
 // Naked and hidden singles of every row and column: row A, then column A, for A = 0 .. LV.
-void rowColPass(Board& board, const Board* idle = nullptr);
+void rowColPass(Board& board, const IdlePosition* idle = nullptr);
 
 // Naked pairs and naked triples of identical sets in every block, then row A and column A.
 // Narrows candidates only.
-void twinPass(Board& board, const Board* idle = nullptr);
+void twinPass(Board& board, const IdlePosition* idle = nullptr);
 
 // Naked and hidden singles of every block, and pointing (a block's only line for a value).
-void blockPass(Board& board, const Board* idle = nullptr);
+void blockPass(Board& board, const IdlePosition* idle = nullptr);
 
 }  // namespace rastrix

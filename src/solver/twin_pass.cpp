@@ -81,7 +81,7 @@ void narrowUnit(Board& b, UnitCells& unit) {
 
 // Every unit but those `skip` leaves out: skip.block(bx, by), skip.row(y), skip.column(x).
 template <int bw, class Skip>
-void twinPassOver(Board& b, const Skip& skip) {
+void twinPassOver(Board& b, Skip&& skip) {
     constexpr int lv = bw * bw - 1;
     for (int by = 0; by < bw; ++by)
         for (int bx = 0; bx < bw; ++bx) {
@@ -115,27 +115,33 @@ template <int bw>
 struct SkipAsIdle {
     static constexpr int n = bw * bw;
     const Board& b;
-    const Board& idle;
-    bool block(int bx, int by) const {
-        return !twinsMayAct<n>(b, idle, [bx, by](const Board& on, int k) -> const TFeld& {
-            return on.Arr[bx * bw + k % bw][by * bw + k / bw];
+    IdleSkips skips;
+    bool block(int bx, int by) {
+        return skips.block(by * bw + bx, [&] {
+            return twinsMayAct<n>(b, skips.board(), [bx, by](const Board& on, int k) -> const TFeld& {
+                return on.Arr[bx * bw + k % bw][by * bw + k / bw];
+            });
         });
     }
-    bool row(int y) const {
-        return !twinsMayAct<n>(b, idle, [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+    bool row(int y) {
+        return skips.row(y, [&] {
+            return twinsMayAct<n>(b, skips.board(), [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+        });
     }
-    bool column(int x) const {
-        return !twinsMayAct<n>(b, idle, [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+    bool column(int x) {
+        return skips.column(x, [&] {
+            return twinsMayAct<n>(b, skips.board(), [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+        });
     }
 };
 
 }  // namespace
 
 // Without an idle position no test is made at all (see blockPass).
-void twinPass(Board& b, const Board* idle) {
+void twinPass(Board& b, const IdlePosition* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         if (idle == nullptr) return twinPassOver<bw>(b, SkipNone{});
-        twinPassOver<bw>(b, SkipAsIdle<bw>{b, *idle});
+        twinPassOver<bw>(b, SkipAsIdle<bw>{b, IdleSkips(*idle)});
     });
 }
 

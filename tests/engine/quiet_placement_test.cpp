@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "random_boards.hpp"
@@ -65,12 +66,45 @@ TEST(QuietPlacement, ClaimsIdleOnlyWhereTheLoopChangesNothing) {
     EXPECT_LT(missed * 20, idle + missed) << missed << " of " << idle + missed << " idle placements not recognised";
 }
 
+// The idle position with the units whose cells differ on the board, bit by bit.
+IdlePosition changesOn(const Board& board, const Board& idle) {
+    IdlePosition changes{idle, 0, 0, 0};
+    const int bw = board.BW;
+    for (int y = 0; y < board.size(); ++y)
+        for (int x = 0; x < board.size(); ++x)
+            if (board.Arr[x][y].Cand != idle.Arr[x][y].Cand) {
+                changes.rows |= std::uint32_t{1} << y;
+                changes.columns |= std::uint32_t{1} << x;
+                changes.blocks |= std::uint32_t{1} << (y / bw * bw + x / bw);
+            }
+    return changes;
+}
+
+// Each pass given the idle position, with the changed units known or not.
+template <void (*pass)(Board&, const IdlePosition*)>
+void passKnowingChanges(Board& b, const Board* idle) {
+    if (idle == nullptr) return pass(b, nullptr);
+    const IdlePosition changes = changesOn(b, *idle);
+    pass(b, &changes);
+}
+template <void (*pass)(Board&, const IdlePosition*)>
+void passNotKnowingChanges(Board& b, const Board* idle) {
+    if (idle == nullptr) return pass(b, nullptr);
+    const IdlePosition unknown{*idle};
+    pass(b, &unknown);
+}
+
 // After a placement on an idle position, each pass and the loop given that position leave the
 // board as they leave it without.
 TEST(QuietPlacement, PassesGivenTheIdlePositionActAsWithout) {
     using Pass = void (*)(Board&, const Board*);
-    const std::pair<const char*, Pass> passes[] = {
-        {"rowcol", rowColPass}, {"twin", twinPass}, {"block", blockPass}, {"loop", FastAutoSolveSilent}};
+    const std::pair<const char*, Pass> passes[] = {{"rowcol", passKnowingChanges<rowColPass>},
+                                                   {"twin", passKnowingChanges<twinPass>},
+                                                   {"block", passKnowingChanges<blockPass>},
+                                                   {"rowcol, changes unknown", passNotKnowingChanges<rowColPass>},
+                                                   {"twin, changes unknown", passNotKnowingChanges<twinPass>},
+                                                   {"block, changes unknown", passNotKnowingChanges<blockPass>},
+                                                   {"loop", FastAutoSolveSilent}};
     std::mt19937_64 rng(20261217);
     std::uniform_real_distribution<double> density(0.15, 0.7);
     int changed = 0;
