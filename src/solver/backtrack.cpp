@@ -194,10 +194,14 @@ private:
 
     std::vector<OpenCell> openCells() const {
         std::vector<OpenCell> cells;
+        openCellsInto(cells);
+        return cells;
+    }
+    void openCellsInto(std::vector<OpenCell>& cells) const {
+        cells.clear();
         for (int y = 0; y < n_; ++y)
             for (int x = 0; x < n_; ++x)
                 if (b_.Arr[x][y].Cand != 0) cells.push_back({y * n_ + x, b_.Arr[x][y].Cand});
-        return cells;
     }
 
     Board& b_;
@@ -360,9 +364,13 @@ Result Search::descend(LevelFacts& l, int k, int v) {
 
 Result Search::unique(int depth, const Grid& only) {
     save(depth);
-    const std::vector<OpenCell> cells = openCells();
+    // A depth holds one level at a time, of whichever kind: the buffers are the depth's.
+    searching::LevelBuffers& buffers = workspace_.buffersAt(depth);
+    std::vector<OpenCell>& cells = buffers.cells;
+    openCellsInto(cells);
     const int open = count(cells);
-    std::vector<Outcome> own(cells.size(), Outcome::Unknown);
+    std::vector<Outcome>& own = buffers.outcome;
+    own.assign(cells.size(), Outcome::Unknown);
     // A cell's own value is reached when no lower candidate ends in a dead end.
     const auto reached = [&](const OpenCell& c, int value) {
         for (int v : valuesOf(c.cand & (bitOf(value) - 1)))
@@ -409,7 +417,9 @@ Result Search::unique(int depth, const Grid& only) {
 Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector<std::int8_t>* parent,
                             const std::vector<std::int8_t>* counted) {
     save(depth);
-    const std::vector<OpenCell> cells = openCells();
+    searching::LevelBuffers& buffers = workspace_.buffersAt(depth);
+    std::vector<OpenCell>& cells = buffers.cells;
+    openCellsInto(cells);
     const int open = count(cells);
     // Per slot of an open cell the known completions, up to two, those with `value` in `cell`
     // only when cell >= 0; a placed cell's slots read two, they are never asked about.
@@ -419,8 +429,9 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
     std::array<int, 81> openAt{};  // the open cells, in the order of `cells`
     for (int k = 0; k < open; ++k) at(openAt, k) = at(cells, k).cell;
     // With `others`, those without `value` in `cell` instead.
-    const auto knownIn = [&](const std::vector<Grid>& grids, int cell = -1, int value = -1, bool others = false) {
-        std::vector<std::int8_t> known(81 * 9, 2);
+    const auto knownIn = [&](std::vector<std::int8_t>& known, const std::vector<Grid>& grids, int cell = -1,
+                             int value = -1, bool others = false) {
+        known.assign(81 * 9, 2);
         std::int8_t* const slots = known.data();
         const int* const openCell = openAt.data();
         for (int k = 0; k < open; ++k) std::fill_n(slots + openCell[k] * 9, 9, 0);
@@ -432,7 +443,6 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
                 if (t < 2) ++t;
             }
         }
-        return known;
     };
     // The slots the parent settles are not asked, then set to what is known. Both read the
     // parent's slots a cell at a time (callgrind, serg_benchmark's first 500 as a list with the
@@ -468,16 +478,18 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
                 slots[cell * 9 + value] = n;
             }
     };
-    std::vector<std::int8_t> tally;
-    int firstValue = -1;                  // in the first open cell, the first value with completions
-    std::vector<std::int8_t> firstTally;  // the tally of the level below that value
+    std::vector<std::int8_t>& tally = buffers.tally;
+    int firstValue = -1;  // in the first open cell, the first value with completions
+    // The tally of the level below that value; before, that of the value being counted.
+    std::vector<std::int8_t>& firstTally = buffers.firstTally;
     if (counted != nullptr) {
         tally = *counted;
         settle(tally, met);
     } else {
         const OpenCell& first = at(cells, 0);
         for (int v : valuesOf(first.cand)) {
-            std::vector<std::int8_t> ask = knownIn(met, first.cell, v);
+            std::vector<std::int8_t>& ask = firstTally;
+            knownIn(ask, met, first.cell, v);
             leaveSettled(ask);
             for (int w = 0; w < 9; ++w)
                 if (w != v) at(ask, first.cell * 9 + w) = 2;
@@ -487,7 +499,6 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
                 return Result::Cancelled;
             if (at(ask, first.cell * 9 + v) > 0) {
                 firstValue = v;
-                firstTally = std::move(ask);
                 break;
             }
         }
@@ -495,13 +506,13 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
         // raises only slots that are at two already.
         const Mask rest = firstValue < 0 ? 0 : first.cand & ~(bitOf(firstValue + 1) - 1);
         if (rest == 0) {
-            tally = knownIn(met);
+            knownIn(tally, met);
         } else {
             // The known completions of each slot the count asks: those without firstValue in the
             // first cell, and those with it as the tally below counted them (it asked every
             // such slot of the other open cells). Callgrind, serg_benchmark's first 500 as a
             // list with the search: 318.0 M instructions counting every known one, 313.2 M so.
-            tally = knownIn(met, first.cell, firstValue, true);
+            knownIn(tally, met, first.cell, firstValue, true);
             {
                 const std::int8_t* const below = firstTally.data();
                 std::int8_t* const slots = tally.data();
@@ -536,7 +547,8 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
             if (known(k, w) != 0) return true;
         return false;
     };
-    std::vector<Outcome> outcome(toSize(open * n_), Outcome::Unknown);
+    std::vector<Outcome>& outcome = buffers.outcome;
+    outcome.assign(toSize(open * n_), Outcome::Unknown);
     const auto outcomeOf = [&](int k, int v) {
         Outcome& o = at(outcome, k * n_ + v);
         if (o == Outcome::Unknown) o = trial(depth, at(cells, k).cell, v);
@@ -568,8 +580,10 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
             // The completions with v in the cell go down for the level below and come back
             // after it, rather than being copied (callgrind, serg_benchmark's first 500 as a
             // list with the search: 330.2 M instructions copied, 325.0 M moved).
-            std::vector<Grid> below;
-            std::vector<int> from;  // where in `met` each of them stood
+            std::vector<Grid>& below = buffers.below;
+            std::vector<int>& from = buffers.from;  // where in `met` each of them stood
+            below.clear();
+            from.clear();
             for (int i = 0; i < count(met); ++i)
                 if (at(at(met, i), cell) == v) {
                     below.push_back(std::move(at(met, i)));
