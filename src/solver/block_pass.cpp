@@ -75,12 +75,14 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
     });
 }
 
-// Every block but those skip(bx, by) leaves out.
+// Every block but those skip(bx, by) leaves out, and those with every value placed, which
+// would only build their view (callgrind, serg_benchmark's first 500 as a list with the
+// search: 278.3 M instructions with full blocks visited, 275.2 M so).
 template <int bw, class Skip>
 void blockPassOver(Board& b, Skip skip) {
     for (int by = 0; by < bw; ++by)
         for (int bx = 0; bx < bw; ++bx)
-            if (!skip(bx, by)) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+            if (b.ArrB[by * bw + bx] != 0 && !skip(bx, by)) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
 }
 
 }  // namespace
