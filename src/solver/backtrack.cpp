@@ -487,14 +487,17 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
         settle(tally, met);
     } else {
         const OpenCell& first = at(cells, 0);
+        // One load serves the counts of every value of the first cell: a count leaves the
+        // loaded position as it found it (callgrind, serg_benchmark's first 500 as a list with
+        // the search: 275.2 M instructions loading for each value, 274.9 M so).
+        restore(depth);
+        counter_.load(b_);
         for (int v : valuesOf(first.cand)) {
             std::vector<std::int8_t>& ask = firstTally;
             knownIn(ask, met, first.cell, v);
             leaveSettled(ask);
             for (int w = 0; w < 9; ++w)
                 if (w != v) at(ask, first.cell * 9 + w) = 2;
-            restore(depth);
-            counter_.load(b_);
             if (counter_.count({.cell = first.cell, .value = v, .cancel = cancel_, .found = &met, .tally = &ask}).cancelled)
                 return Result::Cancelled;
             if (at(ask, first.cell * 9 + v) > 0) {
