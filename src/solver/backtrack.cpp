@@ -517,11 +517,18 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
             // list with the search: 318.0 M instructions counting every known one, 313.2 M so.
             knownIn(tally, met, first.cell, firstValue, true);
             {
+                // Added over every slot, the first cell's put back after: a placed cell's slots
+                // read two in both, and one loop over all of them runs on whole vector
+                // registers (callgrind, serg_benchmark's first 500 as a list with the search:
+                // 270.8 M instructions open cell by open cell, 268.2 M so).
+                std::array<std::int8_t, 9> firstSlots{};
+                std::copy_n(tally.begin() + first.cell * 9, 9, firstSlots.begin());
                 const std::int8_t* const below = firstTally.data();
                 std::int8_t* const slots = tally.data();
-                for (int k = 1; k < open; ++k)
-                    for (int i = at(openAt, k) * 9, end = i + 9; i < end; ++i)
-                        slots[i] = static_cast<std::int8_t>(std::min(2, slots[i] + below[i]));
+                for (int i = 0; i < 81 * 9; ++i)
+                    slots[i] = static_cast<std::int8_t>(
+                        std::min(2U, static_cast<unsigned>(static_cast<std::uint8_t>(slots[i] + below[i]))));
+                std::copy_n(firstSlots.begin(), 9, tally.begin() + first.cell * 9);
             }
             std::array<std::int8_t, 9> firstKnown{};  // the first cell's slots up to firstValue
             std::copy_n(tally.begin() + first.cell * 9, firstValue, firstKnown.begin());
