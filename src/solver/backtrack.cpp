@@ -625,6 +625,16 @@ int countUpToTwo(const Board& board, const std::atomic<bool>* cancel, std::vecto
     return r.cancelled ? -1 : r.completions;
 }
 
+// The completions a solve meets, handed back to the counter when the solve ends, so that the
+// next solve's counts write theirs to the same storage.
+struct MetCompletions {
+    std::vector<Grid> grids;
+    MetCompletions() = default;
+    MetCompletions(const MetCompletions&) = delete;
+    MetCompletions& operator=(const MetCompletions&) = delete;
+    ~MetCompletions() { threadWorkspace().counter.recycle(grids); }
+};
+
 void finishWith(Board& board, const Grid& only) {
     fillWith(board, only);
     board.ValueChanged = false;
@@ -669,7 +679,8 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
 bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     if (board.KV <= 0) return true;
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
-    std::vector<Grid> found;
+    MetCompletions met;
+    std::vector<Grid>& found = met.grids;
     const int completions = countUpToTwo(board, cancel, found);
     if (completions < 0) return false;
     if (completions == 0) return true;
@@ -686,7 +697,8 @@ bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel) {
         return true;
     }
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
-    std::vector<Grid> found;
+    MetCompletions met;
+    std::vector<Grid>& found = met.grids;
     const int completions = countUpToTwo(board, cancel, found);
     if (completions < 0) return false;
     if (completions == 1) {

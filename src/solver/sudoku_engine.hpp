@@ -130,6 +130,15 @@ public:
         }
     }
 
+    // Keeps grids the caller no longer needs, up to kSpareGrids, for later completions to be
+    // written to.
+    void takeBack(std::vector<Grid>& grids) {
+        for (Grid& g : grids) {
+            if (spare_.size() >= kSpareGrids) return;
+            if (g.size() == 81) spare_.push_back(std::move(g));
+        }
+    }
+
     CountResult count(const CountRequest& request) override {
         begin(request);
         tally_ = nullptr;  // the shared base gets the full narrowing, whatever the request
@@ -538,9 +547,15 @@ private:
     // seven cells at a time take their four value bits from the planes as whole bytes.
     // Callgrind, serg_benchmark's first 500 as a list with the search: 339.3 M instructions
     // value by value and cell by cell, 330.2 M so.
-    static Grid gridOf(const State& s) {
+    Grid gridOf(const State& s) {
         static_assert(std::endian::native == std::endian::little, "the bytes go to the cells in little-endian order");
-        Grid g(81);
+        Grid g;
+        if (spare_.empty()) {
+            g.resize(81);
+        } else {
+            g = std::move(spare_.back());
+            spare_.pop_back();
+        }
         for (int band = 0; band < 3; ++band) {
             const Cand* f = &at(s.f, band);  // f[3 * v]: the value's cells in this band
             const std::array<Cand, 4> planes{f[3] | f[9] | f[15] | f[21], f[6] | f[9] | f[18] | f[21],
@@ -616,6 +631,11 @@ private:
     std::array<Cand, 27> need_{};  // like State::f: the cells whose slot for the value is below two
     std::vector<const std::int8_t*> seeds_;  // the values of the completions tallied before the count, sorted
     std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
+    // Grids taken back (takeBack), each written over whole by gridOf. Reused rather than allocated:
+    // callgrind, serg_benchmark's first 500 as a list with the search, 268.2 M instructions
+    // allocating each, 265.8 M so. The bound only keeps a long list of them from staying around.
+    static constexpr std::size_t kSpareGrids = 1024;
+    std::vector<Grid> spare_;
 };
 
 }  // namespace rastrix::counting
