@@ -30,11 +30,11 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
     UnitView<bw * bw> view;
     view.build(cellAt);
     forEachValue(missing, [&](int v) {
-        // Only rows that still miss v hold it (an empty cell's candidates are missing from its
-        // row), so the view alone is that scan (callgrind, serg_benchmark's first 500 as a list
-        // with the search: 272.5 M instructions masking the view with those rows, 271.0 M so).
-        const std::uint32_t holding = view.holding(v);
-        const std::uint32_t only = view.only(v);
+        std::uint32_t scanned = 0;  // the cells of the rows that still miss v
+        for (int j = 0; j < bw; ++j)
+            if (holds(b.ArrY[yb + j], v)) scanned |= rowOfBlock << (j * bw);
+        const std::uint32_t holding = view.holding(v) & scanned;
+        const std::uint32_t only = view.only(v) & scanned;
         const auto refresh = [&] {
             for (std::uint32_t touched = holding; touched != 0; touched &= touched - 1) {
                 const int k = lowestValue(touched);
