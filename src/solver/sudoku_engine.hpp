@@ -537,7 +537,24 @@ private:
             }
     }
 
-    static bool gridBefore(const std::int8_t* a, const std::int8_t* b) { return std::memcmp(a, b, 81) < 0; }
+    // The grids' values in lexicographic order, compared eight at a time: the lowest differing
+    // byte of two little-endian words is their first differing value (callgrind,
+    // serg_benchmark's first 500 as a list with the search: 267.2 M instructions through
+    // memcmp, 266.4 M so).
+    static bool gridBefore(const std::int8_t* a, const std::int8_t* b) {
+        static_assert(std::endian::native == std::endian::little, "byte i of the word is value i");
+        for (int i = 0; i < 80; i += 8) {
+            std::uint64_t x;
+            std::uint64_t y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (const std::uint64_t differ = x ^ y; differ != 0) {
+                const int shift = std::countr_zero(differ) & ~7;
+                return ((x >> shift) & 0xFF) < ((y >> shift) & 0xFF);
+            }
+        }
+        return a[80] < b[80];
+    }
 
     // Bits 0-6 of x, each to bit 0 of its own byte: the product's terms x << 7k do not overlap,
     // and term k brings bit k to bit 8k.
