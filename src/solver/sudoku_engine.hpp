@@ -556,9 +556,16 @@ private:
         return a[80] < b[80];
     }
 
-    // Bits 0-6 of x, each to bit 0 of its own byte: the product's terms x << 7k do not overlap,
-    // and term k brings bit k to bit 8k.
-    static constexpr std::uint64_t toBytes(Cand x) { return (std::uint64_t{x & 0x7F} * 0x0002040810204081ULL) & 0x0101010101010101ULL; }
+    // Bits 0-6 of x, each to bit 0 of its own byte, read from a table of the 128 cases built by
+    // a product: its terms x << 7k do not overlap, and term k brings bit k to bit 8k. Callgrind,
+    // serg_benchmark's first 500 as a list with the search: 247.6 M instructions with the
+    // product taken each time, 245.1 M so.
+    static constexpr std::array<std::uint64_t, 128> kBytesOf = [] {
+        std::array<std::uint64_t, 128> bytes{};
+        for (std::uint64_t x = 0; x < 128; ++x) bytes[x] = (x * 0x0002040810204081ULL) & 0x0101010101010101ULL;
+        return bytes;
+    }();
+    static std::uint64_t toBytes(Cand x) { return kBytesOf[x & 0x7F]; }
 
     // A solved state's grid: per band, the cells whose value has bit b set form a plane, and
     // seven cells at a time take their four value bits from the planes as whole bytes.
