@@ -638,8 +638,14 @@ private:
                 const int v = std::countr_zero(left);
                 next = s;
                 // Narrowing only takes cells away, so a branch that raises no slot before it
-                // raises none after.
-                if (fixIn(next, v, band, i) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
+                // raises none after. A branch whose own slot is still asked raises it; only the
+                // others look at every mask (callgrind, serg_benchmark's first 500 as a list
+                // with the search: 245.1 M instructions looking for all, 244.8 M so; passing the
+                // answer on to the level below as well, 244.9 M).
+                if (fixIn(next, v, band, i) &&
+                    (tally_ == nullptr || ((at(need_, v * 3 + band) >> i) & 1U) != 0 || raisesTally(next)) &&
+                    propagate(next))
+                    search(depth + 1);
                 if (done()) return;
             }
     }
