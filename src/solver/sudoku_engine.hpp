@@ -214,11 +214,16 @@ private:
         // instructions narrowing both bands each time, 307.7 M so). Their indices come from
         // tables: 307.7 M instructions with remainders of three, 301.7 M with comparisons in
         // their place; later 293.9 M with the comparisons, 287.0 M with the tables.
-        const int first = at(kNextBand, index);
-        const int second = at(kLastBand, index);
-        if (const Cand taken = inEveryRow(away); ((at(s.f, first) | at(s.f, second)) & taken) != 0) {
-            narrowTo(s, first, ~taken);
-            narrowTo(s, second, ~taken);
+        // A band with nothing to give away (no fresh row, more than three columns) passes the
+        // look by (callgrind, serg_benchmark's first 500 as a list with the search: 244.8 M
+        // instructions looking anyway, 244.3 M so).
+        if (away != 0) {
+            const int first = at(kNextBand, index);
+            const int second = at(kLastBand, index);
+            if (const Cand taken = inEveryRow(away); ((at(s.f, first) | at(s.f, second)) & taken) != 0) {
+                narrowTo(s, first, ~taken);
+                narrowTo(s, second, ~taken);
+            }
         }
         if (fresh != 0) {
             at(s.unsolved, band) &= ~fresh;
