@@ -389,14 +389,18 @@ private:
                     if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
             return -1;
         };
+        // A band with such a cell of two values ends the look before the later bands are summed
+        // (callgrind, serg_benchmark's first 500 as a list with the search: 244.3 M
+        // instructions summing all three first, 243.6 M so).
         for (int band = 0; band < 3; ++band) {
             const BandCounts c = countsOf<true>(s, band);
             const Cand open = at(s.unsolved, band) & c.needed;
             at(withTwo, band) = open & c.two & ~c.three;
+            if (at(withTwo, band) != 0) return band * 27 + std::countr_zero(at(withTwo, band));
             at(withThree, band) = open & c.three & ~c.four;
             at(withMore, band) = open;
         }
-        if (const int cell = firstIn({&withTwo, &withThree}); cell >= 0) return cell;
+        if (const int cell = firstIn({&withThree}); cell >= 0) return cell;
         if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
         // The sums again here rather than kept from above (callgrind, serg_benchmark's first
         // 500 as a list with the search, when the last such cells were taken: 267.8 M
