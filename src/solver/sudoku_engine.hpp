@@ -281,9 +281,15 @@ private:
             const Cand singles = open & ~twice;
             if (singles == 0) continue;
             progress = true;
-            for (int v = 0; v < 9; ++v)
-                for (Cand hit = at(s.f, v * 3 + band) & singles; hit != 0; hit &= hit - 1)
-                    fixIn(s, v, band, std::countr_zero(hit));
+            // Each such cell holds one value, so the look ends once all are taken (callgrind,
+            // serg_benchmark's first 500 as a list with the search: 243.65 M instructions
+            // through all nine values, 243.56 M so).
+            Cand left = singles;
+            for (int v = 0; v < 9 && left != 0; ++v) {
+                const Cand hits = at(s.f, v * 3 + band) & left;
+                left &= ~hits;
+                for (Cand hit = hits; hit != 0; hit &= hit - 1) fixIn(s, v, band, std::countr_zero(hit));
+            }
         }
         return true;
     }
