@@ -65,8 +65,13 @@ void Board::SetValue(int x, int y, int z) {
         for (int i = 0; i <= lv; ++i) Arr[i][y].Cand &= keep;
         const int x0 = (x / bw) * bw;
         const int y0 = (y / bw) * bw;
-        for (int i = 0; i < bw; ++i)
-            for (int j = 0; j < bw; ++j) Arr[x0 + i][y0 + j].Cand &= keep;
+        // The block's cells outside the cell's row and column, which have lost the value above
+        // (callgrind, serg_benchmark's first 500 as a list with the search: 271.0 M
+        // instructions with the whole block, 270.8 M so).
+        for (int i = x0; i < x0 + bw; ++i)
+            if (i != x)
+                for (int j = y0; j < y0 + bw; ++j)
+                    if (j != y) Arr[i][j].Cand &= keep;
         ArrB[(y / bw) * bw + x / bw] &= keep;  // blockOf, dividing by the constant edge
     });
     ArrX[x] &= keep;

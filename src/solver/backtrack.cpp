@@ -194,10 +194,14 @@ private:
 
     std::vector<OpenCell> openCells() const {
         std::vector<OpenCell> cells;
+        openCellsInto(cells);
+        return cells;
+    }
+    void openCellsInto(std::vector<OpenCell>& cells) const {
+        cells.clear();
         for (int y = 0; y < n_; ++y)
             for (int x = 0; x < n_; ++x)
                 if (b_.Arr[x][y].Cand != 0) cells.push_back({y * n_ + x, b_.Arr[x][y].Cand});
-        return cells;
     }
 
     Board& b_;
@@ -360,9 +364,13 @@ Result Search::descend(LevelFacts& l, int k, int v) {
 
 Result Search::unique(int depth, const Grid& only) {
     save(depth);
-    const std::vector<OpenCell> cells = openCells();
+    // A depth holds one level at a time, of whichever kind: the buffers are the depth's.
+    searching::LevelBuffers& buffers = workspace_.buffersAt(depth);
+    std::vector<OpenCell>& cells = buffers.cells;
+    openCellsInto(cells);
     const int open = count(cells);
-    std::vector<Outcome> own(cells.size(), Outcome::Unknown);
+    std::vector<Outcome>& own = buffers.outcome;
+    own.assign(cells.size(), Outcome::Unknown);
     // A cell's own value is reached when no lower candidate ends in a dead end.
     const auto reached = [&](const OpenCell& c, int value) {
         for (int v : valuesOf(c.cand & (bitOf(value) - 1)))
@@ -409,7 +417,9 @@ Result Search::unique(int depth, const Grid& only) {
 Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector<std::int8_t>* parent,
                             const std::vector<std::int8_t>* counted) {
     save(depth);
-    const std::vector<OpenCell> cells = openCells();
+    searching::LevelBuffers& buffers = workspace_.buffersAt(depth);
+    std::vector<OpenCell>& cells = buffers.cells;
+    openCellsInto(cells);
     const int open = count(cells);
     // Per slot of an open cell the known completions, up to two, those with `value` in `cell`
     // only when cell >= 0; a placed cell's slots read two, they are never asked about.
@@ -419,8 +429,9 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
     std::array<int, 81> openAt{};  // the open cells, in the order of `cells`
     for (int k = 0; k < open; ++k) at(openAt, k) = at(cells, k).cell;
     // With `others`, those without `value` in `cell` instead.
-    const auto knownIn = [&](const std::vector<Grid>& grids, int cell = -1, int value = -1, bool others = false) {
-        std::vector<std::int8_t> known(81 * 9, 2);
+    const auto knownIn = [&](std::vector<std::int8_t>& known, const std::vector<Grid>& grids, int cell = -1,
+                             int value = -1, bool others = false) {
+        known.assign(81 * 9, 2);
         std::int8_t* const slots = known.data();
         const int* const openCell = openAt.data();
         for (int k = 0; k < open; ++k) std::fill_n(slots + openCell[k] * 9, 9, 0);
@@ -432,7 +443,6 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
                 if (t < 2) ++t;
             }
         }
-        return known;
     };
     // The slots the parent settles are not asked, then set to what is known. Both read the
     // parent's slots a cell at a time (callgrind, serg_benchmark's first 500 as a list with the
@@ -468,26 +478,30 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
                 slots[cell * 9 + value] = n;
             }
     };
-    std::vector<std::int8_t> tally;
-    int firstValue = -1;                  // in the first open cell, the first value with completions
-    std::vector<std::int8_t> firstTally;  // the tally of the level below that value
+    std::vector<std::int8_t>& tally = buffers.tally;
+    int firstValue = -1;  // in the first open cell, the first value with completions
+    // The tally of the level below that value; before, that of the value being counted.
+    std::vector<std::int8_t>& firstTally = buffers.firstTally;
     if (counted != nullptr) {
         tally = *counted;
         settle(tally, met);
     } else {
         const OpenCell& first = at(cells, 0);
+        // One load serves the counts of every value of the first cell: a count leaves the
+        // loaded position as it found it (callgrind, serg_benchmark's first 500 as a list with
+        // the search: 275.2 M instructions loading for each value, 274.9 M so).
+        restore(depth);
+        counter_.load(b_);
         for (int v : valuesOf(first.cand)) {
-            std::vector<std::int8_t> ask = knownIn(met, first.cell, v);
+            std::vector<std::int8_t>& ask = firstTally;
+            knownIn(ask, met, first.cell, v);
             leaveSettled(ask);
             for (int w = 0; w < 9; ++w)
                 if (w != v) at(ask, first.cell * 9 + w) = 2;
-            restore(depth);
-            counter_.load(b_);
             if (counter_.count({.cell = first.cell, .value = v, .cancel = cancel_, .found = &met, .tally = &ask}).cancelled)
                 return Result::Cancelled;
             if (at(ask, first.cell * 9 + v) > 0) {
                 firstValue = v;
-                firstTally = std::move(ask);
                 break;
             }
         }
@@ -495,19 +509,26 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
         // raises only slots that are at two already.
         const Mask rest = firstValue < 0 ? 0 : first.cand & ~(bitOf(firstValue + 1) - 1);
         if (rest == 0) {
-            tally = knownIn(met);
+            knownIn(tally, met);
         } else {
             // The known completions of each slot the count asks: those without firstValue in the
             // first cell, and those with it as the tally below counted them (it asked every
             // such slot of the other open cells). Callgrind, serg_benchmark's first 500 as a
             // list with the search: 318.0 M instructions counting every known one, 313.2 M so.
-            tally = knownIn(met, first.cell, firstValue, true);
+            knownIn(tally, met, first.cell, firstValue, true);
             {
+                // Added over every slot, the first cell's put back after: a placed cell's slots
+                // read two in both, and one loop over all of them runs on whole vector
+                // registers (callgrind, serg_benchmark's first 500 as a list with the search:
+                // 270.8 M instructions open cell by open cell, 268.2 M so).
+                std::array<std::int8_t, 9> firstSlots{};
+                std::copy_n(tally.begin() + first.cell * 9, 9, firstSlots.begin());
                 const std::int8_t* const below = firstTally.data();
                 std::int8_t* const slots = tally.data();
-                for (int k = 1; k < open; ++k)
-                    for (int i = at(openAt, k) * 9, end = i + 9; i < end; ++i)
-                        slots[i] = static_cast<std::int8_t>(std::min(2, slots[i] + below[i]));
+                for (int i = 0; i < 81 * 9; ++i)
+                    slots[i] = static_cast<std::int8_t>(
+                        std::min(2U, static_cast<unsigned>(static_cast<std::uint8_t>(slots[i] + below[i]))));
+                std::copy_n(firstSlots.begin(), 9, tally.begin() + first.cell * 9);
             }
             std::array<std::int8_t, 9> firstKnown{};  // the first cell's slots up to firstValue
             std::copy_n(tally.begin() + first.cell * 9, firstValue, firstKnown.begin());
@@ -536,7 +557,8 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
             if (known(k, w) != 0) return true;
         return false;
     };
-    std::vector<Outcome> outcome(toSize(open * n_), Outcome::Unknown);
+    std::vector<Outcome>& outcome = buffers.outcome;
+    outcome.assign(toSize(open * n_), Outcome::Unknown);
     const auto outcomeOf = [&](int k, int v) {
         Outcome& o = at(outcome, k * n_ + v);
         if (o == Outcome::Unknown) o = trial(depth, at(cells, k).cell, v);
@@ -568,8 +590,10 @@ Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector
             // The completions with v in the cell go down for the level below and come back
             // after it, rather than being copied (callgrind, serg_benchmark's first 500 as a
             // list with the search: 330.2 M instructions copied, 325.0 M moved).
-            std::vector<Grid> below;
-            std::vector<int> from;  // where in `met` each of them stood
+            std::vector<Grid>& below = buffers.below;
+            std::vector<int>& from = buffers.from;  // where in `met` each of them stood
+            below.clear();
+            from.clear();
             for (int i = 0; i < count(met); ++i)
                 if (at(at(met, i), cell) == v) {
                     below.push_back(std::move(at(met, i)));
@@ -600,6 +624,16 @@ int countUpToTwo(const Board& board, const std::atomic<bool>* cancel, std::vecto
     const CountResult r = counter.count({.limit = 2, .cancel = cancel, .found = &found});
     return r.cancelled ? -1 : r.completions;
 }
+
+// The completions a solve meets, handed back to the counter when the solve ends, so that the
+// next solve's counts write theirs to the same storage.
+struct MetCompletions {
+    std::vector<Grid> grids;
+    MetCompletions() = default;
+    MetCompletions(const MetCompletions&) = delete;
+    MetCompletions& operator=(const MetCompletions&) = delete;
+    ~MetCompletions() { threadWorkspace().counter.recycle(grids); }
+};
 
 void finishWith(Board& board, const Grid& only) {
     fillWith(board, only);
@@ -645,7 +679,8 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
 bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     if (board.KV <= 0) return true;
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
-    std::vector<Grid> found;
+    MetCompletions met;
+    std::vector<Grid>& found = met.grids;
     const int completions = countUpToTwo(board, cancel, found);
     if (completions < 0) return false;
     if (completions == 0) return true;
@@ -662,7 +697,8 @@ bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel) {
         return true;
     }
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
-    std::vector<Grid> found;
+    MetCompletions met;
+    std::vector<Grid>& found = met.grids;
     const int completions = countUpToTwo(board, cancel, found);
     if (completions < 0) return false;
     if (completions == 1) {

@@ -75,12 +75,60 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
     });
 }
 
-// Every block but those skip(bx, by) leaves out.
+// Whether blockSingles could change the block's board at all: a cell of one candidate (the
+// scan decides whether it is a naked single), a value of `missing` in one row and one column
+// of the block (a hidden single), or a value in one row (column) of the block that the row
+// (column) holds outside it. As blockSingles, it reads only the cells of rows that still miss
+// a value. Most blocks change nothing when their turn comes: serg_benchmark's first 500 as a
+// list with the search, 19 604 of 26 778 calls; callgrind, 258.7 M instructions scanning
+// them all, 248.7 M so.
+template <int bw>
+bool blockMayChange(const Board& b, int xb, int yb, Mask missing) {
+    constexpr int n = bw * bw;
+    std::array<Mask, toSize(bw)> inRow{};
+    std::array<Mask, toSize(bw)> inColumn{};
+    for (int j = 0; j < bw; ++j) {
+        const Mask rowMisses = b.ArrY[yb + j];
+        for (int i = 0; i < bw; ++i) {
+            const Mask cand = b.Arr[xb + i][yb + j].Cand;
+            if (isSingle(cand)) return true;
+            at(inRow, j) |= cand & rowMisses;
+            at(inColumn, i) |= cand & rowMisses;
+        }
+    }
+    const auto inOneLine = [](const std::array<Mask, toSize(bw)>& lines) {
+        Mask once = 0;
+        Mask twice = 0;
+        for (const Mask m : lines) {
+            twice |= once & m;
+            once |= m;
+        }
+        return once & ~twice;
+    };
+    const Mask oneRow = inOneLine(inRow) & missing;
+    const Mask oneColumn = inOneLine(inColumn) & missing;
+    if ((oneRow & oneColumn) != 0) return true;
+    for (int j = 0; j < bw; ++j)
+        if (const Mask pointing = oneRow & at(inRow, j); pointing != 0)
+            for (int x = 0; x < n; ++x)
+                if ((x < xb || x >= xb + bw) && (b.Arr[x][yb + j].Cand & pointing) != 0) return true;
+    for (int i = 0; i < bw; ++i)
+        if (const Mask pointing = oneColumn & at(inColumn, i); pointing != 0)
+            for (int y = 0; y < n; ++y)
+                if ((y < yb || y >= yb + bw) && (b.Arr[xb + i][y].Cand & pointing) != 0) return true;
+    return false;
+}
+
+// Every block but those skip(bx, by) leaves out, and those with every value placed, which
+// would only build their view (callgrind, serg_benchmark's first 500 as a list with the
+// search: 278.3 M instructions with full blocks visited, 275.2 M so).
 template <int bw, class Skip>
 void blockPassOver(Board& b, Skip skip) {
     for (int by = 0; by < bw; ++by)
         for (int bx = 0; bx < bw; ++bx)
-            if (!skip(bx, by)) blockSingles<bw>(b, bx * bw, by * bw, b.ArrB[by * bw + bx]);
+            if (const Mask missing = b.ArrB[by * bw + bx];
+                missing != 0 && !skip(bx, by) && blockMayChange<bw>(b, bx * bw, by * bw, missing))
+                blockSingles<bw>(b, bx * bw, by * bw, missing);
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
     load(narrowed);
 }
 
+void CompletionCounter::recycle(std::vector<Grid>& grids) {
+    if (engines_[0]) static_cast<counting::SudokuEngine&>(*engines_[0]).takeBack(grids);
+    grids.clear();
+}
+
 CountResult CompletionCounter::count(const CountRequest& request) {
     if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
     CountRequest quick = request;

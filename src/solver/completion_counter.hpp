@@ -85,6 +85,10 @@ public:
 
     CountResult count(const CountRequest& request);
 
+    // Takes back completions the caller no longer needs, so that later counts on 9 x 9 boards
+    // write theirs to the same storage; `grids` ends empty.
+    void recycle(std::vector<Grid>& grids);
+
     // The search for one kind; defined with the counter.
     class Engine;
 

@@ -13,6 +13,20 @@ namespace {
 // place(k, v) places v there.
 template <int size, class Missing, class CellAt, class Place>
 void lineSingles(Missing missing, CellAt cellAt, Place place) {
+    // A line without a cell of one candidate and without a value held by one cell has no single,
+    // and as it places nothing it gets none: it is left before its view is built (callgrind,
+    // serg_benchmark's first 500 as a list with the search: 266.4 M instructions building every
+    // line's view, 258.7 M so).
+    Mask once = 0;
+    Mask twice = 0;
+    bool singleCell = false;
+    for (int k = 0; k < size; ++k) {
+        const Mask cand = cellAt(k).Cand;
+        twice |= once & cand;
+        once |= cand;
+        singleCell = singleCell || isSingle(cand);
+    }
+    if (!singleCell && (once & ~twice) == 0) return;
     UnitView<size> view;
     view.build(cellAt);
     for (Mask m = missing(); m != 0;) {

@@ -11,6 +11,7 @@
 #include "board/board.hpp"
 #include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
+#include "solver/level_facts.hpp"
 
 namespace rastrix::searching {
 
@@ -42,6 +43,19 @@ struct ActiveCopy {
     }
 };
 
+// The buffers of one level of the search, those of the 9 x 9 levels and of the levels with one
+// completion, kept from level to level at the same depth so that a level allocates nothing once
+// its depth has been reached before (callgrind, serg_benchmark's first 500 as a list with the
+// search: 282.3 M instructions with vectors of the level's own, 278.3 M so).
+struct LevelBuffers {
+    std::vector<OpenCell> cells;          // the open cells of the position
+    std::vector<std::int8_t> tally;       // per slot (cell * 9 + value) the completions, up to two
+    std::vector<std::int8_t> firstTally;  // the tally of the level below the first cell's first value
+    std::vector<Outcome> outcome;         // per open cell and value: the trial's outcome
+    std::vector<Grid> below;              // the completions handed to the level below
+    std::vector<int> from;                // where in the level's own list each of them stood
+};
+
 // What a search keeps from call to call on one thread, so that a call allocates nothing once
 // the thread has searched a board of the kind as deep before.
 struct Workspace {
@@ -54,6 +68,9 @@ struct Workspace {
     // Deques: a level keeps references to its own entries while deeper levels add theirs.
     std::deque<std::vector<Mask>> noCompletion;
     std::deque<std::vector<Mask>> hardToCount;
+    // Per depth. A deque: a level keeps references to its own while deeper levels
+    // add theirs.
+    std::deque<LevelBuffers> levelBuffers;
 
     void inheritMarks(int depth, int cells) {
         while (count(noCompletion) <= depth) {
@@ -67,6 +84,11 @@ struct Workspace {
             at(noCompletion, depth) = at(noCompletion, depth - 1);
             at(hardToCount, depth) = at(hardToCount, depth - 1);
         }
+    }
+
+    LevelBuffers& buffersAt(int depth) {
+        while (count(levelBuffers) <= depth) levelBuffers.emplace_back();
+        return at(levelBuffers, depth);
     }
 
     ActiveCopy& snapshot(int depth) {

@@ -130,6 +130,15 @@ public:
         }
     }
 
+    // Keeps grids the caller no longer needs, up to kSpareGrids, for later completions to be
+    // written to.
+    void takeBack(std::vector<Grid>& grids) {
+        for (Grid& g : grids) {
+            if (spare_.size() >= kSpareGrids) return;
+            if (g.size() == 81) spare_.push_back(std::move(g));
+        }
+    }
+
     CountResult count(const CountRequest& request) override {
         begin(request);
         tally_ = nullptr;  // the shared base gets the full narrowing, whatever the request
@@ -205,11 +214,16 @@ private:
         // instructions narrowing both bands each time, 307.7 M so). Their indices come from
         // tables: 307.7 M instructions with remainders of three, 301.7 M with comparisons in
         // their place; later 293.9 M with the comparisons, 287.0 M with the tables.
-        const int first = at(kNextBand, index);
-        const int second = at(kLastBand, index);
-        if (const Cand taken = inEveryRow(away); ((at(s.f, first) | at(s.f, second)) & taken) != 0) {
-            narrowTo(s, first, ~taken);
-            narrowTo(s, second, ~taken);
+        // A band with nothing to give away (no fresh row, more than three columns) passes the
+        // look by (callgrind, serg_benchmark's first 500 as a list with the search: 244.8 M
+        // instructions looking anyway, 244.3 M so).
+        if (away != 0) {
+            const int first = at(kNextBand, index);
+            const int second = at(kLastBand, index);
+            if (const Cand taken = inEveryRow(away); ((at(s.f, first) | at(s.f, second)) & taken) != 0) {
+                narrowTo(s, first, ~taken);
+                narrowTo(s, second, ~taken);
+            }
         }
         if (fresh != 0) {
             at(s.unsolved, band) &= ~fresh;
@@ -267,9 +281,15 @@ private:
             const Cand singles = open & ~twice;
             if (singles == 0) continue;
             progress = true;
-            for (int v = 0; v < 9; ++v)
-                for (Cand hit = at(s.f, v * 3 + band) & singles; hit != 0; hit &= hit - 1)
-                    fixIn(s, v, band, std::countr_zero(hit));
+            // Each such cell holds one value, so the look ends once all are taken (callgrind,
+            // serg_benchmark's first 500 as a list with the search: 243.65 M instructions
+            // through all nine values, 243.56 M so).
+            Cand left = singles;
+            for (int v = 0; v < 9 && left != 0; ++v) {
+                const Cand hits = at(s.f, v * 3 + band) & left;
+                left &= ~hits;
+                for (Cand hit = hits; hit != 0; hit &= hit - 1) fixIn(s, v, band, std::countr_zero(hit));
+            }
         }
         return true;
     }
@@ -375,14 +395,18 @@ private:
                     if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
             return -1;
         };
+        // A band with such a cell of two values ends the look before the later bands are summed
+        // (callgrind, serg_benchmark's first 500 as a list with the search: 244.3 M
+        // instructions summing all three first, 243.6 M so).
         for (int band = 0; band < 3; ++band) {
             const BandCounts c = countsOf<true>(s, band);
             const Cand open = at(s.unsolved, band) & c.needed;
             at(withTwo, band) = open & c.two & ~c.three;
+            if (at(withTwo, band) != 0) return band * 27 + std::countr_zero(at(withTwo, band));
             at(withThree, band) = open & c.three & ~c.four;
             at(withMore, band) = open;
         }
-        if (const int cell = firstIn({&withTwo, &withThree}); cell >= 0) return cell;
+        if (const int cell = firstIn({&withThree}); cell >= 0) return cell;
         if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
         // The sums again here rather than kept from above (callgrind, serg_benchmark's first
         // 500 as a list with the search, when the last such cells were taken: 267.8 M
@@ -528,19 +552,49 @@ private:
             }
     }
 
-    static bool gridBefore(const std::int8_t* a, const std::int8_t* b) { return std::memcmp(a, b, 81) < 0; }
+    // The grids' values in lexicographic order, compared eight at a time: the lowest differing
+    // byte of two little-endian words is their first differing value (callgrind,
+    // serg_benchmark's first 500 as a list with the search: 267.2 M instructions through
+    // memcmp, 266.4 M so).
+    static bool gridBefore(const std::int8_t* a, const std::int8_t* b) {
+        static_assert(std::endian::native == std::endian::little, "byte i of the word is value i");
+        for (int i = 0; i < 80; i += 8) {
+            std::uint64_t x;
+            std::uint64_t y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (const std::uint64_t differ = x ^ y; differ != 0) {
+                const int shift = std::countr_zero(differ) & ~7;
+                return ((x >> shift) & 0xFF) < ((y >> shift) & 0xFF);
+            }
+        }
+        return a[80] < b[80];
+    }
 
-    // Bits 0-6 of x, each to bit 0 of its own byte: the product's terms x << 7k do not overlap,
-    // and term k brings bit k to bit 8k.
-    static constexpr std::uint64_t toBytes(Cand x) { return (std::uint64_t{x & 0x7F} * 0x0002040810204081ULL) & 0x0101010101010101ULL; }
+    // Bits 0-6 of x, each to bit 0 of its own byte, read from a table of the 128 cases built by
+    // a product: its terms x << 7k do not overlap, and term k brings bit k to bit 8k. Callgrind,
+    // serg_benchmark's first 500 as a list with the search: 247.6 M instructions with the
+    // product taken each time, 245.1 M so.
+    static constexpr std::array<std::uint64_t, 128> kBytesOf = [] {
+        std::array<std::uint64_t, 128> bytes{};
+        for (std::uint64_t x = 0; x < 128; ++x) bytes[x] = (x * 0x0002040810204081ULL) & 0x0101010101010101ULL;
+        return bytes;
+    }();
+    static std::uint64_t toBytes(Cand x) { return kBytesOf[x & 0x7F]; }
 
     // A solved state's grid: per band, the cells whose value has bit b set form a plane, and
     // seven cells at a time take their four value bits from the planes as whole bytes.
     // Callgrind, serg_benchmark's first 500 as a list with the search: 339.3 M instructions
     // value by value and cell by cell, 330.2 M so.
-    static Grid gridOf(const State& s) {
+    Grid gridOf(const State& s) {
         static_assert(std::endian::native == std::endian::little, "the bytes go to the cells in little-endian order");
-        Grid g(81);
+        Grid g;
+        if (spare_.empty()) {
+            g.resize(81);
+        } else {
+            g = std::move(spare_.back());
+            spare_.pop_back();
+        }
         for (int band = 0; band < 3; ++band) {
             const Cand* f = &at(s.f, band);  // f[3 * v]: the value's cells in this band
             const std::array<Cand, 4> planes{f[3] | f[9] | f[15] | f[21], f[6] | f[9] | f[18] | f[21],
@@ -599,8 +653,14 @@ private:
                 const int v = std::countr_zero(left);
                 next = s;
                 // Narrowing only takes cells away, so a branch that raises no slot before it
-                // raises none after.
-                if (fixIn(next, v, band, i) && (tally_ == nullptr || raisesTally(next)) && propagate(next)) search(depth + 1);
+                // raises none after. A branch whose own slot is still asked raises it; only the
+                // others look at every mask (callgrind, serg_benchmark's first 500 as a list
+                // with the search: 245.1 M instructions looking for all, 244.8 M so; passing the
+                // answer on to the level below as well, 244.9 M).
+                if (fixIn(next, v, band, i) &&
+                    (tally_ == nullptr || ((at(need_, v * 3 + band) >> i) & 1U) != 0 || raisesTally(next)) &&
+                    propagate(next))
+                    search(depth + 1);
                 if (done()) return;
             }
     }
@@ -616,6 +676,11 @@ private:
     std::array<Cand, 27> need_{};  // like State::f: the cells whose slot for the value is below two
     std::vector<const std::int8_t*> seeds_;  // the values of the completions tallied before the count, sorted
     std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
+    // Grids taken back (takeBack), each written over whole by gridOf. Reused rather than allocated:
+    // callgrind, serg_benchmark's first 500 as a list with the search, 268.2 M instructions
+    // allocating each, 265.8 M so. The bound only keeps a long list of them from staying around.
+    static constexpr std::size_t kSpareGrids = 1024;
+    std::vector<Grid> spare_;
 };
 
 }  // namespace rastrix::counting

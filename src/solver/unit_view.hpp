@@ -41,13 +41,22 @@ public:
     }
 
 private:
+    // A placed cell (no candidates) is passed over at once, and a cell's lowest value is taken
+    // apart from the others, so that the test for a single one is made once (callgrind,
+    // serg_benchmark's first 500 as a list with the search: 274.9 M instructions with every value
+    // asking whether the cell had only one, 272.5 M so).
     void take(int k, Mask cand) {
+        cand &= fullMask(size - 1);
+        if (cand == 0) return;
         const std::uint32_t bit = std::uint32_t{1} << k;
-        const bool one = isSingle(cand);
-        for (int v : valuesOf(cand & fullMask(size - 1))) {
-            at(holding_, v) |= bit;
-            if (one) at(only_, v) |= bit;
+        const int lowest = lowestValue(cand);
+        at(holding_, lowest) |= bit;
+        const Mask others = withoutLowest(cand);
+        if (others == 0) {
+            at(only_, lowest) |= bit;
+            return;
         }
+        for (int v : valuesOf(others)) at(holding_, v) |= bit;
     }
 
     std::array<std::uint32_t, toSize(size)> holding_{};

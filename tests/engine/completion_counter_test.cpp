@@ -82,6 +82,28 @@ TEST(CompletionCounter, CountsWithOneCellFixed) {
 // The tally of each cell's values, up to two completions, against all completions counted one by
 // one; then again with some completions tallied beforehand (the count must not tally them again)
 // and some slots marked as not wanted (the count must leave them as they are).
+// Grids handed back are written over whole by later counts; grids of another size are not
+// taken back at all.
+TEST(CompletionCounter, RecycledGridsComeBackAsTheCompletionsMet) {
+    std::mt19937_64 rng(80);
+    CompletionCounter counter;
+    for (int round = 0; round < 60; ++round) {
+        Board b = test::sparsePosition(3, 26, round % 3 == 0 ? 6 : 0, round % 2 == 1, rng);
+        counter.load(b);
+        std::vector<Grid> first;
+        const int met = counter.count({.limit = 4, .found = &first}).completions;
+        std::vector<Grid> spent = first;
+        for (Grid& g : spent) std::fill(g.begin(), g.end(), std::int8_t{-7});
+        spent.emplace_back(256, std::int8_t{3});
+        spent.emplace_back(80, std::int8_t{5});
+        counter.recycle(spent);
+        ASSERT_TRUE(spent.empty());
+        std::vector<Grid> again;
+        ASSERT_EQ(counter.count({.limit = 4, .found = &again}).completions, met) << "round " << round;
+        ASSERT_EQ(again, first) << "round " << round;
+    }
+}
+
 TEST(CompletionCounter, TalliesEveryValueUpToTwo) {
     constexpr int kAll = 3000;
     std::mt19937_64 rng(79);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "literal_passes.hpp"
@@ -33,13 +34,20 @@ TEST(PassesDifferential, MatchTheLiteralPassesOnRandomPositions) {
         const int rounds = bw == 3 ? 600 : bw == 4 ? 250 : 80;
         for (int round = 0; round < rounds; ++round) {
             const Board start = test::randomPosition(bw, density(rng), rng, round % 3 == 0);
-            for (const PassPair& p : kPairs) {
-                Board fast = start;
-                Board slow = start;
-                p.engine(fast);
-                p.oracle(slow);
-                ASSERT_TRUE(test::sameState(fast, slow)) << p.name << " edge " << bw * bw << " round " << round;
-            }
+            // Also the position once the block and pair passes have worked on it: most units
+            // then change nothing on their next visit, and the few that still do must be found.
+            Board worked = start;
+            literal::blockPass(worked);
+            literal::twinPass(worked);
+            for (const Board* from : std::array<const Board*, 2>{&start, &worked})
+                for (const PassPair& p : kPairs) {
+                    Board fast = *from;
+                    Board slow = *from;
+                    p.engine(fast);
+                    p.oracle(slow);
+                    ASSERT_TRUE(test::sameState(fast, slow))
+                        << p.name << " edge " << bw * bw << " round " << round << (from == &worked ? " worked" : "");
+                }
         }
     }
 }
