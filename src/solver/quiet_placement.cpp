@@ -53,15 +53,18 @@ public:
             blockColumns |= std::uint32_t{1} << (k % bw);
         }
         // The placed cell's lines and block lose its other values, and nothing else loses them.
+        const int ownBlock = y0_ + x0_ / bw;
+        const Mask ownSpread = at(at(t_.spreadWithoutRow, ownBlock), y_ - y0_) |
+                               at(at(t_.spreadWithoutColumn, ownBlock), x_ - x0_);
         for (int w : valuesOf(b_.Arr[x_][y_].Cand & ~bit_)) {
-            if (rowPlaces(y_, w) == 2 || columnPlaces(x_, w) == 2) return false;
-            if (blockWouldAct(x0_, y0_, w)) return false;
+            if (twoPlaces(at(at(t_.rowHolders, y_), w)) || twoPlaces(at(at(t_.columnHolders, x_), w))) return false;
+            if (!holds(ownSpread, w) && blockWouldAct(x0_, y0_, w)) return false;
         }
         // The other lines and blocks where a peer loses v.
         for (int y : valuesOf(columnPeers | (blockRows << y0_)))
-            if (holds(b_.ArrY[y], v_) && rowPlaces(y, v_) - lostInRow(y) == 1) return false;
+            if (holds(b_.ArrY[y], v_) && isSingle(rowHoldersAfter(y))) return false;
         for (int x : valuesOf(rowPeers | (blockColumns << x0_)))
-            if (holds(b_.ArrX[x], v_) && columnPlaces(x, v_) - lostInColumn(x) == 1) return false;
+            if (holds(b_.ArrX[x], v_) && isSingle(columnHoldersAfter(x))) return false;
         std::uint32_t bandBlocks = 0;   // blocks of the placed cell's band, by column of blocks
         std::uint32_t stackBlocks = 0;  // blocks of its stack, by row of blocks
         for (int x : valuesOf(rowPeers))
@@ -69,9 +72,15 @@ public:
         for (int y : valuesOf(columnPeers))
             if (y / bw * bw != y0_) stackBlocks |= std::uint32_t{1} << (y / bw);
         for (int bx : valuesOf(bandBlocks))
-            if (holds(b_.ArrB[y0_ + bx], v_) && blockWouldAct(bx * bw, y0_, v_)) return false;
-        for (int by : valuesOf(stackBlocks))
-            if (holds(b_.ArrB[by * bw + x0_ / bw], v_) && blockWouldAct(x0_, by * bw, v_)) return false;
+            if (holds(b_.ArrB[y0_ + bx], v_) && !holds(at(at(t_.spreadWithoutRow, y0_ + bx), y_ - y0_), v_) &&
+                blockWouldAct(bx * bw, y0_, v_))
+                return false;
+        for (int by : valuesOf(stackBlocks)) {
+            const int block = by * bw + x0_ / bw;
+            if (holds(b_.ArrB[block], v_) && !holds(at(at(t_.spreadWithoutColumn, block), x_ - x0_), v_) &&
+                blockWouldAct(x0_, by * bw, v_))
+                return false;
+        }
         return true;
     }
 
@@ -88,15 +97,22 @@ private:
     int rowPlaces(int y, int w) const { return countValues(at(at(t_.rowHolders, y), w)); }
     int columnPlaces(int x, int w) const { return countValues(at(at(t_.columnHolders, x), w)); }
 
-    // Cells of row y != y_ (column x != x_) that lose v: the one in the placed cell's column
-    // (row) and, within its block, the others.
-    int lostInRow(int y) const {
-        if (y / bw * bw != y0_) return holds(at(at(t_.columnHolders, x_), v_), y) ? 1 : 0;
-        return countValues((cellsOf(x0_, y0_, v_) >> ((y - y0_) * bw)) & kRowOfBlock);
+    // Exactly two cells. This and the cells that keep v_ below are tested on the masks rather
+    // than counted, which takes a dozen instructions without a popcount instruction: callgrind,
+    // `rastrix-cli solve --list --save --backtrack --jobs 1` on the sparse 25 x 25 position at
+    // 20 % of the eighth alphadoku solution (seed 1), 11 197 M instructions counted, 10 855 M so.
+    static bool twoPlaces(std::uint32_t cells) { return cells != 0 && isSingle(withoutLowest(cells)); }
+    // The cells of row y != y_ (column x != x_) that keep v_ after the placement: it takes v_ from
+    // the one in the placed cell's column (row) or, within the placed cell's block, from all.
+    std::uint32_t rowHoldersAfter(int y) const {
+        const std::uint32_t holders = at(at(t_.rowHolders, y), v_);
+        if (y / bw * bw != y0_) return holders & ~(std::uint32_t{1} << x_);
+        return holders & ~(kRowOfBlock << x0_);
     }
-    int lostInColumn(int x) const {
-        if (x / bw * bw != x0_) return holds(at(at(t_.rowHolders, y_), v_), x) ? 1 : 0;
-        return countValues((cellsOf(x0_, y0_, v_) >> (x - x0_)) & kColumnOfBlock);
+    std::uint32_t columnHoldersAfter(int x) const {
+        const std::uint32_t holders = at(at(t_.columnHolders, x), v_);
+        if (x / bw * bw != x0_) return holders & ~(std::uint32_t{1} << y_);
+        return holders & ~(kRowOfBlock << y0_);
     }
 
     // A peer that loses v.
@@ -201,6 +217,36 @@ void QuietPlacements::load(const Board& board) {
                 at(block, v) |= inBlock;
             }
         }
+    const std::uint32_t rowOfBlock = (std::uint32_t{1} << bw) - 1;
+    const auto spread = [&](std::uint32_t cells) {
+        std::uint32_t rows = 0;
+        std::uint32_t columns = 0;
+        for (int j = 0; j < bw; ++j) {
+            const std::uint32_t inRow = (cells >> (j * bw)) & rowOfBlock;
+            columns |= inRow;
+            if (inRow != 0) rows |= std::uint32_t{1} << j;
+        }
+        return withoutLowest(rows) != 0 && withoutLowest(columns) != 0;
+    };
+    for (int block = 0; block < n; ++block) {
+        const int y0 = block / bw * bw;
+        std::array<Mask, kLargestBlockEdge>& withoutRow = at(tables_.spreadWithoutRow, block);
+        std::array<Mask, kLargestBlockEdge>& withoutColumn = at(tables_.spreadWithoutColumn, block);
+        withoutRow.fill(0);
+        withoutColumn.fill(0);
+        for (int v = 0; v < n; ++v) {
+            std::uint32_t cells = at(at(tables_.blockCells, block), v);
+            for (int j = 0; j < bw; ++j)
+                if (!holds(board.ArrY[y0 + j], v)) cells &= ~(rowOfBlock << (j * bw));
+            if (!spread(cells)) continue;
+            for (int line = 0; line < bw; ++line) {
+                std::uint32_t column = 0;
+                for (int j = 0; j < bw; ++j) column |= std::uint32_t{1} << (j * bw + line);
+                if (spread(cells & ~(rowOfBlock << (line * bw)))) at(withoutRow, line) |= bitOf(v);
+                if (spread(cells & ~column)) at(withoutColumn, line) |= bitOf(v);
+            }
+        }
+    }
 }
 
 bool QuietPlacements::leavesLoopIdle(int x, int y, int v) const {

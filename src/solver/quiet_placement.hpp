@@ -20,6 +20,8 @@ namespace rastrix {
 
 class QuietPlacements {
 public:
+    static constexpr int kLargestBlockEdge = 5;
+
     // `board`: a position on which the solving loop changes nothing, the diagonal rule off. It
     // must stay as it is while placements are asked about.
     void load(const Board& board);
@@ -31,11 +33,20 @@ public:
     // What the check reads of the position: per line and value, which cells allow the value
     // (bit x of a row, bit y of a column), and per block and value, which of its cells allow it
     // (bit j * BW + i for the cell i columns and j rows into the block).
+    // Per block and row (column) of the block, the values whose cells there, in the rows that
+    // still miss the value, stand in two rows and two columns or more once that row (column)
+    // is taken away: the block pass finds no single and no pointing for them then, and the
+    // check need not read the block (callgrind, `rastrix-cli solve --list --save --backtrack
+    // --jobs 1` on the sparse 25 x 25 position at 20 % of the eighth alphadoku solution, seed 1:
+    // 12 373 M instructions reading every block, 11 197 M so).
     struct Tables {
         using PerUnitAndValue = std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1>;
+        using PerBlockAndLine = std::array<std::array<Mask, kLargestBlockEdge>, MaxVal + 1>;
         PerUnitAndValue rowHolders{};
         PerUnitAndValue columnHolders{};
         PerUnitAndValue blockCells{};
+        PerBlockAndLine spreadWithoutRow{};
+        PerBlockAndLine spreadWithoutColumn{};
     };
 
 private:
