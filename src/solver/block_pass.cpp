@@ -138,9 +138,11 @@ void blockPassOver(Board& b, Skip skip) {
 void blockPass(Board& b, const IdlePosition* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         if (idle == nullptr) return blockPassOver<bw>(b, [](int, int) { return false; });
-        IdleSkips skips(*idle);
+        IdleSkips<bw> skips(*idle);
         blockPassOver<bw>(b, [&](int bx, int by) {
-            return skips.block(by * bw + bx, [&] { return blockMayAct<bw>(b, skips.board(), bx * bw, by * bw); });
+            return skips.block(bx, by, [&](std::uint32_t cells) {
+                return blockMayAct<bw>(b, skips.board(), cells, bx * bw, by * bw);
+            });
         });
     });
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/block_edge.hpp"
+#include "board/indexing.hpp"
 #include "solver/loop_iteration.hpp"
 
 namespace rastrix {
@@ -31,21 +32,19 @@ std::uint64_t candidateSum(const Board& b) {
 // with a sweep after every pass, 12 972 M so.
 std::uint64_t candidateSumAndChanges(const Board& b, IdlePosition& idle) {
     std::uint64_t sum = 0;
-    idle.rows = idle.columns = idle.blocks = 0;
+    idle.rowCells.fill(0);
     withBlockEdge(b.BW, [&]<int bw>() {
         for (int x = 0; x < bw * bw; ++x) {
             std::uint32_t rows = 0;  // of column x
             for (int y = 0; y < bw * bw; ++y) {
                 const Mask cand = b.Arr[x][y].Cand;
                 sum += cand;
-                if (cand != idle.board.Arr[x][y].Cand) rows |= std::uint32_t{1} << y;
+                if (cand != idle.board.Arr[x][y].Cand) {
+                    rows |= std::uint32_t{1} << y;
+                    at(idle.rowCells, y) |= std::uint32_t{1} << x;
+                }
             }
-            if (rows == 0) continue;
-            idle.rows |= rows;
-            idle.columns |= std::uint32_t{1} << x;
-            for (int by = 0; by < bw; ++by)
-                if (((rows >> (by * bw)) & ((std::uint32_t{1} << bw) - 1)) != 0)
-                    idle.blocks |= std::uint32_t{1} << (by * bw + x / bw);
+            at(idle.columnCells, x) = rows;
         }
     });
     return sum;

@@ -69,18 +69,18 @@ void rowColPass(Board& b, const IdlePosition* idle) {
         const auto never = [](int) { return false; };
         if (idle == nullptr) return rowColPassOver<bw>(b, never, never);
         constexpr int n = bw * bw;
-        IdleSkips skips(*idle);
+        IdleSkips<bw> skips(*idle);
         rowColPassOver<bw>(
             b,
             [&](int y) {
-                return skips.row(y, [&] {
-                    return lineMayAct<n>(b, skips.board(), b.ArrY[y],
+                return skips.row(y, [&](std::uint32_t cells) {
+                    return lineMayAct<n>(b, skips.board(), cells, b.ArrY[y],
                                          [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
                 });
             },
             [&](int x) {
-                return skips.column(x, [&] {
-                    return lineMayAct<n>(b, skips.board(), b.ArrX[x],
+                return skips.column(x, [&](std::uint32_t cells) {
+                    return lineMayAct<n>(b, skips.board(), cells, b.ArrX[x],
                                          [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
                 });
             });

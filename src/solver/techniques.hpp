@@ -7,21 +7,28 @@
 // skips every unit where it could only act through a change since that position, and none of
 // the changes can make it act (idle_units.hpp).
 
+#include <array>
 #include <cstdint>
 
 #include "board/board.hpp"
 
 namespace rastrix {
 
-// A position on which the passes change nothing, and which units the board at hand changed
-// since: bit y of `rows`, x of `columns`, by * BW + bx of `blocks` for a unit with a cell whose
-// candidates differ there. The bits are read only until the pass works on a unit; a set bit
-// may be a unit that changed nothing (all bits set: not known).
+// A position on which the passes change nothing, and which cells the board at hand changed
+// since: bit x of `rowCells[y]` and bit y of `columnCells[x]` for a cell (x, y) whose candidates
+// differ there. The
+// bits are read only until the pass works on a unit; a set bit may be a cell that is the same
+// (all bits set: not known).
 struct IdlePosition {
+    using PerLine = std::array<std::uint32_t, MaxVal + 1>;
+    static constexpr PerLine kNotKnown = [] {
+        PerLine all{};
+        all.fill(~std::uint32_t{0});
+        return all;
+    }();
     const Board& board;
-    std::uint32_t rows = ~std::uint32_t{0};
-    std::uint32_t columns = ~std::uint32_t{0};
-    std::uint32_t blocks = ~std::uint32_t{0};
+    PerLine rowCells = kNotKnown;
+    PerLine columnCells = kNotKnown;
     // Set by a pass that worked on a unit: only such a pass may have changed the board.
     mutable bool workedOn = false;
 };

@@ -126,22 +126,24 @@ template <int bw>
 struct SkipAsIdle {
     static constexpr int n = bw * bw;
     const Board& b;
-    IdleSkips skips;
+    IdleSkips<bw> skips;
     bool block(int bx, int by) {
-        return skips.block(by * bw + bx, [&] {
-            return twinsMayAct<n>(b, skips.board(), [bx, by](const Board& on, int k) -> const TFeld& {
+        return skips.block(bx, by, [&](std::uint32_t cells) {
+            return twinsMayAct<n>(b, skips.board(), cells, [bx, by](const Board& on, int k) -> const TFeld& {
                 return on.Arr[bx * bw + k % bw][by * bw + k / bw];
             });
         });
     }
     bool row(int y) {
-        return skips.row(y, [&] {
-            return twinsMayAct<n>(b, skips.board(), [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
+        return skips.row(y, [&](std::uint32_t cells) {
+            return twinsMayAct<n>(b, skips.board(), cells,
+                                  [y](const Board& on, int x) -> const TFeld& { return on.Arr[x][y]; });
         });
     }
     bool column(int x) {
-        return skips.column(x, [&] {
-            return twinsMayAct<n>(b, skips.board(), [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
+        return skips.column(x, [&](std::uint32_t cells) {
+            return twinsMayAct<n>(b, skips.board(), cells,
+                                  [x](const Board& on, int y) -> const TFeld& { return on.Arr[x][y]; });
         });
     }
 };
@@ -152,7 +154,7 @@ struct SkipAsIdle {
 void twinPass(Board& b, const IdlePosition* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         if (idle == nullptr) return twinPassOver<bw>(b, SkipNone{});
-        twinPassOver<bw>(b, SkipAsIdle<bw>{b, IdleSkips(*idle)});
+        twinPassOver<bw>(b, SkipAsIdle<bw>{b, IdleSkips<bw>(*idle)});
     });
 }
 

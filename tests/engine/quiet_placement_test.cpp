@@ -66,16 +66,14 @@ TEST(QuietPlacement, ClaimsIdleOnlyWhereTheLoopChangesNothing) {
     EXPECT_LT(missed * 20, idle + missed) << missed << " of " << idle + missed << " idle placements not recognised";
 }
 
-// The idle position with the units whose cells differ on the board, bit by bit.
+// The idle position with the cells that differ on the board, cell by cell.
 IdlePosition changesOn(const Board& board, const Board& idle) {
-    IdlePosition changes{idle, 0, 0, 0};
-    const int bw = board.BW;
+    IdlePosition changes{idle, {}, {}};
     for (int y = 0; y < board.size(); ++y)
         for (int x = 0; x < board.size(); ++x)
             if (board.Arr[x][y].Cand != idle.Arr[x][y].Cand) {
-                changes.rows |= std::uint32_t{1} << y;
-                changes.columns |= std::uint32_t{1} << x;
-                changes.blocks |= std::uint32_t{1} << (y / bw * bw + x / bw);
+                changes.rowCells.at(y) |= std::uint32_t{1} << x;
+                changes.columnCells.at(x) |= std::uint32_t{1} << y;
             }
     return changes;
 }
