@@ -66,7 +66,7 @@ private:
 
 // The values the unit's cells lost, or -1 (all bits) when a changed cell is down to one value
 // (or none): a naked single may act then, and nothing is worth testing further.
-template <int n, class CellOf>
+template <class CellOf>
 Mask lostSinceIdle(const Board& b, const Board& idle, std::uint32_t cells, CellOf cellOf) {
     Mask lost = 0;
     for (int k : valuesOf(cells)) {
@@ -90,7 +90,7 @@ int placesIn(const Board& b, CellOf cellOf, int v) {
 // whose places changed, a naked single a changed cell.
 template <int n, class CellOf>
 bool lineMayAct(const Board& b, const Board& idle, std::uint32_t cells, Mask missing, CellOf cellOf) {
-    const Mask lost = lostSinceIdle<n>(b, idle, cells, cellOf);
+    const Mask lost = lostSinceIdle(b, idle, cells, cellOf);
     if (lost == ~Mask{0}) return true;
     for (int v : valuesOf(lost & missing))
         if (placesIn<n>(b, cellOf, v) == 1) return true;
@@ -104,7 +104,7 @@ template <int bw>
 bool blockMayAct(const Board& b, const Board& idle, std::uint32_t cells, int xb, int yb) {
     constexpr int n = bw * bw;
     const auto cellOf = [&](const Board& board, int k) -> const TFeld& { return board.Arr[xb + k % bw][yb + k / bw]; };
-    const Mask lost = lostSinceIdle<n>(b, idle, cells, cellOf);
+    const Mask lost = lostSinceIdle(b, idle, cells, cellOf);
     if (lost == ~Mask{0}) return true;
     for (int v : valuesOf(lost & b.ArrB[(yb / bw) * bw + xb / bw])) {
         Mask columns = 0;

@@ -24,8 +24,8 @@ std::uint64_t candidateSum(const Board& b) {
     return sum;
 }
 
-// candidateSum, and at the same time the units with a cell whose candidates differ from the idle
-// position's, in one sweep instead of a look at every unit by each pass. Taken at the start and
+// candidateSum, and at the same time the cells whose candidates differ from the idle position's,
+// in one sweep instead of a look at every unit by each pass. Taken at the start and
 // after each pass that worked on a unit: callgrind, `rastrix-cli solve --list --save --backtrack
 // --jobs 1` on the sparse 25 x 25 position at 20 % of the eighth alphadoku solution (seed 1,
 // bench/pentadoku.sh), 14 349 M instructions with the passes looking at every unit, 13 767 M

@@ -33,6 +33,7 @@ public:
     // What the check reads of the position: per line and value, which cells allow the value
     // (bit x of a row, bit y of a column), and per block and value, which of its cells allow it
     // (bit j * BW + i for the cell i columns and j rows into the block).
+    //
     // Per block and row (column) of the block, the values whose cells there, in the rows that
     // still miss the value, stand in two rows and two columns or more once that row (column)
     // is taken away: the block pass finds no single and no pointing for them then, and the

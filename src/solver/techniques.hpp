@@ -16,9 +16,8 @@ namespace rastrix {
 
 // A position on which the passes change nothing, and which cells the board at hand changed
 // since: bit x of `rowCells[y]` and bit y of `columnCells[x]` for a cell (x, y) whose candidates
-// differ there. The
-// bits are read only until the pass works on a unit; a set bit may be a cell that is the same
-// (all bits set: not known).
+// differ there. The bits are read only until the pass works on a unit; a set bit may be a cell
+// that is the same (all bits set: not known).
 struct IdlePosition {
     using PerLine = std::array<std::uint32_t, MaxVal + 1>;
     static constexpr PerLine kNotKnown = [] {
