@@ -58,7 +58,7 @@ void solveLoop(Board& b, OnStall onStall, const Board* idle = nullptr) {
     constexpr std::uint64_t kNever = ~std::uint64_t{0};
     std::uint64_t unchangedAt[4] = {kNever, kNever, kNever, kNever};  // per LoopPass
     std::optional<IdlePosition> changes;
-    if (idle != nullptr) changes.emplace(*idle);
+    if (idle != nullptr) changes.emplace(IdlePosition{*idle});
     std::uint64_t now = changes ? candidateSumAndChanges(b, *changes) : candidateSum(b);
     runLoop(
         b,
