@@ -9,6 +9,22 @@ namespace {
 
 using Tables = QuietPlacements::Tables;
 
+// The rows (bit j) and columns (bit i) of a block in which some of `cells` (bit j * bw + i) stand.
+struct BlockLines {
+    std::uint32_t rows = 0;
+    std::uint32_t columns = 0;
+};
+BlockLines linesOf(std::uint32_t cells, int bw) {
+    const std::uint32_t rowOfBlock = (std::uint32_t{1} << bw) - 1;
+    BlockLines lines;
+    for (int j = 0; j < bw; ++j) {
+        const std::uint32_t inRow = (cells >> (j * bw)) & rowOfBlock;
+        lines.columns |= inRow;
+        if (inRow != 0) lines.rows |= std::uint32_t{1} << j;
+    }
+    return lines;
+}
+
 // One placement, v at (x, y), read through the position before it and its tables.
 template <int bw>
 class Check {
@@ -151,18 +167,12 @@ private:
         if (own) holding &= ~(std::uint32_t{1} << ((y_ - y0_) * bw + (x_ - x0_)));
         else if (by == y0_) holding &= ~(kRowOfBlock << ((y_ - y0_) * bw));
         else holding &= ~(kColumnOfBlock << (x_ - x0_));
-        std::uint32_t columns = 0;
-        std::uint32_t rows = 0;
-        for (int j = 0; j < bw; ++j) {
-            const std::uint32_t inRow = (holding >> (j * bw)) & kRowOfBlock;
-            columns |= inRow;
-            if (inRow != 0) rows |= std::uint32_t{1} << j;
-        }
-        const bool oneColumn = isSingle(columns);
-        const bool oneRow = isSingle(rows);
+        const BlockLines lines = linesOf(holding, bw);
+        const bool oneColumn = isSingle(lines.columns);
+        const bool oneRow = isSingle(lines.rows);
         if (oneColumn && oneRow) return true;  // a hidden single
-        if (oneColumn) return outsideInColumn(bx, by, bx + lowestValue(columns), w, own) > 0;
-        if (oneRow) return outsideInRow(bx, by, by + lowestValue(rows), w, own) > 0;
+        if (oneColumn) return outsideInColumn(bx, by, bx + lowestValue(lines.columns), w, own) > 0;
+        if (oneRow) return outsideInRow(bx, by, by + lowestValue(lines.rows), w, own) > 0;
         return false;
     }
 
@@ -218,15 +228,12 @@ void QuietPlacements::load(const Board& board) {
             }
         }
     const std::uint32_t rowOfBlock = (std::uint32_t{1} << bw) - 1;
+    std::array<std::uint32_t, kLargestBlockEdge> columnOfBlock{};  // column i of a block's cells
+    for (int i = 0; i < bw; ++i)
+        for (int j = 0; j < bw; ++j) at(columnOfBlock, i) |= std::uint32_t{1} << (j * bw + i);
     const auto spread = [&](std::uint32_t cells) {
-        std::uint32_t rows = 0;
-        std::uint32_t columns = 0;
-        for (int j = 0; j < bw; ++j) {
-            const std::uint32_t inRow = (cells >> (j * bw)) & rowOfBlock;
-            columns |= inRow;
-            if (inRow != 0) rows |= std::uint32_t{1} << j;
-        }
-        return withoutLowest(rows) != 0 && withoutLowest(columns) != 0;
+        const BlockLines lines = linesOf(cells, bw);
+        return withoutLowest(lines.rows) != 0 && withoutLowest(lines.columns) != 0;
     };
     for (int block = 0; block < n; ++block) {
         const int y0 = block / bw * bw;
@@ -240,10 +247,8 @@ void QuietPlacements::load(const Board& board) {
                 if (!holds(board.ArrY[y0 + j], v)) cells &= ~(rowOfBlock << (j * bw));
             if (!spread(cells)) continue;
             for (int line = 0; line < bw; ++line) {
-                std::uint32_t column = 0;
-                for (int j = 0; j < bw; ++j) column |= std::uint32_t{1} << (j * bw + line);
                 if (spread(cells & ~(rowOfBlock << (line * bw)))) at(withoutRow, line) |= bitOf(v);
-                if (spread(cells & ~column)) at(withoutColumn, line) |= bitOf(v);
+                if (spread(cells & ~at(columnOfBlock, line))) at(withoutColumn, line) |= bitOf(v);
             }
         }
     }
