@@ -11,10 +11,12 @@
 #include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
 #include "solver/completion_pool.hpp"
+#include "solver/jobs_in_order.hpp"
 #include "solver/level_facts.hpp"
 #include "solver/logic_loop.hpp"
 #include "solver/quiet_placement.hpp"
 #include "solver/search_workspace.hpp"
+#include "solver/spare_workers.hpp"
 #include "solver/tally_slots.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
@@ -43,6 +45,17 @@ using searching::Outcome;
 using searching::Workspace;
 
 enum class Result { Solved, GaveUp, Cancelled };
+
+// Places v in the cell of the board's position and runs the solving loop, which `idle` (when
+// given) tells changes nothing on that position: the trial's outcome, the board left as the
+// loop leaves it.
+Outcome outcomeOfPlacing(Board& b, int cell, int v, const Board* idle) {
+    const int n = b.size();
+    b.SetValue(cell % n, cell / n, v);
+    FastAutoSolveSilent(b, idle);
+    if (b.contradiction() || (b.KV == 0 && !isSolvedGrid(b))) return Outcome::DeadEnd;
+    return b.KV == 0 ? Outcome::Full : Outcome::Open;
+}
 
 // Places the completion's values in the board's empty cells.
 void fillWith(Board& b, const Grid& completion) {
@@ -75,6 +88,10 @@ constexpr long kQuickCountBudget = 0;
 // machine, the slowest of them 2.7 / 2.5 / 1.7 / 1.6 s (the 30 % one of the fourth solution);
 // `search_bench --empty 16 --combined` 1 255 M instructions with 20 000 and with 1 000.
 constexpr long kSearchBranchingsBeforeSat = 1000;
+// Trials a probe pass must have before it borrows a lent worker to run some of them: a thread
+// is started for each pass that does. Chosen by hand, not yet measured against other values.
+constexpr int kProbesForAHelper = 16;
+std::atomic<int> probesForAHelper{kProbesForAHelper};
 
 class Search {
 public:
@@ -107,6 +124,8 @@ private:
     bool countValue(LevelFacts& l, int k, int v, long budget);
     // The trial of v in the k-th cell, run once per level.
     Outcome outcomeOf(LevelFacts& l, int k, int v);
+    // What the trial of v in the k-th cell gave, noted for the level.
+    void noteOutcome(LevelFacts& l, int k, int v, Outcome o);
     // The level below, reached by v in the k-th cell.
     Result descend(LevelFacts& l, int k, int v);
 
@@ -186,10 +205,7 @@ private:
         restore(depth);
         if (leavesLoopIdle(depth, cell, v)) return Outcome::Open;
         clean_ = -1;
-        b_.SetValue(cell % n_, cell / n_, v);
-        FastAutoSolveSilent(b_, idleAt(depth));
-        if (b_.contradiction() || (b_.KV == 0 && !isSolvedGrid(b_))) return Outcome::DeadEnd;
-        return b_.KV == 0 ? Outcome::Full : Outcome::Open;
+        return outcomeOfPlacing(b_, cell, v, idleAt(depth));
     }
 
     std::vector<OpenCell> openCells() const {
@@ -266,17 +282,67 @@ bool Search::quickCounts(LevelFacts& l) {
 
 // Probe pass: a trial ends on a full board only when exactly one completion has its value, and
 // the first such trial in the search's order solves the board.
+//
+// Its trials do not depend on each other, so a lent worker runs later ones while the search
+// takes their outcomes in its order: what it takes is what it would have found alone.
 std::optional<Result> Search::probePass(LevelFacts& l) {
-    for (int k = 0; k < count(l.cells); ++k)
+    // The trials the pass may run, in its order; a dead end leaves out the rest of its cell's.
+    struct Probe {
+        int k;
+        int v;
+        Outcome known;  // as the level knew it before the pass
+        int nextCell;   // the first probe of a later cell
+    };
+    std::vector<Probe> probes;
+    for (int k = 0; k < count(l.cells); ++k) {
+        const int first = count(probes);
         for (int v : valuesOf(l.candOf(k))) {
             if (!l.anyMayBeOneFrom(k, v)) break;
             if (l.knownAt(k, v) >= 2) continue;
-            if (cancelled()) return Result::Cancelled;
-            const Outcome o = outcomeOf(l, k, v);
-            if (o == Outcome::DeadEnd) break;
-            if (o == Outcome::Full) return Result::Solved;  // fresh: a full board returns at once
+            probes.push_back({k, v, at(l.outcome, l.slot(k, v)), 0});
         }
-    return std::nullopt;
+        for (int i = first; i < count(probes); ++i) at(probes, i).nextCell = count(probes);
+    }
+    const int helpers = count(probes) >= probesForAHelper.load(std::memory_order_relaxed) ? borrowWorkers(1) : 0;
+
+    // The search's thread runs trials on the search's board; each helper on a board of its own,
+    // the position copied anew for each.
+    restore(l.depth);
+    const bool quiet = helpers > 0 && loopIdleAt(l.depth);
+    if (quiet) quietAt(l.depth);  // loaded before the helpers read it
+    const Board* idle = idleAt(l.depth);
+    std::optional<Board> position;
+    if (helpers > 0) position.emplace(b_);
+    std::vector<Board> boards(toSize(helpers));
+    const auto run = [&](int thread, int i) {
+        const Probe& p = at(probes, i);
+        if (p.known != Outcome::Unknown) return p.known;
+        if (cancelled()) return Outcome::Unknown;
+        const int cell = l.cellOf(p.k);
+        if (thread == 0) return trial(l.depth, cell, p.v);
+        if (quiet && quiet_.leavesLoopIdle(cell % n_, cell / n_, p.v)) return Outcome::Open;
+        Board& b = at(boards, thread - 1);
+        b = *position;
+        return outcomeOfPlacing(b, cell, p.v, idle);
+    };
+    std::optional<Result> ended;
+    const auto take = [&](int i, Outcome o) {
+        const Probe& p = at(probes, i);
+        if (o == Outcome::Unknown) {
+            ended = Result::Cancelled;
+            return count(probes);
+        }
+        if (p.known == Outcome::Unknown) noteOutcome(l, p.k, p.v, o);
+        if (o == Outcome::Full) {
+            trial(l.depth, l.cellOf(p.k), p.v);  // fresh: a full board returns at once, on the board
+            ended = Result::Solved;
+            return count(probes);
+        }
+        return o == Outcome::DeadEnd ? p.nextCell : i + 1;
+    };
+    searching::takeInOrder<Outcome>(count(probes), helpers, run, take);
+    lendWorkers(helpers);
+    return ended;
 }
 
 // Deep pass: the levels below, in the search's order; only a trial position with a completion
@@ -329,12 +395,15 @@ bool Search::countValue(LevelFacts& l, int k, int v, long budget) {
 }
 
 Outcome Search::outcomeOf(LevelFacts& l, int k, int v) {
-    Outcome& o = at(l.outcome, l.slot(k, v));
-    if (o == Outcome::Unknown) {
-        o = trial(l.depth, l.cellOf(k), v);
-        if (o == Outcome::DeadEnd) l.markNone(k, v);  // a dead end has no completion
-    }
-    return o;
+    const Outcome o = at(l.outcome, l.slot(k, v));
+    if (o != Outcome::Unknown) return o;
+    noteOutcome(l, k, v, trial(l.depth, l.cellOf(k), v));
+    return at(l.outcome, l.slot(k, v));
+}
+
+void Search::noteOutcome(LevelFacts& l, int k, int v, Outcome o) {
+    at(l.outcome, l.slot(k, v)) = o;
+    if (o == Outcome::DeadEnd) l.markNone(k, v);  // a dead end has no completion
 }
 
 Result Search::descend(LevelFacts& l, int k, int v) {
@@ -675,6 +744,8 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
 }
 
 }  // namespace
+
+int setProbesForAHelper(int probes) { return probesForAHelper.exchange(probes); }
 
 bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     if (board.KV <= 0) return true;

@@ -26,4 +26,8 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel = nullptr);
 // *cancel became true.
 bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel = nullptr);
 
+// Sets how many trials a level's probe pass must have before it borrows a lent worker to run
+// some of them (see spare_workers.hpp); returns the previous setting. For tests and benchmarks.
+int setProbesForAHelper(int probes);
+
 }  // namespace rastrix

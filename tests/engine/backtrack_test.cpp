@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <random>
 #include <thread>
 
@@ -15,6 +17,7 @@
 #include "search_boards.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
+#include "solver/spare_workers.hpp"
 
 namespace rastrix {
 namespace {
@@ -47,28 +50,43 @@ const Family kFamilies[] = {
 };
 constexpr long kTrialBudget = 1500;
 
-TEST(Backtrack, MatchesThePlainSearchCellForCell) {
+// The search against the oracle on the families' boards, those of the given edges, with `lent`
+// workers lent to it (trials and counts borrow them). Returns how many boards it compared.
+int compareWithThePlainSearch(std::initializer_list<int> edges, int lent) {
+    const WorkerLoan helpers(lent);
     std::mt19937_64 rng(4242);
     int compared = 0;
     for (const Family& f : kFamilies) {
         std::uniform_int_distribution<int> keep(f.keepLow, f.keepHigh);
         std::uniform_int_distribution<int> strikes(1, 3 * f.bw);
+        const bool wanted = std::find(edges.begin(), edges.end(), f.bw * f.bw) != edges.end();
         for (int round = 0; round < f.count; ++round) {
             const bool diagonal = round % 2 == 1;
             Board start = f.shape == Shape::Decoy
                               ? test::decoyPosition(f.bw, keep(rng), diagonal, rng)
                               : test::sparsePosition(f.bw, keep(rng), round % 4 == 0 ? strikes(rng) : 0, diagonal, rng);
+            if (!wanted) continue;
             if (round % 3 != 0) literal::fastAutoSolve(start);
             if (start.KV == 0) continue;
             Board slow = start;
             if (!literal::backtrack(slow, kTrialBudget)) continue;
             Board fast = start;
-            ASSERT_TRUE(Backtrack(fast));
-            ASSERT_TRUE(sameState(fast, slow)) << "edge " << f.bw * f.bw << " round " << round;
+            EXPECT_TRUE(Backtrack(fast));
+            EXPECT_TRUE(sameState(fast, slow)) << "edge " << f.bw * f.bw << " round " << round;
+            if (::testing::Test::HasFailure()) return compared;
             ++compared;
         }
     }
-    EXPECT_GT(compared, 2000);
+    return compared;
+}
+
+TEST(Backtrack, MatchesThePlainSearchCellForCell) { EXPECT_GT(compareWithThePlainSearch({9, 16}, 0), 2000); }
+
+// A lent worker runs trials of the 16 x 16 levels ahead of the search, in every probe pass.
+TEST(Backtrack, MatchesThePlainSearchWithAWorkerLent) {
+    const int usual = setProbesForAHelper(1);
+    EXPECT_GT(compareWithThePlainSearch({16}, 1), 250);
+    setProbesForAHelper(usual);
 }
 
 TEST(Backtrack, SolveWithBacktrackingEndsLikeTheLoopAndTheSearch) {
@@ -187,6 +205,22 @@ TEST(Backtrack, EmptyBoardsGetTheirOrderedGrid) {
         EXPECT_TRUE(isSolvedGrid(b));
         ASSERT_TRUE(literal::backtrack(oracle, 1000000));
         EXPECT_TRUE(sameState(b, oracle)) << "diagonal " << diagonal;
+    }
+}
+
+// The empty 16 x 16 board, whose levels run hundreds of trials each, with workers lent to the
+// search and without: the same grid.
+TEST(Backtrack, EmptyTetradokuGetsTheSameGridWithWorkersLent) {
+    Board alone;
+    alone.ClrArray("tetradoku");
+    ASSERT_TRUE(Backtrack(alone));
+    ASSERT_TRUE(isSolvedGrid(alone));
+    for (int lent : {1, 3}) {
+        const WorkerLoan helpers(lent);
+        Board b;
+        b.ClrArray("tetradoku");
+        ASSERT_TRUE(Backtrack(b));
+        EXPECT_TRUE(sameState(b, alone)) << lent << " lent";
     }
 }
 
