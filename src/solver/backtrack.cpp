@@ -88,10 +88,18 @@ constexpr long kQuickCountBudget = 0;
 // machine, the slowest of them 2.7 / 2.5 / 1.7 / 1.6 s (the 30 % one of the fourth solution);
 // `search_bench --empty 16 --combined` 1 255 M instructions with 20 000 and with 1 000.
 constexpr long kSearchBranchingsBeforeSat = 1000;
-// Trials a probe pass must have before it borrows a lent worker to run some of them: a thread
-// is started for each pass that does. Chosen by hand, not yet measured against other values.
+// Trials a probe pass must have before it borrows a lent worker to run some of them, on a thread
+// started for the pass (about 0.1-0.2 ms before its first trial). With two workers, four sparse
+// 25 x 25 positions (30 % of the sixth alphadoku solution, seed 3; 20 % of the eighth, seed 1;
+// 35 % of the first, seed 3; 25 % of the third, seed 4) took 4.51 / 4.43 s in all with 16,
+// 4.19 / 4.61 s with 256 and 5.89 / 6.46 s without a helper (two alternating runs, whole
+// process).
 constexpr int kProbesForAHelper = 16;
 std::atomic<int> probesForAHelper{kProbesForAHelper};
+// Trials a thread takes on at a time in a probe pass with a helper: most trials take under a
+// microsecond, too little to hand out one by one. The same four positions: 5.55 / 5.49 s with 8,
+// 5.77 / 5.59 s with 32, 5.57 / 5.37 s with 128, within the machine's noise.
+constexpr int kProbesPerJob = 32;
 
 class Search {
 public:
@@ -306,7 +314,8 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
     const int helpers = count(probes) >= probesForAHelper.load(std::memory_order_relaxed) ? borrowWorkers(1) : 0;
 
     // The search's thread runs trials on the search's board; each helper on a board of its own,
-    // the position copied anew for each.
+    // the position copied anew for each. With helpers, the trials go out in runs of
+    // kProbesPerJob consecutive ones; alone, one by one, so that none runs in vain.
     restore(l.depth);
     const bool quiet = helpers > 0 && loopIdleAt(l.depth);
     if (quiet) quietAt(l.depth);  // loaded before the helpers read it
@@ -314,8 +323,10 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
     std::optional<Board> position;
     if (helpers > 0) position.emplace(b_);
     std::vector<Board> boards(toSize(helpers));
-    const auto run = [&](int thread, int i) {
-        const Probe& p = at(probes, i);
+    const int perJob = helpers > 0 ? kProbesPerJob : 1;
+    const int jobs = (count(probes) + perJob - 1) / perJob;
+    std::vector<Outcome> outcomes(probes.size(), Outcome::Unknown);  // Unknown: cancelled
+    const auto trialOn = [&](int thread, const Probe& p) {
         if (p.known != Outcome::Unknown) return p.known;
         if (cancelled()) return Outcome::Unknown;
         const int cell = l.cellOf(p.k);
@@ -325,22 +336,31 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
         b = *position;
         return outcomeOfPlacing(b, cell, p.v, idle);
     };
-    std::optional<Result> ended;
-    const auto take = [&](int i, Outcome o) {
-        const Probe& p = at(probes, i);
-        if (o == Outcome::Unknown) {
-            ended = Result::Cancelled;
-            return count(probes);
-        }
-        if (p.known == Outcome::Unknown) noteOutcome(l, p.k, p.v, o);
-        if (o == Outcome::Full) {
-            trial(l.depth, l.cellOf(p.k), p.v);  // fresh: a full board returns at once, on the board
-            ended = Result::Solved;
-            return count(probes);
-        }
-        return o == Outcome::DeadEnd ? p.nextCell : i + 1;
+    const auto run = [&](int thread, int job) {
+        const int end = std::min((job + 1) * perJob, count(probes));
+        for (int i = job * perJob; i < end; ++i) at(outcomes, i) = trialOn(thread, at(probes, i));
+        return true;
     };
-    searching::takeInOrder<Outcome>(count(probes), helpers, run, take);
+    std::optional<Result> ended;
+    int i = 0;  // the next probe to take
+    const auto take = [&](int job, bool) {
+        for (const int end = std::min((job + 1) * perJob, count(probes)); i < end && !ended;) {
+            const Probe& p = at(probes, i);
+            const Outcome o = at(outcomes, i);
+            if (o == Outcome::Unknown) {
+                ended = Result::Cancelled;
+            } else {
+                if (p.known == Outcome::Unknown) noteOutcome(l, p.k, p.v, o);
+                if (o == Outcome::Full) {
+                    trial(l.depth, l.cellOf(p.k), p.v);  // fresh: a full board returns at once, on the board
+                    ended = Result::Solved;
+                }
+            }
+            i = o == Outcome::DeadEnd ? p.nextCell : i + 1;
+        }
+        return ended || i >= count(probes) ? jobs : i / perJob;
+    };
+    searching::takeInOrder<bool>(jobs, helpers, run, take);
     lendWorkers(helpers);
     return ended;
 }

@@ -21,7 +21,8 @@ namespace rastrix::searching {
 template <class T, class Run, class Take>
 void takeInOrder(int count, int helpers, Run run, Take take) {
     if (count <= 0) return;
-    std::vector<T> results(static_cast<std::size_t>(count));
+    // Not a vector: one of bool would pack results that two threads write into shared bytes.
+    const std::unique_ptr<T[]> results(new T[static_cast<std::size_t>(count)]);
     const std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[static_cast<std::size_t>(count)]);
     for (int i = 0; i < count; ++i) done[static_cast<std::size_t>(i)].store(false, std::memory_order_relaxed);
     std::atomic<int> next{0};
