@@ -20,7 +20,10 @@ namespace rastrix::searching {
 // stopped or taken the last job, and the helpers have ended.
 template <class T, class Run, class Take>
 void takeInOrder(int count, int helpers, Run run, Take take) {
-    if (count <= 0) return;
+    if (helpers <= 0) {  // in turn, without the bookkeeping for other threads
+        for (int job = 0; job < count;) job = take(job, run(0, job));
+        return;
+    }
     // Not a vector: one of bool would pack results that two threads write into shared bytes.
     const std::unique_ptr<T[]> results(new T[static_cast<std::size_t>(count)]);
     const std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[static_cast<std::size_t>(count)]);
