@@ -1,15 +1,26 @@
 #include "solver/completion_pool.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace rastrix {
 
 namespace {
 
-// FNV-1a over the grid's values (its standard offset and prime, not tuned).
+// FNV-1a's offset and prime over the grid's values taken eight at a time, each step folding the
+// high bits down (not tuned). A byte at a time it took 7.7 % of the processor time of the
+// search on the empty 25 x 25 board (perf).
 std::uint64_t hashOf(const Grid& g) {
+    constexpr std::uint64_t kPrime = 0x100000001B3ULL;
     std::uint64_t h = 0xCBF29CE484222325ULL;
-    for (std::int8_t v : g) h = (h ^ static_cast<std::uint8_t>(v)) * 0x100000001B3ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= g.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, g.data() + i, 8);
+        h = (h ^ word) * kPrime;
+        h ^= h >> 29;
+    }
+    for (; i < g.size(); ++i) h = (h ^ static_cast<std::uint8_t>(g[i])) * kPrime;
     return h;
 }
 
@@ -24,9 +35,15 @@ CompletionPool::CompletionPool(const Board& position)
         }
 }
 
-bool CompletionPool::add(Grid grid) {
+bool CompletionPool::add(Grid&& grid) {
     if (count(grids_) >= capacity() || !hashes_.insert(hashOf(grid)).second) return false;
     grids_.push_back(std::move(grid));
+    return true;
+}
+
+bool CompletionPool::add(const Grid& grid) {
+    if (count(grids_) >= capacity() || !hashes_.insert(hashOf(grid)).second) return false;
+    grids_.push_back(grid);
     return true;
 }
 
@@ -49,9 +66,10 @@ bool CompletionPool::addExchange(const Grid& g, const std::vector<int>& first, c
         if (a == avoid || b == avoid) return false;
         if (!allowed(a, at(g, b)) || !allowed(b, at(g, a))) return false;
     }
-    Grid next = g;
-    for (std::size_t i = 0; i < first.size(); ++i) std::swap(at(next, first[i]), at(next, second[i]));
-    return diagonalsHold(next) && add(std::move(next));
+    // Built where the last one was, so that a grid known already costs no allocation.
+    exchanged_ = g;
+    for (std::size_t i = 0; i < first.size(); ++i) std::swap(at(exchanged_, first[i]), at(exchanged_, second[i]));
+    return diagonalsHold(exchanged_) && add(exchanged_);
 }
 
 int CompletionPool::expand(int index, int avoid) {
@@ -87,11 +105,17 @@ int CompletionPool::expand(int index, int avoid) {
     };
     lines([n](int row, int x) { return row * n + x; });
     lines([n](int column, int y) { return y * n + column; });
-    // Two values exchanged everywhere.
+    // Two values exchanged everywhere: only where every cell of each allows the other, which
+    // the values' common candidates tell at once.
     std::vector<int> cellOf(toSize(n * n));  // cellOf[v * n + y]: the cell of row y holding v
-    for (int c = 0; c < n * n; ++c) at(cellOf, at(g, c) * n + c / n) = c;
+    std::vector<std::uint32_t> allowedAll(toSize(n), ~std::uint32_t{0});  // values every cell of v allows
+    for (int c = 0; c < n * n; ++c) {
+        at(cellOf, at(g, c) * n + c / n) = c;
+        at(allowedAll, at(g, c)) &= at(cand_, c);
+    }
     for (int a = 0; a < n && !done(); ++a)
         for (int b = a + 1; b < n && !done(); ++b) {
+            if (!holds(at(allowedAll, a), b) || !holds(at(allowedAll, b), a)) continue;  // addExchange would refuse it
             first.assign(cellOf.begin() + a * n, cellOf.begin() + a * n + n);
             second.assign(cellOf.begin() + b * n, cellOf.begin() + b * n + n);
             if (addExchange(g, first, second, avoid)) ++added;

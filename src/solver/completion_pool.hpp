@@ -24,7 +24,8 @@ public:
     const Grid& operator[](int i) const { return at(grids_, i); }
 
     // Adds a completion of the position unless it is known already; true when it was new.
-    bool add(Grid grid);
+    bool add(Grid&& grid);
+    bool add(const Grid& grid);
 
     // Adds the neighbours of the i-th completion. With avoid >= 0, only neighbours that keep that
     // cell's value, and only the first new one. Returns how many were added.
@@ -61,6 +62,7 @@ private:
     // 2 318 M instructions with all, 3 696 M with 64), so there all are looked at.
     int reachScanned() const { return n_ == 25 ? 64 : size(); }
 
+    Grid exchanged_;  // the last grid addExchange built
     std::vector<int> first_;
     std::vector<int> second_;
     std::vector<int> where_;
