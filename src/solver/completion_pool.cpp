@@ -8,8 +8,8 @@ namespace rastrix {
 namespace {
 
 // FNV-1a's offset and prime over the grid's values taken eight at a time, each step folding the
-// high bits down (not tuned). A byte at a time it took 7.7 % of the processor time of the
-// search on the empty 25 x 25 board (perf).
+// high bits down (not tuned). With the hash a byte at a time, adding grids took 7.7 % of the
+// processor time of the search on the empty 25 x 25 board (perf).
 std::uint64_t hashOf(const Grid& g) {
     constexpr std::uint64_t kPrime = 0x100000001B3ULL;
     std::uint64_t h = 0xCBF29CE484222325ULL;
