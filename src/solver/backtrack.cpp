@@ -100,6 +100,7 @@ std::atomic<int> probesForAHelper{kProbesForAHelper};
 // microsecond, too little to hand out one by one. The same four positions: 5.55 / 5.49 s with 8,
 // 5.77 / 5.59 s with 32, 5.57 / 5.37 s with 128, within the machine's noise.
 constexpr int kProbesPerJob = 32;
+std::atomic<int> probesPerJob{kProbesPerJob};
 
 class Search {
 public:
@@ -323,7 +324,7 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
     std::optional<Board> position;
     if (helpers > 0) position.emplace(b_);
     std::vector<Board> boards(toSize(helpers));
-    const int perJob = helpers > 0 ? kProbesPerJob : 1;
+    const int perJob = helpers > 0 ? std::max(probesPerJob.load(std::memory_order_relaxed), 1) : 1;
     const int jobs = (count(probes) + perJob - 1) / perJob;
     std::vector<Outcome> outcomes(probes.size(), Outcome::Unknown);  // Unknown: cancelled
     const auto trialOn = [&](int thread, const Probe& p) {
@@ -766,6 +767,8 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
 }  // namespace
 
 int setProbesForAHelper(int probes) { return probesForAHelper.exchange(probes); }
+
+int setProbesPerJob(int probes) { return probesPerJob.exchange(probes); }
 
 bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     if (board.KV <= 0) return true;
