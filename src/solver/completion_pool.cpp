@@ -35,14 +35,18 @@ CompletionPool::CompletionPool(const Board& position)
         }
 }
 
+bool CompletionPool::admits(const Grid& grid) {
+    return count(grids_) < capacity() && hashes_.insert(hashOf(grid)).second;
+}
+
 bool CompletionPool::add(Grid&& grid) {
-    if (count(grids_) >= capacity() || !hashes_.insert(hashOf(grid)).second) return false;
+    if (!admits(grid)) return false;
     grids_.push_back(std::move(grid));
     return true;
 }
 
 bool CompletionPool::add(const Grid& grid) {
-    if (count(grids_) >= capacity() || !hashes_.insert(hashOf(grid)).second) return false;
+    if (!admits(grid)) return false;
     grids_.push_back(grid);
     return true;
 }

@@ -47,6 +47,8 @@ public:
     void giveBack(CompletionPool& parent);
 
 private:
+    // Whether a grid may join: there is room, and it is new (then it is known from here on).
+    bool admits(const Grid& grid);
     bool allowed(int cell, int value) const { return holds(at(cand_, cell), value); }
     bool diagonalsHold(const Grid& g) const;
     // Adds g with the cells listed exchanged pairwise (first[i] <-> second[i]).

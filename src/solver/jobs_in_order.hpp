@@ -20,7 +20,7 @@ namespace rastrix::searching {
 // stopped or taken the last job, and the helpers have ended.
 template <class T, class Run, class Take>
 void takeInOrder(int count, int helpers, Run run, Take take) {
-    if (helpers <= 0) {  // in turn, without the bookkeeping for other threads
+    if (helpers <= 0 || count <= 0) {  // in turn, without the bookkeeping for other threads
         for (int job = 0; job < count;) job = take(job, run(0, job));
         return;
     }
