@@ -284,19 +284,23 @@ TEST(Backtrack, CancelLeavesTheBoardAsOnEntry) {
 }
 
 TEST(Backtrack, CancelFromAnotherThreadStopsALongSearch) {
-    // The empty 25 x 25 board takes far longer than the moment the flag is raised.
-    Board b;
-    b.ClrArray("pentadoku");
-    b.Diagonale = true;
-    const Board before = b;
-    std::atomic<bool> cancel{false};
-    bool result = true;
-    std::thread search([&] { result = Backtrack(b, &cancel); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    cancel = true;
-    search.join();
-    EXPECT_FALSE(result);
-    EXPECT_TRUE(sameState(b, before));
+    // The empty 25 x 25 board takes far longer than the moment the flag is raised; with a worker
+    // lent, the probe passes run trials on it too.
+    for (int lent : {0, 1}) {
+        const WorkerLoan helpers(lent);
+        Board b;
+        b.ClrArray("pentadoku");
+        b.Diagonale = true;
+        const Board before = b;
+        std::atomic<bool> cancel{false};
+        bool result = true;
+        std::thread search([&] { result = Backtrack(b, &cancel); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+        search.join();
+        EXPECT_FALSE(result) << lent << " lent";
+        EXPECT_TRUE(sameState(b, before)) << lent << " lent";
+    }
 }
 
 }  // namespace
