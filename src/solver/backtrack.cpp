@@ -317,12 +317,16 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
     // The search's thread runs trials on the search's board; each helper on a board of its own,
     // the position copied anew for each. With helpers, the trials go out in runs of
     // kProbesPerJob consecutive ones; alone, one by one, so that none runs in vain.
-    restore(l.depth);
-    const bool quiet = helpers > 0 && loopIdleAt(l.depth);
-    if (quiet) quietAt(l.depth);  // loaded before the helpers read it
-    const Board* idle = idleAt(l.depth);
+    bool quiet = false;
+    const Board* idle = nullptr;
     std::optional<Board> position;
-    if (helpers > 0) position.emplace(b_);
+    if (helpers > 0) {  // what the helpers read, settled before they start
+        restore(l.depth);
+        quiet = loopIdleAt(l.depth);
+        if (quiet) quietAt(l.depth);
+        idle = idleAt(l.depth);
+        position.emplace(b_);
+    }
     std::vector<Board> boards(toSize(helpers));
     const int perJob = helpers > 0 ? std::max(probesPerJob.load(std::memory_order_relaxed), 1) : 1;
     const int jobs = (count(probes) + perJob - 1) / perJob;

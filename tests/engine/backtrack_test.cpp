@@ -65,7 +65,7 @@ int compareWithThePlainSearch(std::initializer_list<int> edges, int lent) {
             Board start = f.shape == Shape::Decoy
                               ? test::decoyPosition(f.bw, keep(rng), diagonal, rng)
                               : test::sparsePosition(f.bw, keep(rng), round % 4 == 0 ? strikes(rng) : 0, diagonal, rng);
-            if (!wanted) continue;
+            if (!wanted) continue;  // drawn all the same, so that each family gets the same boards
             if (round % 3 != 0) literal::fastAutoSolve(start);
             if (start.KV == 0) continue;
             Board slow = start;
