@@ -36,7 +36,7 @@ CompletionPool::CompletionPool(const Board& position)
 }
 
 bool CompletionPool::admits(const Grid& grid) {
-    return count(grids_) < capacity() && hashes_.insert(hashOf(grid)).second;
+    return !full() && hashes_.insert(hashOf(grid)).second;
 }
 
 bool CompletionPool::add(Grid&& grid) {
@@ -77,13 +77,16 @@ bool CompletionPool::addExchange(const Grid& g, const std::vector<int>& first, c
 }
 
 int CompletionPool::expand(int index, int avoid) {
+    // A full pool takes no grid, so nothing is built (the empty 25 x 25 board's search: 8.4 M of
+    // 8.6 M exchanged grids were built for a full pool).
+    if (full()) return 0;
     const Grid g = at(grids_, index);
     const int n = n_;
     int added = 0;
     std::vector<int> first;
     std::vector<int> second;
     std::vector<int> where(toSize(n));
-    const auto done = [&] { return avoid >= 0 && added > 0; };
+    const auto done = [&] { return full() || (avoid >= 0 && added > 0); };
     // Two lines of one band: line a's value at position p goes where line b holds it, which
     // closes a cycle of positions whose cells the two lines exchange. `cell(line, p)`.
     const auto lines = [&](auto cell) {
@@ -146,7 +149,7 @@ bool CompletionPool::addLineCycle(const Grid& g, int a, int b, int start, Cell c
 }
 
 bool CompletionPool::reach(int target, int value) {
-    if (!allowed(target, value)) return false;
+    if (full() || !allowed(target, value)) return false;
     const int n = n_;
     const int x = target % n;
     const int y = target / n;

@@ -73,6 +73,7 @@ private:
     // bytes). Chosen by hand and not compared with other sizes; with them the search's peak
     // resident memory measured 27 MB at most (sparse 25 x 25 positions).
     int capacity() const { return n_ == 9 ? 2048 : n_ == 16 ? 2048 : 1024; }
+    bool full() const { return count(grids_) >= capacity(); }
 
     int n_;
     int bw_;
