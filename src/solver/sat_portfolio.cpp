@@ -72,9 +72,14 @@ std::vector<SatSetup> SatPortfolio::usualSetups(int solvers) {
     // conflicts and 66 s of processor time with that configuration against 1 369 006 and 81 s
     // without, and 1 128 326 and 65 s against 1 393 250 and 81 s on an equivalent form of each
     // (symbols relabelled, lines and bands permuted, some transposed); `bench/sat_bench.cpp`.
+    //
+    // Bounded variable elimination off: on the sudoku formula it costs more than it saves. One
+    // solver on all sixteen, `sat_bench --config sat` against `--set elim=0`: 1 124 374 -> 999 105
+    // conflicts and 75.8 -> 61.7 s of processor time on the set, every puzzle faster; 73.3 ->
+    // 66.6 s and 67.3 -> 63.1 s on equivalent forms (`bench/equivalent_forms.sh` seeds 7 and 11).
     std::vector<SatSetup> setups;
     for (int i = 0; i < std::max(solvers, 1); ++i) {
-        SatSetup setup{"sat", {}};
+        SatSetup setup{"sat", {{"elim", 0}}};
         if (i > 0) setup.options.emplace_back("seed", i);
         setups.push_back(std::move(setup));
     }
