@@ -101,7 +101,12 @@ public:
     // #15 on two threads (`sat_bench --split 2 --slice C`, two runs each, on a loaded machine)
     // the busiest solvers took 420 222 and 430 170 conflicts with 500, 411 944 and 466 805 with
     // 2000, 448 148 and 424 138 with 8000: no length better than the spread between runs.
-    static constexpr long kSliceConflicts = 2000;
+    // Since variable elimination is off, the whole-set figures favour longer slices: wall time
+    // summed over frisch_25x25 and an equivalent form (`bench/equivalent_forms.sh` seed 7),
+    // `sat_bench --split 2 --slice C`, the same machine within 25 minutes: 107.3 s with 500;
+    // 104.1, 103.0 and 97.6 s with 2000; 87.0 s with 4000; 96.4, 90.8 and 94.8 s with 8000;
+    // 93.3 s with 16 000; 110.7 s with 32 000.
+    static constexpr long kSliceConflicts = 8000;
 
 private:
     struct Solver;
