@@ -83,9 +83,10 @@ int CompletionPool::expand(int index, int avoid) {
     const Grid g = at(grids_, index);
     const int n = n_;
     int added = 0;
-    std::vector<int> first;
-    std::vector<int> second;
-    std::vector<int> where(toSize(n));
+    std::vector<int>& first = first_;
+    std::vector<int>& second = second_;
+    std::vector<int>& where = where_;
+    where.resize(toSize(n));
     const auto done = [&] { return full() || (avoid >= 0 && added > 0); };
     // Two lines of one band: line a's value at position p goes where line b holds it, which
     // closes a cycle of positions whose cells the two lines exchange. `cell(line, p)`.

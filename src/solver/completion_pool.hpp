@@ -65,6 +65,7 @@ private:
     int reachScanned() const { return n_ == 25 ? 64 : size(); }
 
     Grid exchanged_;  // the last grid addExchange built
+    // The cells an exchange swaps, and per value its place in a line: kept for expand and reach.
     std::vector<int> first_;
     std::vector<int> second_;
     std::vector<int> where_;
