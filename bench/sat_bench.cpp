@@ -8,8 +8,8 @@
 //   --config   a CaDiCaL configuration (default, sat, unsat, plain)
 //   --set      a CaDiCaL option after the configuration, e.g. --set phase=0 --set seed=3
 //   --race     the counter's usual race of K solvers (conflicts: the winner's of each solve)
-//   --split K  the count split over K threads (conflicts: the first completion's solve, then
-//              each part's solves)
+//   --split K  the count split over K threads (conflicts: each part's solves, in the order of
+//              the parts)
 //   --slice C  with --split: conflicts between two looks of a solver at the others' clauses
 //   --settled  the formula from the position with the bit-mask engine's rules applied
 //   --cubes    one count per value of the cell with the fewest values, on one solver, in turn

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -10,17 +14,41 @@
 
 namespace rastrix::counting {
 
-namespace {
-
-// What one part of a split count gave.
-struct Part {
+// A part of a count, asked as a count on its cube: its completions are those that meet each
+// condition of the cube and are none of those `excluded` names.
+struct SatSplit::Part {
+    std::vector<SatEngine::Fix> cube;
+    std::vector<int> excluded;  // indices into Parting::known
+    std::vector<int> key;       // completions are reported in the order of the parts' keys
     bool ran = false;
-    CountResult result;
-    std::vector<Grid> found;
+    bool cancelled = false;
+    std::vector<Grid> found;  // at most one: a part that finds one hands its rest on
     std::vector<long> conflicts;
 };
 
-}  // namespace
+// One count's parts and the threads that work on them.
+struct SatSplit::Parting {
+
+    explicit Parting(int threads) : partable(toSize(threads), 0), stop(toSize(threads)) {}
+
+    // With the lock held: enough completions are found, and every solver is to stop.
+    void setEnough() {
+        enough = true;
+        for (std::atomic<bool>& f : stop) f = true;
+        wake.notify_all();
+    }
+
+    std::mutex mutex;  // guards what follows, except the atomics
+    std::condition_variable wake;
+    std::deque<Part> parts;  // a deque: a thread keeps a reference to its part while others are added
+    std::size_t next = 0;    // the first part nobody has taken
+    int working = 0;         // threads on a part
+    std::vector<char> partable;  // per thread: it works on a part that it may part further
+    std::deque<Grid> known;      // completions that later parts exclude
+    std::vector<std::atomic<bool>> stop;  // per thread: its solver is to stop
+    std::atomic<int> total{0};
+    std::atomic<bool> enough{false};
+};
 
 SatSplit::SatSplit(SatSetup setup, long slice) : setup_(std::move(setup)), slice_(slice) {}
 SatSplit::~SatSplit() = default;
@@ -37,49 +65,24 @@ void SatSplit::load(int n, bool diagonal, const Cand* allowed) {
     allowed_.assign(allowed, allowed + n * n);
 }
 
-bool SatSplit::openCellsLeft() const {
-    return std::any_of(allowed_.begin(), allowed_.end(), [](Cand m) { return !isSingle(m); });
-}
-
-// The open cells the proof is parted on: those with the fewest values, the first in row order
-// among equals; none when some cell allows nothing.
-std::vector<int> SatSplit::chainCells(int most) const {
+// The open cells, those with the fewest values first, in row order among equals; none when some
+// cell allows nothing.
+std::vector<int> SatSplit::cellsByFewest() const {
     std::vector<int> open;
     for (int c = 0; c < n_ * n_; ++c) {
         const Cand m = at(allowed_, c);
         if (m == 0) return {};
         if (!isSingle(m)) open.push_back(c);
     }
-    const auto fewer = [&](int a, int b) {
-        const int va = countValues(at(allowed_, a)), vb = countValues(at(allowed_, b));
-        return va != vb ? va < vb : a < b;
-    };
-    const std::size_t kept = std::min<std::size_t>(open.size(), toSize(std::max(most, 0)));
-    std::partial_sort(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(kept), open.end(), fewer);
-    open.resize(kept);
+    std::stable_sort(open.begin(), open.end(),
+                     [&](int a, int b) { return countValues(at(allowed_, a)) < countValues(at(allowed_, b)); });
     return open;
 }
 
-// The first completion: the solvers race, sharing what they learn; the first answer counts.
-// Returns the winner, -1 when the count was cancelled.
-int SatSplit::raceForFirst(const CountRequest& request, int used, std::vector<SatEngine::Step>& steps) {
-    steps.assign(toSize(used), SatEngine::Step::Stopped);
-    return firstToSettle(used, [&](int i, const std::atomic<bool>& settled) {
-        SatEngine& e = *at(engines_, i);
-        bool cancelled = false;
-        if (!e.startCount(request, cancelled)) {  // the same for every solver: no completion, or cancelled
-            if (!cancelled) at(steps, i) = SatEngine::Step::NoMore;
-        } else {
-            e.stopWhen(&settled);
-            at(steps, i) = e.solveNext();
-            e.stopWhen(nullptr);
-        }
-        return at(steps, i);
-    });
-}
-
 CountResult SatSplit::count(const CountRequest& request, int threads) {
-    const bool split = request.budget < 0 && request.cell < 0 && request.limit >= 2 && threads > 1;
+    // A cell that allows nothing, or none that allows more than one value: one solve settles it.
+    const std::vector<int> byFewest = cellsByFewest();
+    const bool split = request.budget < 0 && request.cell < 0 && request.limit >= 2 && threads > 1 && !byFewest.empty();
     const int used = split ? threads : 1;
     while (static_cast<int>(engines_.size()) < used) {
         SatSetup setup = setup_;
@@ -108,92 +111,158 @@ CountResult SatSplit::count(const CountRequest& request, int threads) {
         }
     ClauseExchange exchange;
     for (int i = 0; i < used; ++i) at(engines_, i)->shareThrough(&exchange, i, slice_);
-    const CountResult result = countShared(request, used);
+    const CountResult result = countShared(request, used, byFewest);
     for (int i = 0; i < used; ++i) at(engines_, i)->shareThrough(nullptr, 0);
     return result;
 }
 
-CountResult SatSplit::countShared(const CountRequest& request, int used) {
-    CountResult result;
-    std::vector<SatEngine::Step> steps;
-    const int w = raceForFirst(request, used, steps);
-    const bool completion = w >= 0 && at(steps, w) == SatEngine::Step::Completion;
-    const Grid known = completion ? at(engines_, w)->lastModel() : Grid{};
-    if (w >= 0) conflicts_ = at(engines_, w)->lastConflicts();
-    for (int i = 0; i < used; ++i)
-        for (long c : at(engines_, i)->lastConflicts()) at(perSolver_, i) += c;
-    for (int i = 0; i < used; ++i) at(engines_, i)->finishCount();
-    result.cancelled = w < 0;
-    if (!completion) return result;
-    result.completions = 1;
-    if (request.found != nullptr) request.found->push_back(known);
-    if (request.limit < 2 || !openCellsLeft()) return result;
-
-    // The others, part by part: with c1 .. ck the chain cells, part i holds the completions that
-    // agree with the known one on c1 .. c(i-1) and not on ci, the last part those that agree on
-    // all of them (the known one excluded). Each completion lies in exactly one part.
-    const std::vector<int> chain = chainCells(kParts - 1);
-    std::vector<std::vector<SatEngine::Fix>> cubes;
-    for (std::size_t i = 0; i <= chain.size(); ++i) {
-        std::vector<SatEngine::Fix> cube;
-        for (std::size_t j = 0; j < i; ++j) cube.push_back({chain[j], at(known, chain[j]), true});
-        if (i < chain.size()) cube.push_back({chain[i], at(known, chain[i]), false});
-        cubes.push_back(std::move(cube));
-    }
-    const int wanted = request.limit - 1;
-    std::vector<Part> parts(cubes.size());
-    std::atomic<std::size_t> next{0};
-    std::atomic<int> total{0};
-    std::atomic<bool> enough{false};  // the parts counted so far reach the limit
-    const auto work = [&](int i) {
-        SatEngine& e = *at(engines_, i);
-        e.stopWhen(&enough);
-        while (!enough.load()) {
-            const std::size_t k = next.fetch_add(1);
-            if (k >= parts.size()) break;
-            Part& p = parts[k];
-            p.ran = true;
-            bool cancelled = false;
-            bool going = e.startCount(request, cancelled, cubes[k]);
-            p.result.cancelled = cancelled;
-            if (going && k + 1 == cubes.size()) e.exclude(known);
-            while (going) {
-                const SatEngine::Step s = e.solveNext();
-                if (s != SatEngine::Step::Completion) {
-                    p.result.cancelled = s == SatEngine::Step::Stopped;
-                    break;
-                }
-                ++p.result.completions;
-                p.found.push_back(e.lastModel());
-                if (total.fetch_add(1) + 1 >= wanted) enough = true;
-                going = p.result.completions < wanted && e.mayHaveMore();
-                if (going) e.exclude(p.found.back());
-            }
-            p.conflicts = e.lastConflicts();
-            for (long c : p.conflicts) at(perSolver_, i) += c;
-            e.finishCount();
-            if (p.result.cancelled) break;
-        }
-        e.stopWhen(nullptr);
-    };
+CountResult SatSplit::countShared(const CountRequest& request, int used, const std::vector<int>& byFewest) {
+    Parting parting(used);
+    parting.parts.emplace_back();  // the whole count
     {
         std::vector<std::jthread> helpers;
-        for (int i = 1; i < used; ++i) helpers.emplace_back(work, i);
-        work(0);
+        for (int i = 1; i < used; ++i) helpers.emplace_back([&, i] { work(parting, i, request, byFewest); });
+        work(parting, 0, request, byFewest);
     }
-
+    std::vector<const Part*> order;
+    for (const Part& p : parting.parts) order.push_back(&p);
+    std::sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->key < b->key; });
+    CountResult result;
     bool whole = true;  // every part counted to its end
-    for (Part& p : parts) {
-        whole = whole && p.ran && !p.result.cancelled;
-        conflicts_.insert(conflicts_.end(), p.conflicts.begin(), p.conflicts.end());
-        for (Grid& g : p.found) {
+    for (const Part* p : order) {
+        whole = whole && p->ran && !p->cancelled;
+        conflicts_.insert(conflicts_.end(), p->conflicts.begin(), p->conflicts.end());
+        for (const Grid& g : p->found) {
             if (result.completions >= request.limit) break;
             ++result.completions;
-            if (request.found != nullptr) request.found->push_back(std::move(g));
+            if (request.found != nullptr) request.found->push_back(g);
         }
     }
     result.cancelled = result.completions < request.limit && !whole;
     return result;
+}
+
+namespace {
+
+// The first `most` cells of `byFewest` that the cube names nowhere.
+std::vector<int> freeCells(const std::vector<int>& byFewest, const std::vector<SatEngine::Fix>& cube, std::size_t most) {
+    std::vector<int> cells;
+    for (int c : byFewest) {
+        if (cells.size() >= most) break;
+        if (std::none_of(cube.begin(), cube.end(), [c](const SatEngine::Fix& f) { return f.cell == c; })) cells.push_back(c);
+    }
+    return cells;
+}
+
+}  // namespace
+
+void SatSplit::work(Parting& parting, int thread, const CountRequest& request, const std::vector<int>& byFewest) {
+    SatEngine& e = *at(engines_, thread);
+    e.stopWhen(&at(parting.stop, thread));
+    std::unique_lock lock(parting.mutex);
+    for (;;) {
+        // Nothing to take while others work: ask one of them to part what it works on.
+        while (!parting.enough && parting.next >= parting.parts.size() && parting.working > 0) {
+            for (std::size_t j = 0; j < parting.partable.size(); ++j)
+                if (at(parting.partable, j) != 0) {
+                    at(parting.partable, j) = 0;
+                    at(parting.stop, j) = true;
+                    break;
+                }
+            parting.wake.wait(lock);
+        }
+        if (parting.enough || parting.next >= parting.parts.size()) break;
+        Part& part = parting.parts[parting.next++];
+        ++parting.working;
+        part.ran = true;
+        for (bool again = true; again;) {
+            again = false;
+            at(parting.stop, thread) = parting.enough.load();
+            std::vector<Grid> excluded;
+            for (int k : part.excluded) excluded.push_back(parting.known[toSize(k)]);
+            const std::vector<SatEngine::Fix> cube = part.cube;
+            lock.unlock();
+            bool cancelled = false;
+            bool going = e.startCount(request, cancelled, cube);
+            for (const Grid& g : excluded)
+                if (going) e.exclude(g);
+            lock.lock();
+            part.cancelled = cancelled;
+            at(parting.partable, thread) = going && !freeCells(byFewest, cube, 1).empty() ? 1 : 0;
+            parting.wake.notify_all();
+            lock.unlock();
+            std::optional<Grid> completion;
+            if (going) {
+                const SatEngine::Step s = e.solveNext();
+                const bool cancel = request.cancel != nullptr && request.cancel->load();
+                if (s == SatEngine::Step::Completion) completion = e.lastModel();
+                else if (s == SatEngine::Step::Stopped && !parting.enough && !cancel && at(parting.stop, thread))
+                    again = true;  // asked to part its part
+                else part.cancelled = s == SatEngine::Step::Stopped;
+            }
+            const bool more = completion && e.mayHaveMore();
+            const std::vector<long>& conflicts = e.lastConflicts();
+            e.finishCount();
+            lock.lock();
+            at(parting.partable, thread) = 0;
+            part.conflicts.insert(part.conflicts.end(), conflicts.begin(), conflicts.end());
+            for (long c : conflicts) at(perSolver_, thread) += c;
+            if (completion) {
+                part.found.push_back(*completion);
+                if (parting.total.fetch_add(1) + 1 >= request.limit) parting.setEnough();
+                else if (more) handOnRest(parting, part, byFewest);
+            } else if (again) {
+                partByValues(parting, part, freeCells(byFewest, cube, 1).front());
+            }
+        }
+        --parting.working;
+        parting.wake.notify_all();
+        if (part.cancelled) break;
+    }
+    lock.unlock();
+    e.stopWhen(nullptr);
+}
+
+// The rest of a part that found a completion, in pieces along it: with c1 .. ck the first cells
+// in fewest-values order that the part leaves open, piece i holds the completions that agree with
+// it on c1 .. c(i-1) and not on ci, the last piece those that agree on all of them, it excluded.
+void SatSplit::handOnRest(Parting& parting, const Part& part, const std::vector<int>& byFewest) {
+    const Grid& found = part.found.back();
+    parting.known.push_back(found);
+    const int index = static_cast<int>(parting.known.size()) - 1;
+    const std::vector<int> chain = freeCells(byFewest, part.cube, kParts - 1);
+    std::vector<SatEngine::Fix> agreed = part.cube;
+    for (std::size_t j = 0; j <= chain.size(); ++j) {
+        Part& piece = parting.parts.emplace_back();
+        piece.cube = agreed;
+        piece.excluded = part.excluded;
+        piece.key = part.key;
+        piece.key.push_back(static_cast<int>(j) + 1);
+        if (j < chain.size()) {
+            piece.cube.push_back({at(chain, j), at(found, at(chain, j)), false});
+            agreed.push_back({at(chain, j), at(found, at(chain, j)), true});
+        } else {
+            piece.excluded.push_back(index);
+        }
+    }
+    parting.wake.notify_all();
+}
+
+// A part parted by the values of `cell`: the part itself goes on with the first of them, the
+// others become parts of their own.
+void SatSplit::partByValues(Parting& parting, Part& part, int cell) const {
+    const std::vector<SatEngine::Fix> cube = part.cube;
+    const std::vector<int> key = part.key;
+    int index = 0;
+    for (int v : valuesOf(at(allowed_, cell))) {
+        Part& piece = index == 0 ? part : parting.parts.emplace_back();
+        piece.cube = cube;
+        piece.cube.push_back({cell, v, true});
+        piece.excluded = part.excluded;
+        piece.key = key;
+        piece.key.push_back(index++);
+    }
+    parting.wake.notify_all();
 }
 
 }  // namespace rastrix::counting

@@ -1,16 +1,22 @@
 #pragma once
-// One count on several threads at once, each with a satisfiability solver of its own. A count up
-// to two of a puzzle with one solution is two solves of about the same cost: one that finds the
-// solution and one that proves there is no other. The first runs on one solver; the proof is
-// then parted along the completion found: with c1 .. ck the open cells with the fewest values,
-// part i asks for completions that agree with it on c1 .. c(i-1) but not on ci, the last part
-// for those that agree on all of c1 .. ck, the one found excluded. The parts have no completion
-// in common and together hold every completion but the one found, so the count is one plus
-// their sum, whatever the timing. The threads take the parts in turn; once the count reaches
-// the limit the parts still running stop.
+// One count on several threads at once, each with a satisfiability solver of its own, the count
+// parted among them as they go. The count starts as one part on one thread. A thread without a
+// part asks one that works on a part to part it by the values of an open cell (the first in
+// fewest-values order that the part leaves free); that thread goes on with the first value and
+// hands the others out. A part that finds a completion hands the rest of it on in pieces along
+// it: with c1 .. ck the part's free cells with the fewest values, piece i holds the completions
+// that agree with it on c1 .. c(i-1) but not on ci, the last piece those that agree on all of
+// c1 .. ck, the one found excluded. The parts have no completion in common and together hold
+// every completion, so the count is their sum, whatever the timing. Once the count reaches the
+// limit the parts still running stop.
 //
-// Completions are reported part by part in the order of the parts, so a count that finds all
-// there are reports the same ones on every run; one that stops at the limit may report others.
+// No thread repeats another's work, unlike solvers that race for the same completion: on two
+// threads, frisch_25x25 and two equivalent forms of it (`bench/equivalent_forms.sh` seeds 7 and
+// 11), `sat_bench --split 2` summed 258.4 s of wall time over six runs of a set against 294.9 s
+// when both raced for the first completion and only the proof was parted.
+//
+// Completions are reported in the order of the parts, so a count that finds all there are
+// reports the same ones on every run; one that stops at the limit may report others.
 // Each solver keeps its formula and what it has learnt for the later positions of a search.
 
 #include <memory>
@@ -30,31 +36,36 @@ public:
     void load(int n, bool diagonal, const Cand* allowed);
 
     // The count on `threads` threads (the calling one and threads - 1 more). A count with a budget
-    // or with a cell fixed, a count up to one, or a count on one thread runs on the first solver.
+    // or with a cell fixed, a count up to one, a count on one thread, or one on a position without
+    // open cells runs on the first solver.
     CountResult count(const CountRequest& request, int threads);
 
-    // Conflicts of each solve of the last count, the first completion's, then part after part
-    // (for benchmarks).
+    // Conflicts of each solve of the last count, part after part (for benchmarks).
     const std::vector<long>& lastConflicts() const { return conflicts_; }
-    // Conflicts of the last count per solver, the lost part of a race included (for benchmarks:
+    // Conflicts of the last count per solver, parts stopped midway included (for benchmarks:
     // the most of them bounds the count's time on threads that each have a core).
     const std::vector<long>& lastConflictsPerSolver() const { return perSolver_; }
 
     // The setup of the first solver: the first of the counter's racing ones (solver/
     // sat_portfolio.hpp), with nothing on that the clause exchange forbids; each further solver
-    // has another seed, so that the race for the first completion is run on different searches.
+    // has another seed.
     static SatSetup usualSetup();
 
-    // Parts the proof is split into at most. On frisch_25x25 #9, #10, #1 and #15 on two threads
+    // Pieces a part's rest is handed on in at most. On frisch_25x25 #9, #10, #1 and #15 on two threads
     // (`sat_bench --split 2`, one run each; the figures depend on the timing) the busiest solvers
-    // took 410 878 conflicts with 8 parts and 398 838 with 16; more parts share more threads.
+    // took 410 878 conflicts with 8 parts and 398 838 with 16 (when only the proof was parted); more
+    // parts share more threads.
     static constexpr int kParts = 16;
 
 private:
-    std::vector<int> chainCells(int most) const;
-    bool openCellsLeft() const;
-    int raceForFirst(const CountRequest& request, int used, std::vector<SatEngine::Step>& steps);
-    CountResult countShared(const CountRequest& request, int used);
+    struct Part;
+    struct Parting;
+    std::vector<int> cellsByFewest() const;
+    CountResult countShared(const CountRequest& request, int used, const std::vector<int>& byFewest);
+    // Takes parts and counts them on `thread` until the count is over.
+    void work(Parting& parting, int thread, const CountRequest& request, const std::vector<int>& byFewest);
+    static void handOnRest(Parting& parting, const Part& part, const std::vector<int>& byFewest);
+    void partByValues(Parting& parting, Part& part, int cell) const;
 
     SatSetup setup_;
     long slice_;
