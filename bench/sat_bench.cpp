@@ -3,7 +3,7 @@
 // puzzle the completions, the conflicts of each solve and the processor time; the conflicts do
 // not depend on the load of the machine.
 //
-//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C]] [--settled | --cubes]
+//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C] [--pieces P]] [--settled | --cubes]
 //             [--cancel-after MS] [--bit-mask-first] FILE
 //   --config   a CaDiCaL configuration (default, sat, unsat, plain)
 //   --set      a CaDiCaL option after the configuration, e.g. --set phase=0 --set seed=3
@@ -11,6 +11,7 @@
 //   --split K  the count split over K threads (conflicts: each part's solves, in the order of
 //              the parts)
 //   --slice C  with --split: conflicts between two looks of a solver at the others' clauses
+//   --pieces P with --split: pieces a part's rest is handed on in at most, once it found a completion
 //   --settled  the formula from the position with the bit-mask engine's rules applied
 //   --cubes    one count per value of the cell with the fewest values, on one solver, in turn
 //   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
@@ -40,7 +41,7 @@ using namespace rastrix;
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C]]\n"
+                 "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C] [--pieces P]]\n"
                  "                 [--settled | --cubes]\n"
                  "                 [--cancel-after MS] [--bit-mask-first] FILE\n");
     return 2;
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     int race = 0;
     int split = 0;
     long slice = counting::SatEngine::kSliceConflicts;
+    int pieces = counting::SatSplit::kParts;
     bool cubes = false;
     bool bitMaskFirst = false;
     int cancelAfterMs = 0;
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
             race = std::atoi(argv[++i]);
         } else if (arg == "--slice" && i + 1 < argc) {
             slice = std::atol(argv[++i]);
+        } else if (arg == "--pieces" && i + 1 < argc) {
+            pieces = std::atoi(argv[++i]);
         } else if (arg == "--split" && i + 1 < argc) {
             split = std::atoi(argv[++i]);
         } else if (arg == "--cancel-after" && i + 1 < argc) {
@@ -153,7 +157,7 @@ int main(int argc, char** argv) {
         const auto wallStart = std::chrono::steady_clock::now();
         if (split > 0) {  // the position as the counter hands it over, or settled
             counting::SatSplit parted(setup.configuration.empty() && setup.options.empty() ? counting::SatSplit::usualSetup() : setup,
-                                      slice);
+                                      slice, pieces);
             const counting::Cand* allowed = nullptr;
             if (settle) allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
             else if (b.BW == 5) bits25.load(b), allowed = bits25.loadedPosition();

@@ -50,7 +50,8 @@ struct SatSplit::Parting {
     std::atomic<bool> enough{false};
 };
 
-SatSplit::SatSplit(SatSetup setup, long slice) : setup_(std::move(setup)), slice_(slice) {}
+SatSplit::SatSplit(SatSetup setup, long slice, int pieces)
+    : setup_(std::move(setup)), slice_(slice), pieces_(std::max(pieces, 1)) {}
 SatSplit::~SatSplit() = default;
 
 SatSetup SatSplit::usualSetup() {
@@ -226,11 +227,11 @@ void SatSplit::work(Parting& parting, int thread, const CountRequest& request, c
 // The rest of a part that found a completion, in pieces along it: with c1 .. ck the first cells
 // in fewest-values order that the part leaves open, piece i holds the completions that agree with
 // it on c1 .. c(i-1) and not on ci, the last piece those that agree on all of them, it excluded.
-void SatSplit::handOnRest(Parting& parting, const Part& part, const std::vector<int>& byFewest) {
+void SatSplit::handOnRest(Parting& parting, const Part& part, const std::vector<int>& byFewest) const {
     const Grid& found = part.found.back();
     parting.known.push_back(found);
     const int index = static_cast<int>(parting.known.size()) - 1;
-    const std::vector<int> chain = freeCells(byFewest, part.cube, kParts - 1);
+    const std::vector<int> chain = freeCells(byFewest, part.cube, toSize(pieces_ - 1));
     std::vector<SatEngine::Fix> agreed = part.cube;
     for (std::size_t j = 0; j <= chain.size(); ++j) {
         Part& piece = parting.parts.emplace_back();

@@ -29,8 +29,9 @@ namespace rastrix::counting {
 
 class SatSplit {
 public:
-    // `slice`: conflicts between two looks of a solver at what the others have learnt.
-    explicit SatSplit(SatSetup setup, long slice = SatEngine::kSliceConflicts);
+    // `slice`: conflicts between two looks of a solver at what the others have learnt; `pieces`:
+    // how many pieces a part's rest is handed on in at most.
+    explicit SatSplit(SatSetup setup, long slice = SatEngine::kSliceConflicts, int pieces = kParts);
     ~SatSplit();
 
     void load(int n, bool diagonal, const Cand* allowed);
@@ -51,10 +52,10 @@ public:
     // has another seed.
     static SatSetup usualSetup();
 
-    // Pieces a part's rest is handed on in at most. On frisch_25x25 #9, #10, #1 and #15 on two threads
-    // (`sat_bench --split 2`, one run each; the figures depend on the timing) the busiest solvers
-    // took 410 878 conflicts with 8 parts and 398 838 with 16 (when only the proof was parted); more
-    // parts share more threads.
+    // Pieces a part's rest is handed on in at most, and the most threads a count is split over.
+    // Wall time summed over frisch_25x25 and an equivalent form (`bench/equivalent_forms.sh` seed
+    // 7), `sat_bench --split 2 --pieces P`, two alternating runs: 170.0 s with 8, 175.5 s with 16,
+    // 179.4 s with 32, within the spread between the runs (the second took 10 % longer for all).
     static constexpr int kParts = 16;
 
 private:
@@ -64,11 +65,12 @@ private:
     CountResult countShared(const CountRequest& request, int used, const std::vector<int>& byFewest);
     // Takes parts and counts them on `thread` until the count is over.
     void work(Parting& parting, int thread, const CountRequest& request, const std::vector<int>& byFewest);
-    static void handOnRest(Parting& parting, const Part& part, const std::vector<int>& byFewest);
+    void handOnRest(Parting& parting, const Part& part, const std::vector<int>& byFewest) const;
     void partByValues(Parting& parting, Part& part, int cell) const;
 
     SatSetup setup_;
     long slice_;
+    int pieces_;
     std::vector<std::unique_ptr<SatEngine>> engines_;
     int n_ = 0;
     bool diagonal_ = false;
