@@ -105,7 +105,9 @@ public:
     // summed over frisch_25x25 and an equivalent form (`bench/equivalent_forms.sh` seed 7),
     // `sat_bench --split 2 --slice C`, the same machine within 25 minutes: 107.3 s with 500;
     // 104.1, 103.0 and 97.6 s with 2000; 87.0 s with 4000; 96.4, 90.8 and 94.8 s with 8000;
-    // 93.3 s with 16 000; 110.7 s with 32 000.
+    // 93.3 s with 16 000; 110.7 s with 32 000. Since split counts part the count as the threads
+    // run out of work, two alternating runs of the same: 179.9 s with 4000, 184.7 s with 8000 and
+    // 182.5 s with 16 000, within the spread between the runs.
     static constexpr long kSliceConflicts = 8000;
 
 private:
