@@ -28,7 +28,6 @@ struct SatSplit::Part {
 
 // One count's parts and the threads that work on them.
 struct SatSplit::Parting {
-
     explicit Parting(int threads) : partable(toSize(threads), 0), stop(toSize(threads)) {}
 
     // With the lock held: enough completions are found, and every solver is to stop.
@@ -46,8 +45,8 @@ struct SatSplit::Parting {
     std::vector<char> partable;  // per thread: it works on a part that it may part further
     std::deque<Grid> known;      // completions that later parts exclude
     std::vector<std::atomic<bool>> stop;  // per thread: its solver is to stop
-    std::atomic<int> total{0};
-    std::atomic<bool> enough{false};
+    int total = 0;                        // completions found
+    std::atomic<bool> enough{false};      // as many as the count asks for
 };
 
 SatSplit::SatSplit(SatSetup setup, long slice, int pieces)
@@ -202,7 +201,7 @@ void SatSplit::work(Parting& parting, int thread, const CountRequest& request, c
                 else part.cancelled = s == SatEngine::Step::Stopped;
             }
             const bool more = completion && e.mayHaveMore();
-            const std::vector<long>& conflicts = e.lastConflicts();
+            const std::vector<long> conflicts = e.lastConflicts();
             e.finishCount();
             lock.lock();
             at(parting.partable, thread) = 0;
@@ -210,7 +209,7 @@ void SatSplit::work(Parting& parting, int thread, const CountRequest& request, c
             for (long c : conflicts) at(perSolver_, thread) += c;
             if (completion) {
                 part.found.push_back(*completion);
-                if (parting.total.fetch_add(1) + 1 >= request.limit) parting.setEnough();
+                if (++parting.total >= request.limit) parting.setEnough();
                 else if (more) handOnRest(parting, part, byFewest);
             } else if (again) {
                 partByValues(parting, part, freeCells(byFewest, cube, 1).front());
