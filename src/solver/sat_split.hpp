@@ -15,8 +15,8 @@
 // 11), `sat_bench --split 2` summed 258.4 s of wall time over six runs of a set against 294.9 s
 // when both raced for the first completion and only the proof was parted.
 //
-// Completions are reported in the order of the parts, so a count that finds all there are
-// reports the same ones on every run; one that stops at the limit may report others.
+// A count that finds all there are reports the same ones on every run, in the order of the parts
+// (which depends on how the count was parted); one that stops at the limit may report others.
 // Each solver keeps its formula and what it has learnt for the later positions of a search.
 
 #include <memory>
