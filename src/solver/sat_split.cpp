@@ -80,9 +80,10 @@ std::vector<int> SatSplit::cellsByFewest() const {
 }
 
 CountResult SatSplit::count(const CountRequest& request, int threads) {
-    // A cell that allows nothing, or none that allows more than one value: one solve settles it.
-    const std::vector<int> byFewest = cellsByFewest();
-    const bool split = request.budget < 0 && request.cell < 0 && request.limit >= 2 && threads > 1 && !byFewest.empty();
+    const bool splittable = request.budget < 0 && request.cell < 0 && request.limit >= 2 && threads > 1;
+    const std::vector<int> byFewest = splittable ? cellsByFewest() : std::vector<int>{};
+    // None when a cell allows nothing or no cell more than one value: one solve settles that.
+    const bool split = !byFewest.empty();
     const int used = split ? threads : 1;
     while (static_cast<int>(engines_.size()) < used) {
         SatSetup setup = setup_;
