@@ -182,14 +182,15 @@ void SatSplit::work(Parting& parting, int thread, const CountRequest& request, c
             std::vector<Grid> excluded;
             for (int k : part.excluded) excluded.push_back(parting.known[toSize(k)]);
             const std::vector<SatEngine::Fix> cube = part.cube;
+            const std::vector<int> partBy = freeCells(byFewest, cube, 1);  // the cell to part it by, if any
             lock.unlock();
             bool cancelled = false;
-            bool going = e.startCount(request, cancelled, cube);
-            for (const Grid& g : excluded)
-                if (going) e.exclude(g);
+            const bool going = e.startCount(request, cancelled, cube);
+            if (going)
+                for (const Grid& g : excluded) e.exclude(g);
             lock.lock();
             part.cancelled = cancelled;
-            at(parting.partable, thread) = going && !freeCells(byFewest, cube, 1).empty() ? 1 : 0;
+            at(parting.partable, thread) = going && !partBy.empty() ? 1 : 0;
             parting.wake.notify_all();
             lock.unlock();
             std::optional<Grid> completion;
@@ -213,7 +214,7 @@ void SatSplit::work(Parting& parting, int thread, const CountRequest& request, c
                 if (++parting.total >= request.limit) parting.setEnough();
                 else if (more) handOnRest(parting, part, byFewest);
             } else if (again) {
-                partByValues(parting, part, freeCells(byFewest, cube, 1).front());
+                partByValues(parting, part, partBy.front());
             }
         }
         --parting.working;
