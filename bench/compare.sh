@@ -93,7 +93,7 @@ echo "rastrix-cli $( ((${#jobs[@]})) && echo "${jobs[*]}" || echo "on $(nproc) c
 echo
 
 echo "== 9 x 9: rastrix-cli against qqwing =="
-printf '%-34s %8s %14s %14s %8s\n' set puzzles "rastrix µs/p" "qqwing µs/p" ratio
+printf '%-42s %8s %14s %14s %8s\n' set puzzles "rastrix µs/p" "qqwing µs/p" ratio
 # Each set's puzzles have one solution, so both must give the same grids; serg_benchmark's have
 # two or more each, so each program keeps a grid of its own choice (rastrix-cli the one its
 # search reaches first) and only that every puzzle was solved is checked.
@@ -116,7 +116,7 @@ for entry in "top1465.txt:" "17_clue.txt:5000" "forum_hardest_1106.txt:" "serg_b
   measure "$work/plain.txt" "$work/qqwing.out" qqwing --solve --one-line
   q_us=$us
 
-  printf '%-34s %8d %14s %14s %8s\n' "$label" "$n" "$(per "$r_us" "$n")" \
+  printf '%-42s %8d %14s %14s %8s\n' "$label" "$n" "$(per "$r_us" "$n")" \
     "$(per "$q_us" "$n")" "$(ratio "$q_us" "$r_us")"
   ((r_rc == 0)) || fail "rastrix-cli exit status $r_rc"
   left=$(unsolved)
