@@ -9,8 +9,7 @@
 #   --quick       small subsets, to try the script
 #   --timeout S   limit for one 25 x 25 run (default 60)
 #
-# Exits non-zero when either script fails (bench/compare.sh fails on a wrong or missing result;
-# bench/pentadoku.sh marks a puzzle it did not solve in its output); the other still runs.
+# Exits non-zero when either script fails (a wrong or missing result); the other still runs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 

@@ -13,6 +13,7 @@
 #   --quick       sparse positions from the first alphadoku solution and seed 1 only
 #   --skip ROW    leave out a row: frisch, empty, sparse, generator
 #
+# Exits 1 when a frisch, empty or sparse run did not leave a full grid that keeps the givens.
 # Environment: DATA (default ../shared/data beside the checkout), CLI (default
 # build/release/src/rastrix-cli).
 set -euo pipefail
@@ -70,6 +71,7 @@ summary() {
     }'
 }
 
+unsolved=0  # runs that did not leave a full grid keeping the givens
 echo "rastrix-cli solve --list --save --backtrack, default workers ($(nproc) cores), limit ${limit} s per run"
 
 if [[ $skip != *" frisch "* ]]; then
@@ -82,6 +84,7 @@ if [[ $skip != *" frisch "* ]]; then
     ok=0
     ((rc == 0)) && solved "$line" && ok=1
     printf '  frisch #%-3d %8s ms %6s MiB %s\n' "$nr" "$ms" "$mib" "$( ((ok)) && echo solved || echo "NOT solved (exit $rc)")"
+    ((ok)) || unsolved=$((unsolved + 1))
     echo "$ms $mib $ok" >>"$work/rows"
   done < <(tr -d '\r' <"$DATA/frisch_25x25.txt")
   summary "frisch_25x25.txt" "$work/rows"
@@ -92,6 +95,7 @@ if [[ $skip != *" empty "* ]]; then
   run "$work/list.txt"
   ok=0
   ((rc == 0)) && solved "$(printf '.%.0s' $(seq 625))" && ok=1
+  ((ok)) || unsolved=$((unsolved + 1))
   echo "$ms $mib $ok" >"$work/rows"
   summary "empty 25 x 25" "$work/rows"
 fi
@@ -126,7 +130,7 @@ if [[ $skip != *" sparse "* ]]; then
         ok=0
         ((rc == 0)) && solved "$line" && ok=1
         echo "$ms $mib $ok" | tee -a "$work/rows" >>"$work/rows.$percent"
-        ((ok)) || echo "  sparse ${percent} % solution $s seed $seed: NOT solved (exit $rc, $ms ms)"
+        ((ok)) || { echo "  sparse ${percent} % solution $s seed $seed: NOT solved (exit $rc, $ms ms)"; unsolved=$((unsolved + 1)); }
       done
     done <"$work/solutions.txt"
     summary "sparse ${percent} %" "$work/rows.$percent"
@@ -135,4 +139,9 @@ fi
 
 if [[ $skip != *" generator "* ]]; then
   bench/generator.sh pentadoku --limit "$limit" 2>/dev/null
+fi
+
+if ((unsolved > 0)); then
+  echo "$unsolved run(s) not solved"
+  exit 1
 fi
