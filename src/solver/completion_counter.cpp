@@ -65,7 +65,7 @@ void CompletionCounter::handTo(Solvers& solvers) const {
 // racing solvers set, raced on by as many of those as there are threads.
 CountResult CompletionCounter::countOnSat(const CountRequest& request) {
     const int racing = satSolvers.load(std::memory_order_relaxed);
-    const int helpers = borrowWorkers(racing > 1 ? racing - 1 : counting::SatSplit::kParts - 1);
+    const int helpers = borrowWorkers(racing > 1 ? racing - 1 : counting::SatSplit::kMostThreads - 1);
     CountResult r;
     if (helpers > 0 && racing == 1) {
         if (!split_) split_ = std::make_unique<counting::SatSplit>(counting::SatSplit::usualSetup());

@@ -52,11 +52,14 @@ public:
     // has another seed.
     static SatSetup usualSetup();
 
-    // Pieces a part's rest is handed on in at most, and the most threads a count is split over.
-    // Wall time summed over frisch_25x25 and an equivalent form (`bench/equivalent_forms.sh` seed
-    // 7), `sat_bench --split 2 --pieces P`, two alternating runs: 170.0 s with 8, 175.5 s with 16,
-    // 179.4 s with 32, within the spread between the runs (the second took 10 % longer for all).
+    // Pieces a part's rest is handed on in at most. Wall time summed over frisch_25x25 and an
+    // equivalent form (`bench/equivalent_forms.sh` seed 7), `sat_bench --split 2 --pieces P`, two
+    // alternating runs: 170.0 s with 8, 175.5 s with 16, 179.4 s with 32, within the spread
+    // between the runs (the second took 10 % longer for all).
     static constexpr int kParts = 16;
+    // The most threads the counter splits a count over. Chosen by hand, not measured: the machines
+    // measured have two cores, and a count is parted only as its threads run out of work.
+    static constexpr int kMostThreads = 16;
 
 private:
     struct Part;
