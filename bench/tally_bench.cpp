@@ -65,13 +65,13 @@ Slots tallyOf(const Position& p, const std::vector<Grid>& grids) {
 
 // Greedy witnesses: how many completions it takes to give each slot with two or more two.
 int greedyWitnesses(const Position& p, const std::vector<Grid>& grids) {
-    std::vector<int> short_(kSlots, 0);  // witnesses still missing per slot
+    std::vector<int> stillShort(kSlots, 0);  // witnesses still missing per slot
     int missing = 0;
     for (int cell : p.open)
         for (int v = 0; v < 9; ++v) {
             const std::size_t s = static_cast<std::size_t>(cell * 9 + v);
             if (((candidatesOf(p.board, cell) >> v) & 1U) != 0 && p.exact[s] >= 2) {
-                short_[s] = 2;
+                stillShort[s] = 2;
                 missing += 2;
             }
         }
@@ -84,7 +84,7 @@ int greedyWitnesses(const Position& p, const std::vector<Grid>& grids) {
             if (taken[i] != 0) continue;
             int gain = 0;
             for (int cell : p.open)
-                if (short_[static_cast<std::size_t>(cell * 9 + grids[i][static_cast<std::size_t>(cell)])] > 0) ++gain;
+                if (stillShort[static_cast<std::size_t>(cell * 9 + grids[i][static_cast<std::size_t>(cell)])] > 0) ++gain;
             if (gain > bestGain) {
                 bestGain = gain;
                 best = i;
@@ -93,7 +93,7 @@ int greedyWitnesses(const Position& p, const std::vector<Grid>& grids) {
         taken[best] = 1;
         ++chosen;
         for (int cell : p.open) {
-            int& s = short_[static_cast<std::size_t>(cell * 9 + grids[best][static_cast<std::size_t>(cell)])];
+            int& s = stillShort[static_cast<std::size_t>(cell * 9 + grids[best][static_cast<std::size_t>(cell)])];
             if (s > 0) {
                 --s;
                 --missing;
