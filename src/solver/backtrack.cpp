@@ -88,19 +88,14 @@ constexpr long kQuickCountBudget = 0;
 // machine, the slowest of them 2.7 / 2.5 / 1.7 / 1.6 s (the 30 % one of the fourth solution);
 // `search_bench --empty 16 --combined` 1 255 M instructions with 20 000 and with 1 000.
 constexpr long kSearchBranchingsBeforeSat = 1000;
-// Trials a probe pass must have before it borrows a lent worker to run some of them, on a thread
-// started for the pass (about 0.1-0.2 ms before its first trial). With two workers, four sparse
-// 25 x 25 positions (30 % of the sixth alphadoku solution, seed 3; 20 % of the eighth, seed 1;
-// 35 % of the first, seed 3; 25 % of the third, seed 4) took 4.51 / 4.43 s in all with 16,
-// 4.19 / 4.61 s with 256 and 5.89 / 6.46 s without a helper (two alternating runs, whole
-// process).
+// Values a probe pass asks the counter about before it borrows a lent worker to take on some of
+// its cells, on a thread started for the pass (about 0.1-0.2 ms before its first job). Measured
+// when the pass counted the trials it would run instead: with two workers, four sparse 25 x 25
+// positions (30 % of the sixth alphadoku solution, seed 3; 20 % of the eighth, seed 1; 35 % of
+// the first, seed 3; 25 % of the third, seed 4) took 4.51 / 4.43 s in all with 16, 4.19 / 4.61 s
+// with 256 and 5.89 / 6.46 s without a helper (two alternating runs, whole process).
 constexpr int kProbesForAHelper = 16;
 std::atomic<int> probesForAHelper{kProbesForAHelper};
-// Trials a thread takes on at a time in a probe pass with a helper: most trials take under a
-// microsecond, too little to hand out one by one. The same four positions: 5.55 / 5.49 s with 8,
-// 5.77 / 5.59 s with 32, 5.57 / 5.37 s with 128, within the machine's noise.
-constexpr int kProbesPerJob = 32;
-std::atomic<int> probesPerJob{kProbesPerJob};
 
 class Search {
 public:
@@ -241,6 +236,7 @@ private:
     QuietPlacements quiet_;    // the placements on the position at quietDepth_ (-1: none)
     int quietDepth_ = -1;
     std::vector<Grid> found_;  // completions a count found, on their way into a pool
+    std::vector<std::unique_ptr<CompletionCounter>> helperCounters_;  // a probe pass's helpers'
 };
 
 Result Search::level(int depth, CompletionPool& pool) {
@@ -289,83 +285,120 @@ bool Search::quickCounts(LevelFacts& l) {
     return true;
 }
 
-// Probe pass: a trial ends on a full board only when exactly one completion has its value, and
-// the first such trial in the search's order solves the board.
+// Probe pass: a trial ends on a full board only when exactly one completion has its value and
+// the solving loop fills the board after it; the first such trial in the search's order solves
+// the board. The counter tells which trials may (CompletionCounter::loopMayFill); a cell's trials
+// run only up to its last such value, and a dead end leaves out the rest of the cell's.
 //
-// Its trials do not depend on each other, so a lent worker runs later ones while the search
+// The cells do not depend on each other, so a lent worker takes on later cells while the search
 // takes their outcomes in its order: what it takes is what it would have found alone.
+//
+// Sparse 25 x 25 positions (20-35 % of each alphadoku solution kept, seeds 1-5: 180 positions),
+// `rastrix-cli solve --list --backtrack` with two workers, each once: 121.7 s of wall time and
+// 156.4 s of processor time in all, against 167.4 s and 243.9 s with a trial for every value
+// that may have one completion; the slowest 1.56 s against 1.70 s.
 std::optional<Result> Search::probePass(LevelFacts& l) {
-    // The trials the pass may run, in its order; a dead end leaves out the rest of its cell's.
-    struct Probe {
-        int k;
-        int v;
-        Outcome known;  // as the level knew it before the pass
-        int nextCell;   // the first probe of a later cell
+    const int cells = count(l.cells);
+    // The values the counter is asked about: those that may have one completion, whose trial
+    // runs the loop (a trial known to leave the loop idle stays open). Whether the loop is idle
+    // on the position is found out only when some value needs it.
+    const auto unsettled = [&](int k, int v) {
+        return l.mayBeOne(k, v) && at(l.outcome, l.slot(k, v)) == Outcome::Unknown;
     };
-    std::vector<Probe> probes;
-    for (int k = 0; k < count(l.cells); ++k) {
-        const int first = count(probes);
-        for (int v : valuesOf(l.candOf(k))) {
-            if (!l.anyMayBeOneFrom(k, v)) break;
-            if (l.knownAt(k, v) >= 2) continue;
-            probes.push_back({k, v, at(l.outcome, l.slot(k, v)), 0});
-        }
-        for (int i = first; i < count(probes); ++i) at(probes, i).nextCell = count(probes);
-    }
-    const int helpers = count(probes) >= probesForAHelper.load(std::memory_order_relaxed) ? borrowWorkers(1) : 0;
-
-    // The search's thread runs trials on the search's board; each helper on a board of its own,
-    // the position copied anew for each. With helpers, the trials go out in runs of
-    // kProbesPerJob consecutive ones; alone, one by one, so that none runs in vain.
     bool quiet = false;
-    const Board* idle = nullptr;
+    int questions = 0;
+    for (int k = 0; k < cells; ++k)
+        for (int v : valuesOf(l.candOf(k)))
+            if (unsettled(k, v)) {
+                if (questions == 0) {
+                    restore(l.depth);
+                    quiet = loopIdleAt(l.depth);
+                    if (quiet) quietAt(l.depth);
+                }
+                ++questions;
+            }
+    const auto asked = [&](int k, int v) {
+        if (!unsettled(k, v)) return false;
+        const int cell = l.cellOf(k);
+        return !(quiet && quiet_.leavesLoopIdle(cell % n_, cell / n_, v));
+    };
+    const int helpers = questions >= probesForAHelper.load(std::memory_order_relaxed) ? borrowWorkers(1) : 0;
+
+    // The search's thread works on the search's board and counter; each helper on a board and a
+    // counter of its own, the counter loaded with the position when the helper first needs it.
+    const Board* idle = idleAt(l.depth);
     std::optional<Board> position;
-    if (helpers > 0) {  // what the helpers read, settled before they start
+    if (helpers > 0) {
         restore(l.depth);
-        quiet = loopIdleAt(l.depth);
-        if (quiet) quietAt(l.depth);
-        idle = idleAt(l.depth);
         position.emplace(b_);
     }
-    std::vector<Board> boards(toSize(helpers));
-    const int perJob = helpers > 0 ? std::max(probesPerJob.load(std::memory_order_relaxed), 1) : 1;
-    const int jobs = (count(probes) + perJob - 1) / perJob;
-    std::vector<Outcome> outcomes(probes.size(), Outcome::Unknown);  // Unknown: cancelled
-    const auto trialOn = [&](int thread, const Probe& p) {
-        if (p.known != Outcome::Unknown) return p.known;
-        if (cancelled()) return Outcome::Unknown;
-        const int cell = l.cellOf(p.k);
-        if (thread == 0) return trial(l.depth, cell, p.v);
-        if (quiet && quiet_.leavesLoopIdle(cell % n_, cell / n_, p.v)) return Outcome::Open;
-        Board& b = at(boards, thread - 1);
-        b = *position;
-        return outcomeOfPlacing(b, cell, p.v, idle);
+    struct Helper {
+        Board board;
+        bool loaded = false;
     };
-    const auto run = [&](int thread, int job) {
-        const int end = std::min((job + 1) * perJob, count(probes));
-        for (int i = job * perJob; i < end; ++i) at(outcomes, i) = trialOn(thread, at(probes, i));
-        return true;
+    std::vector<Helper> helping(toSize(helpers));
+    while (count(helperCounters_) < helpers) helperCounters_.push_back(std::make_unique<CompletionCounter>());
+    const auto mayFill = [&](int thread, int k, int v) {
+        if (at(l.outcome, l.slot(k, v)) == Outcome::Full) return true;
+        if (!asked(k, v)) return false;
+        if (thread == 0) {
+            if (!l.counterLoaded) {
+                restore(l.depth);
+                counter_.load(b_);
+                l.counterLoaded = true;
+            }
+            return counter_.loopMayFill(l.cellOf(k), v);
+        }
+        Helper& h = at(helping, thread - 1);
+        CompletionCounter& counter = *at(helperCounters_, thread - 1);
+        if (!h.loaded) {
+            counter.load(*position);
+            h.loaded = true;
+        }
+        return counter.loopMayFill(l.cellOf(k), v);
+    };
+    const auto trialOn = [&](int thread, int k, int v) {
+        const int cell = l.cellOf(k);
+        if (thread == 0) return trial(l.depth, cell, v);
+        if (quiet && quiet_.leavesLoopIdle(cell % n_, cell / n_, v)) return Outcome::Open;
+        Board& b = at(helping, thread - 1).board;
+        b = *position;
+        return outcomeOfPlacing(b, cell, v, idle);
+    };
+    // A cell's trials in the pass's order, each value with its outcome (Unknown: cancelled).
+    using Trials = std::vector<std::pair<int, Outcome>>;
+    const auto run = [&](int thread, int k) {
+        Trials trials;
+        Mask filling = 0;
+        for (int v : valuesOf(l.candOf(k)))
+            if (mayFill(thread, k, v)) filling |= bitOf(v);
+        for (int v : valuesOf(l.candOf(k))) {
+            if ((filling & ~(bitOf(v) - 1)) == 0) break;
+            if (l.knownAt(k, v) >= 2) continue;
+            Outcome o = at(l.outcome, l.slot(k, v));
+            if (o == Outcome::Unknown && !cancelled()) o = trialOn(thread, k, v);
+            trials.emplace_back(v, o);
+            if (o != Outcome::Open) break;
+        }
+        return trials;
     };
     std::optional<Result> ended;
-    int i = 0;  // the next probe to take
-    const auto take = [&](int job, bool) {
-        for (const int end = std::min((job + 1) * perJob, count(probes)); i < end && !ended;) {
-            const Probe& p = at(probes, i);
-            const Outcome o = at(outcomes, i);
+    const auto take = [&](int k, const Trials& trials) {
+        for (const auto& [v, o] : trials) {
             if (o == Outcome::Unknown) {
                 ended = Result::Cancelled;
-            } else {
-                if (p.known == Outcome::Unknown) noteOutcome(l, p.k, p.v, o);
-                if (o == Outcome::Full) {
-                    trial(l.depth, l.cellOf(p.k), p.v);  // fresh: a full board returns at once, on the board
-                    ended = Result::Solved;
-                }
+                break;
             }
-            i = o == Outcome::DeadEnd ? p.nextCell : i + 1;
+            if (at(l.outcome, l.slot(k, v)) == Outcome::Unknown) noteOutcome(l, k, v, o);
+            if (o == Outcome::Full) {
+                trial(l.depth, l.cellOf(k), v);  // fresh: a full board returns at once, on the board
+                ended = Result::Solved;
+                break;
+            }
         }
-        return ended || i >= count(probes) ? jobs : i / perJob;
+        return ended ? cells : k + 1;
     };
-    searching::takeInOrder<bool>(jobs, helpers, run, take);
+    searching::takeInOrder<Trials>(cells, helpers, run, take);
     lendWorkers(helpers);
     return ended;
 }
@@ -771,8 +804,6 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
 }  // namespace
 
 int setProbesForAHelper(int probes) { return probesForAHelper.exchange(probes); }
-
-int setProbesPerJob(int probes) { return probesPerJob.exchange(probes); }
 
 bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     if (board.KV <= 0) return true;

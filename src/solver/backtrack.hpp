@@ -26,10 +26,9 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel = nullptr);
 // *cancel became true.
 bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel = nullptr);
 
-// Sets how many trials a level's probe pass must have before it borrows a lent worker to run
-// some of them (see spare_workers.hpp), and how many trials a thread takes on at a time then;
-// each returns the previous setting. For tests and benchmarks.
+// Sets how many values a level's probe pass must ask the counter about before it borrows a lent
+// worker to take on some of its cells (see spare_workers.hpp); returns the previous setting. For
+// tests and benchmarks.
 int setProbesForAHelper(int probes);
-int setProbesPerJob(int probes);
 
 }  // namespace rastrix

@@ -111,6 +111,8 @@ CountResult CompletionCounter::count(const CountRequest& request) {
     return countOnSat(request);
 }
 
+bool CompletionCounter::loopMayFill(int cell, int value) { return active_->loopMayFill(cell, value); }
+
 long setBranchingsBeforeSat(long branchings) { return branchingsBeforeSat.exchange(branchings); }
 
 int setSatSolvers(int solvers) { return satSolvers.exchange(std::max(solvers, 1)); }

@@ -85,6 +85,13 @@ public:
 
     CountResult count(const CountRequest& request);
 
+    // 16 x 16 and 25 x 25: whether the solving loop could leave the loaded position, with `value`
+    // placed in the empty `cell`, full. False only when rules that every step of the loop follows
+    // from (naked and hidden singles, locked candidates, naked pairs and triples), applied to a
+    // standstill, leave an open cell or a cell without values: the loop then leaves an open cell
+    // too, or a dead end. True on 9 x 9 boards, where it is not worked out.
+    bool loopMayFill(int cell, int value);
+
     // Takes back completions the caller no longer needs, so that later counts on 9 x 9 boards
     // write theirs to the same storage; `grids` ends empty.
     void recycle(std::vector<Grid>& grids);

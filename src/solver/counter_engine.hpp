@@ -17,6 +17,8 @@ public:
     virtual ~Engine() = default;
     virtual void load(const Board& board) = 0;
     virtual CountResult count(const CountRequest& request) = 0;
+    // See CompletionCounter::loopMayFill; an engine without the rules for it cannot tell.
+    virtual bool loopMayFill(int /*cell*/, int /*value*/) { return true; }
 
 protected:
     // What one count keeps while it runs, the same for every kind.

@@ -135,6 +135,32 @@ public:
         return baseOk_ ? base_.cand.data() : nullptr;
     }
 
+    // The loaded position with `value` in `cell` and the rules applied until none of them changes
+    // anything: naked and hidden singles, locked candidates (looked at everywhere when a full
+    // queue dropped some), and naked pairs and triples in rows, columns and blocks. A step of the
+    // solving loop takes away only what these rules take away at their standstill, so when they
+    // leave a cell open or empty, so does the loop.
+    bool loopMayFill(int cell, int value) override {
+        if (!baseReady_) prepareBase();
+        if (!baseOk_) return false;
+        if (states_.empty()) states_.resize(C + 1);
+        State& s = states_[0];
+        std::memcpy(&s, &base_, sizeof(State));
+        lockedDropped_ = baseDropped_;
+        bool ok = restrict(s, cell, Cand{1} << value) && drain(s);
+        while (ok && s.settledCount < C) {
+            const long before = removals_;
+            if (lockedDropped_) {
+                lockedDropped_ = false;
+                ok = lockedEverywhere(s);
+            }
+            ok = ok && nakedSubsets(s) && drain(s);
+            if (removals_ == before) break;
+        }
+        clearQueues();
+        return ok && s.settledCount == C;
+    }
+
 private:
     // Branchings of the first run. The value was chosen by hand and not compared with others; the
     // restarts it begins took the slowest 16 x 16 and 25 x 25 counts measured (61 s and 245 s,
@@ -168,7 +194,9 @@ private:
     // The loaded position with the rules applied, shared by every count.
     void prepareBase() {
         baseReady_ = true;
+        lockedDropped_ = false;
         baseOk_ = buildBase();
+        baseDropped_ = lockedDropped_;
         clearQueues();
     }
 
@@ -206,14 +234,15 @@ private:
     void pushNaked(int c) { at(naked_, nakedLen_++) = static_cast<std::uint16_t>(c); }
     void pushHidden(int u, int v) { at(hidden_, hiddenLen_++) = static_cast<std::uint16_t>(u * 32 + v); }
     void pushLocked(int u, int v) {
-        if (lockedLen_ < kLockedRoom)
-            at(locked_, lockedLen_++) = static_cast<std::uint16_t>(u * 32 + v);
+        if (lockedLen_ < kLockedRoom) at(locked_, lockedLen_++) = static_cast<std::uint16_t>(u * 32 + v);
+        else lockedDropped_ = true;
     }
 
     int unitCount(int c) const { return diagonal_ ? at(geo_.diagonalUnits, c) : 3; }
 
     // Takes value v away from cell c.
     bool remove(State& s, int c, int v) {
+        ++removals_;
         Cand& m = at(s.cand, c);
         m &= ~(Cand{1} << v);
         if (m == 0) return false;
@@ -326,6 +355,59 @@ private:
     }
 
     static int blockOf(int c) { return (c / N) / BW * BW + (c % N) / BW; }
+
+    // Locked candidates for every block and line and value they may apply to.
+    bool lockedEverywhere(State& s) {
+        for (int u = 0; u < 3 * N; ++u)
+            for (int v = 0; v < N; ++v) {
+                const int p = at(at(s.places, u), v);
+                if (p >= 2 && p <= BW && !lockedCandidates(s, u, v)) return false;
+            }
+        return true;
+    }
+
+    // Two cells of a row, column or block with the same two values, or three whose values
+    // together are three: no other cell of the unit keeps those values. Only cells of two or three
+    // values take part, and a third cell is looked for only where two already have at most three.
+    bool nakedSubsets(State& s) {
+        const auto atMostThree = [](Cand m) { return withoutLowest(withoutLowest(withoutLowest(m))) == 0; };
+        Array<bool, C> few{};  // cells with two or three values
+        for (int c = 0; c < C; ++c) {
+            const Cand m = at(s.cand, c);
+            at(few, c) = withoutLowest(m) != 0 && atMostThree(m);
+        }
+        for (int u = 0; u < 3 * N; ++u) {
+            const auto& cells = at(geo_.unit, u);
+            Array<int, N> small{};
+            int smallCount = 0;
+            for (int k = 0; k < N; ++k)
+                if (at(few, at(cells, k))) at(small, smallCount++) = at(cells, k);
+            if (smallCount < 2) continue;
+            const auto clear = [&](Cand values, int a, int b, int c3) {
+                for (int k = 0; k < N; ++k) {
+                    const int c = at(cells, k);
+                    if (c == a || c == b || c == c3) continue;
+                    for (int v : valuesOf(at(s.cand, c) & values))
+                        if (!remove(s, c, v)) return false;
+                }
+                return true;
+            };
+            for (int i = 0; i < smallCount; ++i)
+                for (int j = i + 1; j < smallCount; ++j) {
+                    const Cand two = at(s.cand, at(small, i)) | at(s.cand, at(small, j));
+                    if (!atMostThree(two)) continue;
+                    if (withoutLowest(withoutLowest(two)) == 0) {  // two values or fewer
+                        if (withoutLowest(two) == 0 || !clear(two, at(small, i), at(small, j), -1)) return false;
+                        continue;
+                    }
+                    for (int l = j + 1; l < smallCount; ++l) {
+                        const Cand three = two | at(s.cand, at(small, l));
+                        if (atMostThree(three) && !clear(three, at(small, i), at(small, j), at(small, l))) return false;
+                    }
+                }
+        }
+        return true;
+    }
 
     bool drain(State& s) {
         for (;;) {
@@ -458,6 +540,9 @@ private:
     int nakedLen_ = 0;
     int hiddenLen_ = 0;
     int lockedLen_ = 0;
+    long removals_ = 0;  // values taken from cells so far: loopMayFill's rounds stop without one
+    bool lockedDropped_ = false;  // a locked-candidate check was dropped for want of room
+    bool baseDropped_ = false;    // one was while the base was built
 };
 
 }  // namespace rastrix::counting

@@ -82,15 +82,10 @@ int compareWithThePlainSearch(std::initializer_list<int> edges, int lent) {
 
 TEST(Backtrack, MatchesThePlainSearchCellForCell) { EXPECT_GT(compareWithThePlainSearch({9, 16}, 0), 2000); }
 
-// A lent worker runs trials of the 16 x 16 levels ahead of the search, in every probe pass and
-// one at a time, in runs of a few, or in the usual runs.
+// A lent worker takes on cells of the 16 x 16 levels ahead of the search, in every probe pass.
 TEST(Backtrack, MatchesThePlainSearchWithAWorkerLent) {
     const int usualProbes = setProbesForAHelper(1);
-    const int usualPerJob = setProbesPerJob(1);
-    for (int perJob : {1, 3, usualPerJob}) {  // the usual last, which stays
-        setProbesPerJob(perJob);
-        EXPECT_GT(compareWithThePlainSearch({16}, 1), 250) << perJob << " at a time";
-    }
+    EXPECT_GT(compareWithThePlainSearch({16}, 1), 250);
     setProbesForAHelper(usualProbes);
 }
 

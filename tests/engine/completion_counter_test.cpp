@@ -8,6 +8,7 @@
 #include <bit>
 #include <random>
 
+#include "board/grid_check.hpp"
 #include "board_fixtures.hpp"
 #include "literal_backtrack.hpp"
 #include "literal_passes.hpp"
@@ -160,6 +161,95 @@ TEST(CompletionCounter, TalliesEveryValueUpToTwo) {
 // fixed. Narrowed before and after the loaded position was first counted, on both kinds, with
 // and without the diagonal rule; some narrowings leave the cell no value, or none with a
 // completion.
+// loopMayFill may refuse a value only where the solving loop, run after the value is placed, does
+// not end on a valid full board: on positions as a search meets them (the loop run first), every
+// value of every open cell, the loop being the plain one the tests keep.
+TEST(CompletionCounter, LoopMayFillWhereverTheSolvingLoopFills) {
+    std::mt19937_64 rng(2026);
+    CompletionCounter counter;
+    int filled = 0;
+    int refused = 0;
+    for (int round = 0; round < 96; ++round) {
+        const int bw = round % 3 == 0 ? 5 : 4;
+        const int n = bw * bw;
+        // Dense enough that single placements often let the loop finish the board.
+        std::uniform_int_distribution<int> keep(n * n * 45 / 100, n * n * 65 / 100);
+        Board b = test::sparsePosition(bw, keep(rng), round % 4 == 0 ? 8 : 0, round % 2 == 1, rng);
+        literal::fastAutoSolve(b);
+        if (b.KV == 0 || b.contradiction()) continue;
+        counter.load(b);
+        for (int c = 0; c < n * n; ++c)
+            for (int v : valuesOf(b.Arr[c % n][c / n].Cand)) {
+                Board trial = b;
+                trial.SetValue(c % n, c / n, v);
+                literal::fastAutoSolve(trial);
+                const bool fills = trial.KV == 0 && isSolvedGrid(trial);
+                const bool may = counter.loopMayFill(c, v);
+                filled += fills ? 1 : 0;
+                refused += may ? 0 : 1;
+                ASSERT_TRUE(may || !fills) << "round " << round << ", cell " << c << ", value " << v;
+            }
+    }
+    // Both answers came up, or the test shows nothing.
+    EXPECT_GT(filled, 50);
+    EXPECT_GT(refused, 5000);
+}
+
+// A 16 x 16 position as the solving loop leaves it, where singles and locked candidates alone
+// stall after each of three values that the loop, placing it, takes to a full board: only the
+// naked pairs and triples show loopMayFill that it may.
+TEST(CompletionCounter, LoopMayFillWithPairsAndTriples) {
+    const char* const rows[] = {
+        "H..C.DA.EGBN.OLJ",
+        "......FHAIDM.G.E",
+        "IADM.BEGJOPLKH.F",
+        ".E...PJOFHKCDI.A",
+        "A...O.PEKJ.H...D",
+        "E...H.KJDFMI.A..",
+        "FDMIGNBAPELOCJHK",
+        "J..H.MDFBA.G.E..",
+        "...AEOLB..HJ...M",
+        "KM.FAGN.LBOEH.JC",
+        "BLOEJHC.M.IFG.AN",
+        "..H.F.M...GAOBEL",
+        ".HJPKFIC.MADE...",
+        "M.ADBEON.LJP....",
+        "...KDAGM.NEBJ...",
+        "..EBPJHL.CFKAMDG"
+    };
+    // The candidates of the empty cells, in row order.
+    const Mask candidates[] = {
+        0x8420, 0x8420, 0x1100, 0x0500, 0x9000, 0xE800, 0xE602, 0xAC02, 0x6A00, 0x2804,
+        0x0C04, 0xA002, 0xA006, 0x2004, 0x2004, 0x2840, 0x2842, 0x2840, 0x3800, 0x3002,
+        0x2046, 0x2846, 0x2840, 0x0904, 0x2004, 0x3922, 0x2020, 0x3162, 0xE046, 0xA846,
+        0x6840, 0x0804, 0xA802, 0xE042, 0xC002, 0xE404, 0xAC04, 0x0904, 0x2004, 0xA900,
+        0xE100, 0xC100, 0xA04C, 0xA044, 0xA044, 0x2004, 0x8408, 0x8120, 0x8428, 0x8520,
+        0x8100, 0x8108, 0x8008, 0x8408, 0x8408, 0x8408, 0xA00C, 0xA304, 0x2200, 0x0500,
+        0x8508, 0x2004, 0x8408, 0x4840, 0x4040, 0x2800, 0x6002, 0x4002, 0x0164, 0x01C0,
+        0x0120, 0x0424, 0x0520, 0x0180, 0x4804, 0x4124, 0x0924, 0x4180, 0x8824, 0xC120,
+        0xC180, 0x6000, 0x6100, 0x4100,
+    };
+    Board b;
+    b.ClrArray(Kind::Tetradoku);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (rows[y][x] != '.') b.SetValue(x, y, rows[y][x] - 'A');
+    std::size_t next = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (b.Arr[x][y].Value < 0) b.Arr[x][y].Cand = candidates[next++];
+    ASSERT_EQ(next, std::size(candidates));
+    CompletionCounter counter;
+    counter.load(b);
+    for (const auto& [cell, value] : {std::pair{1, 15}, std::pair{17, 1}, std::pair{226, 11}}) {
+        Board trial = b;
+        trial.SetValue(cell % 16, cell / 16, value);
+        literal::fastAutoSolve(trial);
+        ASSERT_TRUE(trial.KV == 0 && isSolvedGrid(trial)) << "cell " << cell;
+        EXPECT_TRUE(counter.loopMayFill(cell, value)) << "cell " << cell;
+    }
+}
+
 TEST(CompletionCounter, ANarrowedLoadAnswersLikeAFreshOne) {
     std::mt19937_64 rng(80);
     CompletionCounter narrowedInPlace;
