@@ -156,11 +156,6 @@ TEST(CompletionCounter, TalliesEveryValueUpToTwo) {
     EXPECT_GT(compared, 150);
 }
 
-// A loaded position narrowed in one empty cell answers exactly as the narrowed position loaded
-// afresh: the same completions in the same order, the same tally, the same count with a cell
-// fixed. Narrowed before and after the loaded position was first counted, on both kinds, with
-// and without the diagonal rule; some narrowings leave the cell no value, or none with a
-// completion.
 // loopMayFill may refuse a value only where the solving loop, run after the value is placed, does
 // not end on a valid full board: on positions as a search meets them (the loop run first), every
 // value of every open cell, the loop being the plain one the tests keep.
@@ -250,6 +245,11 @@ TEST(CompletionCounter, LoopMayFillWithPairsAndTriples) {
     }
 }
 
+// A loaded position narrowed in one empty cell answers exactly as the narrowed position loaded
+// afresh: the same completions in the same order, the same tally, the same count with a cell
+// fixed. Narrowed before and after the loaded position was first counted, on both kinds, with
+// and without the diagonal rule; some narrowings leave the cell no value, or none with a
+// completion.
 TEST(CompletionCounter, ANarrowedLoadAnswersLikeAFreshOne) {
     std::mt19937_64 rng(80);
     CompletionCounter narrowedInPlace;
