@@ -22,14 +22,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "board/board.hpp"
 #include "files/puzzle_format.hpp"
-#include "files/text_file.hpp"
 #include "processor_time.hpp"
+#include "puzzle_list.hpp"
 #include "solver/kind_engine.hpp"
 #include "solver/sat_engine.hpp"
 #include "solver/sat_portfolio.hpp"
@@ -98,12 +99,9 @@ int main(int argc, char** argv) {
         }
     }
     if (file.empty()) return usage();
-    std::vector<std::string> lines;
-    std::string error;
-    if (!readLines(file, lines, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
+    const std::optional<std::vector<std::string>> list = readPuzzleList(file);
+    if (!list) return 2;
+    const std::vector<std::string>& lines = *list;
     counting::KindEngine<4> bits16;
     counting::KindEngine<5> bits25;
     long total = 0;

@@ -14,14 +14,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board.hpp"
 #include "board/grid_check.hpp"
 #include "files/puzzle_format.hpp"
-#include "files/text_file.hpp"
 #include "processor_time.hpp"
+#include "puzzle_list.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
 
@@ -84,13 +86,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> lines;
     if (empty) {
         lines.emplace_back();
+    } else if (std::optional<std::vector<std::string>> list = readPuzzleList(file, limit)) {
+        lines = std::move(*list);
     } else {
-        std::string error;
-        if (!readLines(file, lines, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
-        if (limit >= 0 && static_cast<long>(lines.size()) > limit) lines.resize(static_cast<std::size_t>(limit));
+        return 2;
     }
 
     long puzzles = 0;

@@ -20,13 +20,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board.hpp"
 #include "files/puzzle_format.hpp"
-#include "files/text_file.hpp"
 #include "processor_time.hpp"
+#include "puzzle_list.hpp"
 #include "solver/completion_counter.hpp"
 #include "solver/logic_loop.hpp"
 
@@ -149,13 +150,9 @@ int main(int argc, char** argv) {
         else return usage();
     }
     if (file.empty()) return usage();
-    std::vector<std::string> lines;
-    std::string error;
-    if (!readLines(file, lines, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    if (limit >= 0 && static_cast<long>(lines.size()) > limit) lines.resize(static_cast<std::size_t>(limit));
+    const std::optional<std::vector<std::string>> list = readPuzzleList(file, limit);
+    if (!list) return 2;
+    const std::vector<std::string>& lines = *list;
 
     CompletionCounter counter;
     std::vector<Position> positions;

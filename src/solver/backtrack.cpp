@@ -338,16 +338,15 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
     };
     std::vector<Helper> helping(toSize(helpers));
     while (count(helperCounters_) < helpers) helperCounters_.push_back(std::make_unique<CompletionCounter>());
-    const auto mayFill = [&](int thread, int k, int v) {
-        if (at(l.outcome, l.slot(k, v)) == Outcome::Full) return true;
-        if (!asked(k, v)) return false;
+    // The thread's counter, loaded with the position.
+    const auto counterOf = [&](int thread) -> CompletionCounter& {
         if (thread == 0) {
             if (!l.counterLoaded) {
                 restore(l.depth);
                 counter_.load(b_);
                 l.counterLoaded = true;
             }
-            return counter_.loopMayFill(l.cellOf(k), v);
+            return counter_;
         }
         Helper& h = at(helping, thread - 1);
         CompletionCounter& counter = *at(helperCounters_, thread - 1);
@@ -355,7 +354,11 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
             counter.load(*position);
             h.loaded = true;
         }
-        return counter.loopMayFill(l.cellOf(k), v);
+        return counter;
+    };
+    const auto mayFill = [&](int thread, int k, int v) {
+        if (at(l.outcome, l.slot(k, v)) == Outcome::Full) return true;
+        return asked(k, v) && counterOf(thread).loopMayFill(l.cellOf(k), v);
     };
     const auto trialOn = [&](int thread, int k, int v) {
         const int cell = l.cellOf(k);

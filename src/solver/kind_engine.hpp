@@ -148,14 +148,16 @@ public:
         std::memcpy(&s, &base_, sizeof(State));
         lockedDropped_ = baseDropped_;
         bool ok = restrict(s, cell, Cand{1} << value) && drain(s);
+        // A round that looked at every lock, or whose pairs and triples took values away, may
+        // have left more for the rules; the next finds out.
         while (ok && s.settledCount < C) {
-            const long before = removals_;
+            bool again = lockedDropped_;
             if (lockedDropped_) {
                 lockedDropped_ = false;
                 ok = lockedEverywhere(s);
             }
-            ok = ok && nakedSubsets(s) && drain(s);
-            if (removals_ == before) break;
+            ok = ok && nakedSubsets(s, again) && drain(s);
+            if (!again) break;
         }
         clearQueues();
         return ok && s.settledCount == C;
@@ -242,7 +244,6 @@ private:
 
     // Takes value v away from cell c.
     bool remove(State& s, int c, int v) {
-        ++removals_;
         Cand& m = at(s.cand, c);
         m &= ~(Cand{1} << v);
         if (m == 0) return false;
@@ -369,7 +370,8 @@ private:
     // Two cells of a row, column or block with the same two values, or three whose values
     // together are three: no other cell of the unit keeps those values. Only cells of two or three
     // values take part, and a third cell is looked for only where two already have at most three.
-    bool nakedSubsets(State& s) {
+    // Sets `removed` when it takes a value away.
+    bool nakedSubsets(State& s, bool& removed) {
         const auto atMostThree = [](Cand m) { return withoutLowest(withoutLowest(withoutLowest(m))) == 0; };
         Array<bool, C> few{};  // cells with two or three values
         for (int c = 0; c < C; ++c) {
@@ -387,8 +389,10 @@ private:
                 for (int k = 0; k < N; ++k) {
                     const int c = at(cells, k);
                     if (c == a || c == b || c == c3) continue;
-                    for (int v : valuesOf(at(s.cand, c) & values))
+                    for (int v : valuesOf(at(s.cand, c) & values)) {
+                        removed = true;
                         if (!remove(s, c, v)) return false;
+                    }
                 }
                 return true;
             };
@@ -540,7 +544,6 @@ private:
     int nakedLen_ = 0;
     int hiddenLen_ = 0;
     int lockedLen_ = 0;
-    long removals_ = 0;  // values taken from cells so far: loopMayFill's rounds stop without one
     bool lockedDropped_ = false;  // a locked-candidate check was dropped for want of room
     bool baseDropped_ = false;    // one was while the base was built
 };

@@ -62,12 +62,7 @@ struct LevelFacts {
         const int i = slot(k, v);
         return at(known, i) >= 1 || at(exact, i) == 0;
     }
-    // Whether value v of the k-th cell, or a later one, may have exactly one completion (some).
-    bool anyMayBeOneFrom(int k, int v) const {
-        for (int w : valuesOf(candOf(k) & ~(bitOf(v) - 1)))
-            if (mayBeOne(k, w)) return true;
-        return false;
-    }
+    // Whether value v of the k-th cell, or a later one, may have a completion.
     bool anyMayHaveSomeFrom(int k, int v) const {
         for (int w : valuesOf(candOf(k) & ~(bitOf(v) - 1)))
             if (mayHaveSome(k, w)) return true;
