@@ -1,19 +1,42 @@
 #!/usr/bin/env bash
 # Opens very large and odd files with rastrix-cli and reports the wall-clock time and the peak
-# memory (/usr/bin/time -v) of each: a puzzle list of 100 MB (its last puzzle shown, the list
-# solved with saving off and with saving on), a line of 100 MB, a list of only header lines,
-# NUL bytes, invalid UTF-8, a file that is rewritten while it is read and one that is removed
-# while it is read. With --gigabyte also a list of 1 GB (about 3 GB free space needed). The
-# generated files are removed afterwards. Not part of the tests.
-#   bench/limits.sh [--gigabyte] [build/release/src/rastrix-cli]
+# memory (/usr/bin/time -v) of each: foreign files that are refused (a sparse file of 2 GB, a
+# program), a puzzle list of 100 MB (its last puzzle shown, the list solved with saving off and
+# with saving on), a line of 100 MB, a list of only header lines, NUL bytes, invalid UTF-8, a
+# file that is rewritten while it is read and one that is removed while it is read. With
+# --gigabyte also a list of 1 GB (about 3 GB free space needed); with --foreign only the foreign
+# files. The generated files are removed afterwards. Not part of the tests.
+#   bench/limits.sh [--gigabyte | --foreign] [build/release/src/rastrix-cli]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 gigabyte=false
+foreignOnly=false
 if [[ ${1:-} == --gigabyte ]]; then gigabyte=true; shift; fi
+if [[ ${1:-} == --foreign ]]; then foreignOnly=true; shift; fi
 cli=$(realpath "${1:-build/release/src/rastrix-cli}")
 tmp=$(mktemp -d)
 writer=
 trap '[[ -n $writer ]] && kill "$writer" 2>/dev/null; rm -rf "$tmp"' EXIT
+
+# run WHAT COMMAND...: one line of figures; the command's first message on standard error.
+run() {
+  local what=$1; shift
+  local status=0
+  /usr/bin/time -v -o "$tmp/time" "$@" >/dev/null 2>"$tmp/err" || status=$?
+  local wall peak
+  wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$tmp/time")
+  peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$tmp/time")
+  printf '%-44s %9s s %9s KiB peak  exit %s  %s\n' "$what:" "$wall" "$peak" "$status" \
+    "$(grep -v '^Rechenzeit' "$tmp/err" | head -n 1 | cut -c1-70)"
+}
+
+# Foreign files are refused after their first bytes, whatever their size. The sparse file takes
+# no room on the disk; it reads as 2 GB of NUL bytes.
+truncate -s 2G "$tmp/sparse.bin"
+run "2 GB sparse file" "$cli" show "$tmp/sparse.bin"
+run "a program ($(command -v ls))" "$cli" show "$(command -v ls)"
+rm -f "$tmp/sparse.bin"
+if $foreignOnly; then exit 0; fi
 
 python3 - "$tmp" "$gigabyte" <<'PY'
 import sys
@@ -37,18 +60,6 @@ with open(f"{tmp}/nul.txt", "wb") as f:
 with open(f"{tmp}/utf8.txt", "wb") as f:
     f.write(b"[Matrix=9x9]\r\n" + (bytes(range(0x80, 0x100)) * 64 + b"\n") * 12_000)
 PY
-
-# run WHAT COMMAND...: one line of figures; the command's first message on standard error.
-run() {
-  local what=$1; shift
-  local status=0
-  /usr/bin/time -v -o "$tmp/time" "$@" >/dev/null 2>"$tmp/err" || status=$?
-  local wall peak
-  wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$tmp/time")
-  peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$tmp/time")
-  printf '%-44s %9s s %9s KiB peak  exit %s  %s\n' "$what:" "$wall" "$peak" "$status" \
-    "$(grep -v '^Rechenzeit' "$tmp/err" | head -n 1 | cut -c1-70)"
-}
 
 printf 'files: list.txt %s bytes\n' "$(stat -c %s "$tmp/list.txt")"
 cat "$tmp"/*.txt >/dev/null  # from the page cache, as a file that was opened before

@@ -26,9 +26,13 @@ FileError Session::MenuDateiLadenClick(const std::optional<std::string>& chosen)
     }
     TextLines lines;
     std::string error;
-    if (!readLines(*chosen, lines, error)) return error;
+    if (!readFileToOpen(*chosen, lines, error)) return error;
     openLines(std::move(lines), *chosen);
     return std::nullopt;
+}
+
+bool Session::readFileToOpen(const std::string& path, TextLines& lines, std::string& error, ReadControl* control) {
+    return readLines(path, lines, error, control, {kRecognitionBytes, isRecognisedFirstLine});
 }
 
 void Session::openLines(TextLines lines, const std::string& name) {

@@ -10,6 +10,7 @@
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
 #include "files/puzzle_index.hpp"
+#include "files/text_file.hpp"
 #include "files/text_lines.hpp"
 #include "app/autosolve_control.hpp"
 
@@ -77,6 +78,12 @@ public:
     // "&Laden": nothing chosen (cancelled) or the chosen path. A file that cannot be read
     // changes nothing and returns its error; otherwise the view is redrawn.
     FileError MenuDateiLadenClick(const std::optional<std::string>& chosen);
+    // The reading part of "&Laden", for openLines: a file whose first line is neither a kind
+    // line nor a header line is read no further than kRecognitionBytes, and lines gets the
+    // lines within them. Touches no state of a session, so any thread may call it; false on
+    // failure, with error as readLines sets it.
+    static bool readFileToOpen(const std::string& path, TextLines& lines, std::string& error,
+                               ReadControl* control = nullptr);
     // What "&Laden" does once the file's lines are read; also for lines from another source
     // (standard input), with name standing for the file's name.
     void openLines(TextLines lines, const std::string& name);

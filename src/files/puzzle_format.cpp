@@ -16,6 +16,8 @@ std::string asciiLower(std::string_view text) {
 
 bool isHeaderLine(std::string_view line) { return !line.empty() && line.front() == '['; }
 
+bool isRecognisedFirstLine(std::string_view line) { return kindOfKindLine(line) || isHeaderLine(line); }
+
 std::optional<Kind> kindOfKindLine(std::string_view line) {
     std::size_t longest = 0;
     for (const KindFacts& k : kKinds) longest = std::max({longest, k.name.size(), k.alias.size()});

@@ -11,6 +11,7 @@
 // starting with "[" has no effect) and puzzle lines of exactly N * N characters, row by row;
 // a value character is a given, anything else an empty cell ("|" when written).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,15 @@ struct HeaderEffect {
     std::optional<bool> diagonal;
 };
 HeaderEffect headerEffect(std::string_view line);
+
+// How far a file is read before it is recognised. Its first line decides, and a kind line is a
+// few bytes long; the rest of the room keeps the lines of a short foreign file whole, while a
+// foreign file of any size costs no more than this to refuse.
+inline constexpr std::size_t kRecognitionBytes = std::size_t{64} << 10;
+
+// True when a file whose first line this is, is a puzzle file: a single-puzzle text (a kind
+// line) or a list (a header line). line may be only the start of a longer first line.
+bool isRecognisedFirstLine(std::string_view line);
 
 enum class SingleRead { Read, RowTooLong, Rejected };
 

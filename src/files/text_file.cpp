@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -40,7 +42,7 @@ private:
 };
 
 std::atomic<long long> writeFaultAfter{-1};
-std::function<void()> afterRead;
+std::function<void(std::size_t)> afterRead;
 
 // Collects what a file receives and writes it in large pieces; the test seam's limit counts
 // every byte of the file.
@@ -171,53 +173,118 @@ constexpr int kReadAttempts = 3;
 // show progress, few enough calls to cost nothing beside the copying.
 constexpr std::size_t kReadPiece = std::size_t{8} << 20;
 
-enum class ReadOutcome { Read, Changed, Cancelled, Failed };
+enum class ReadOutcome { Read, Refused, Changed, Cancelled, Failed };
 
 // The content's size and time of change; removing or renaming the file changes neither.
 bool sameContentState(const struct stat& a, const struct stat& b) {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// Reads the whole of fd into text. A regular file is read into a buffer of its size; whether
+// One file being read into a buffer. A regular file is read into a buffer of its size; whether
 // it stayed the same meanwhile is judged by its size and times before and after.
-ReadOutcome readAll(int fd, const struct stat& before, TextBuffer& text, ReadControl* control) {
-    const bool regular = S_ISREG(before.st_mode);
-    TextBuffer buffer(regular ? toSize(before.st_size) + 1 : std::size_t{1} << 16);
-    if (control != nullptr) {
-        control->bytesRead = 0;
-        control->bytesTotal = regular ? static_cast<long long>(before.st_size) : 0;
-    }
-    for (;;) {
-        if (control != nullptr && control->cancel.load()) return ReadOutcome::Cancelled;
-        if (buffer.size() == buffer.capacity()) buffer.grow(2 * buffer.capacity());
-        const std::size_t size = buffer.size();
-        const ssize_t n = ::read(fd, buffer.data() + size, std::min(buffer.capacity() - size, kReadPiece));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return ReadOutcome::Failed;
+class FileRead {
+public:
+    FileRead(int fd, const struct stat& before, ReadControl* control)
+        : fd_(fd), before_(before), regular_(S_ISREG(before.st_mode)), control_(control) {
+        if (control_ != nullptr) {
+            control_->bytesRead = 0;
+            control_->bytesTotal = regular_ ? static_cast<long long>(before_.st_size) : 0;
         }
-        if (afterRead) afterRead();
-        if (n == 0) break;
-        buffer.setSize(size + toSize(n));
-        if (control != nullptr) control->bytesRead = static_cast<long long>(buffer.size());
-        // A file that grows while it is read need not be read to its end.
-        if (regular && before.st_size > 0 && buffer.size() > toSize(before.st_size)) return ReadOutcome::Changed;
     }
-    if (regular) {
+
+    // Room for the whole file: its size and one byte more, to see that it has grown.
+    std::size_t wholeFileRoom() const { return regular_ ? toSize(before_.st_size) + 1 : std::size_t{1} << 16; }
+
+    // Reads into buffer until it holds limit bytes or the file has ended.
+    ReadOutcome readUpTo(TextBuffer& buffer, std::size_t limit) {
+        while (!ended_ && buffer.size() < limit) {
+            if (control_ != nullptr && control_->cancel.load()) return ReadOutcome::Cancelled;
+            if (buffer.size() == buffer.capacity()) buffer.grow(std::min(2 * buffer.capacity(), limit));
+            const std::size_t size = buffer.size();
+            const std::size_t wanted = std::min({buffer.capacity() - size, limit - size, kReadPiece});
+            const ssize_t n = ::read(fd_, buffer.data() + size, wanted);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return ReadOutcome::Failed;
+            }
+            if (afterRead) afterRead(toSize(n));
+            if (n == 0) {
+                ended_ = true;
+                break;
+            }
+            buffer.setSize(size + toSize(n));
+            if (control_ != nullptr) control_->bytesRead = static_cast<long long>(buffer.size());
+            // A file that grows while it is read need not be read to its end.
+            if (regular_ && before_.st_size > 0 && buffer.size() > toSize(before_.st_size)) return ReadOutcome::Changed;
+        }
+        return ReadOutcome::Read;
+    }
+
+    // True once the buffer holds the whole file: its end was seen, or it holds as many bytes as
+    // the file had.
+    bool hasAll(const TextBuffer& buffer) const {
+        return ended_ || (regular_ && before_.st_size > 0 && buffer.size() == toSize(before_.st_size));
+    }
+
+    // After the whole file was read into buffer: Read, or Changed when it changed meanwhile.
+    ReadOutcome outcome(const TextBuffer& buffer) const {
+        if (!regular_) return ReadOutcome::Read;
         struct stat after {};
-        if (::fstat(fd, &after) != 0) return ReadOutcome::Failed;
-        const bool sizeAsStated = before.st_size == 0 || buffer.size() == toSize(before.st_size);
-        if (!sameContentState(before, after) || !sizeAsStated) return ReadOutcome::Changed;
+        if (::fstat(fd_, &after) != 0) return ReadOutcome::Failed;
+        const bool sizeAsStated = before_.st_size == 0 || buffer.size() == toSize(before_.st_size);
+        return sameContentState(before_, after) && sizeAsStated ? ReadOutcome::Read : ReadOutcome::Changed;
     }
-    text = std::move(buffer);
-    return ReadOutcome::Read;
+
+private:
+    int fd_;
+    struct stat before_;
+    bool regular_;
+    ReadControl* control_;
+    bool ended_ = false;
+};
+
+// The first line of a text, or all of it when it holds no line end.
+std::string_view firstLineOf(const TextBuffer& text) {
+    const std::string_view all(text.data(), text.size());
+    return all.substr(0, std::min(all.find_first_of("\r\n"), all.size()));
+}
+
+// Drops the end of a text that holds only the start of a file: a line that it cuts off.
+void keepWholeLines(TextBuffer& text) {
+    const std::string_view all(text.data(), text.size());
+    const std::size_t lastEnd = all.find_last_of("\r\n");
+    text.setSize(lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+}
+
+// Reads the whole of fd into text; with a check, the first check.bytes bytes first, and the rest
+// only when the first line passes.
+ReadOutcome readAll(int fd, const struct stat& before, TextBuffer& text, ReadControl* control,
+                    const FirstLineCheck& check) {
+    FileRead read(fd, before, control);
+    const bool checked = static_cast<bool>(check.accepts);
+    TextBuffer buffer(checked ? std::min(read.wholeFileRoom(), check.bytes) : read.wholeFileRoom());
+    if (checked) {
+        const ReadOutcome head = read.readUpTo(buffer, check.bytes);
+        if (head != ReadOutcome::Read) return head;
+        if (!check.accepts(firstLineOf(buffer))) {
+            if (!read.hasAll(buffer)) keepWholeLines(buffer);
+            text = std::move(buffer);
+            return ReadOutcome::Refused;
+        }
+        buffer.grow(read.wholeFileRoom());
+    }
+    ReadOutcome outcome = read.readUpTo(buffer, std::numeric_limits<std::size_t>::max());
+    if (outcome == ReadOutcome::Read) outcome = read.outcome(buffer);
+    if (outcome == ReadOutcome::Read) text = std::move(buffer);
+    return outcome;
 }
 
 }  // namespace
 
-void afterEveryReadForTesting(std::function<void()> hook) { afterRead = std::move(hook); }
+void afterEveryReadForTesting(std::function<void(std::size_t bytes)> hook) { afterRead = std::move(hook); }
 
-bool readLines(const std::string& path, TextLines& lines, std::string& error, ReadControl* control) {
+bool readLines(const std::string& path, TextLines& lines, std::string& error, ReadControl* control,
+               const FirstLineCheck& check) {
     const auto fail = [&](const std::string& reason) {
         error = "Die Datei " + quoted(path) + " kann nicht gelesen werden: " + reason;
         return false;
@@ -230,8 +297,8 @@ bool readLines(const std::string& path, TextLines& lines, std::string& error, Re
             struct stat st {};
             if (::fstat(fd.get(), &st) != 0) return fail(fileErrorText(errno));
             if (S_ISDIR(st.st_mode)) return fail(fileErrorText(EISDIR));
-            const ReadOutcome outcome = readAll(fd.get(), st, text, control);
-            if (outcome == ReadOutcome::Read) break;
+            const ReadOutcome outcome = readAll(fd.get(), st, text, control, check);
+            if (outcome == ReadOutcome::Read || outcome == ReadOutcome::Refused) break;
             if (outcome == ReadOutcome::Failed) return fail(fileErrorText(errno));
             if (outcome == ReadOutcome::Cancelled) {
                 error.clear();

@@ -4,6 +4,7 @@
 // place only when everything has been written, so a failed write never harms the old file.
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,11 +24,23 @@ struct ReadControl {
     std::atomic<long long> bytesTotal{0};  // the file's size when the read began, 0 when unknown
 };
 
+// Whether a file is worth reading whole, judged on its first line: the whole line, or as much of
+// it as the first `bytes` bytes of the file hold.
+struct FirstLineCheck {
+    std::size_t bytes = 0;
+    std::function<bool(std::string_view firstLine)> accepts;
+};
+
 // Reads the file at path into lines, as the file was at one moment: a file that changes while
 // it is read is read again, and one that keeps changing is reported. On failure returns false,
 // leaves lines untouched and sets error to a message naming the file and the reason; a read
 // cancelled through control fails with an empty error.
-bool readLines(const std::string& path, TextLines& lines, std::string& error, ReadControl* control = nullptr);
+//
+// With a check, the file is read no further than check.bytes until its first line has passed:
+// a file that fails it gives the lines within those bytes, less a line that they cut off, and
+// its rest is never read.
+bool readLines(const std::string& path, TextLines& lines, std::string& error, ReadControl* control = nullptr,
+               const FirstLineCheck& check = {});
 // The same, each line as a string of its own (for small files).
 bool readLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 
@@ -46,7 +59,8 @@ std::string fileErrorText(int err);
 // bytes of that file have been written. -1 switches it off.
 void failWritesAfterForTesting(long long bytes);
 
-// Test seam: while set, runs after every read of a file's bytes (to change the file meanwhile).
-void afterEveryReadForTesting(std::function<void()> hook);
+// Test seam: while set, runs after every read of a file's bytes with the number of bytes that
+// read gave (0 at the end of the file), to count them or to change the file meanwhile.
+void afterEveryReadForTesting(std::function<void(std::size_t bytes)> hook);
 
 }  // namespace rastrix

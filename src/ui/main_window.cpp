@@ -241,7 +241,7 @@ void TForm1::openFile(const std::optional<QString>& chosen) {
     startRun(RunKind::Open, [path](Run& run) {
         run.path = path;
         std::string error;
-        if (!readLines(path, run.lines, error, &run.reading) && !error.empty()) run.readError = error;
+        if (!Session::readFileToOpen(path, run.lines, error, &run.reading) && !error.empty()) run.readError = error;
     });
 }
 

@@ -1,7 +1,16 @@
 // rastrix-cli end to end: standard output is the board view, standard error the debug list,
 // and the exit status tells done (0), unsolved (1) or failure (2).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "cli_run.hpp"
 
@@ -194,6 +203,50 @@ TEST(Cli, FailuresExitTwoAndKeepFiles) {
     EXPECT_EQ(missing.code, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("kann nicht gelesen werden"), std::string::npos);
+}
+
+// A foreign file is refused after its first bytes, the rest unread: a stream of sixteen
+// megabytes is closed by rastrix-cli long before its writer is through.
+TEST(Cli, ForeignStreamIsRefusedWithoutReadingItsRest) {
+    constexpr std::size_t kStream = std::size_t{16} << 20;
+    TempDir dir;
+    const std::string stream = dir.file("stream");
+    ASSERT_EQ(::mkfifo(stream.c_str(), 0600), 0);
+    std::atomic<bool> cliEnded{false};
+    std::size_t written = 0;
+    bool closedByReader = false;
+    std::thread writer([&] {
+        // A write after the reader has left then fails with EPIPE instead of ending the tests.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        int fd = -1;
+        while (fd < 0 && !cliEnded) {
+            fd = ::open(stream.c_str(), O_WRONLY | O_NONBLOCK);  // fails until the reader opens it
+            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (fd < 0) return;
+        ::fcntl(fd, F_SETFL, 0);
+        const std::string piece(4096, '\x7f');
+        while (written < kStream) {
+            const ssize_t n = ::write(fd, piece.data(), piece.size());
+            if (n < 0) {
+                closedByReader = errno == EPIPE;
+                break;
+            }
+            written += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    });
+    const auto r = runCli(dir, {"show", stream});
+    cliEnded = true;
+    writer.join();
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "Typ nicht erkannt, Rätsel nicht angelegt.\n");
+    EXPECT_EQ(r.out, lf(emptyView9()));
+    EXPECT_TRUE(closedByReader);
+    EXPECT_LT(written, kStream / 8) << "bytes taken from the stream";
 }
 
 TEST(Cli, UsageErrors) {

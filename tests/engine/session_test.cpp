@@ -5,6 +5,7 @@
 
 #include "board_fixtures.hpp"
 #include "app/session.hpp"
+#include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
 #include "temp_dir.hpp"
 
@@ -218,6 +219,42 @@ TEST_F(SessionFiles, EmptyFilesAndBomsAreNotRecognised) {
         ASSERT_FALSE(fresh.MenuDateiLadenClick(dir.write("x.txt", content)));
         EXPECT_EQ(fresh.lastOpened(), OpenedFile::Unrecognised) << content;
     }
+}
+
+// A file whose first line is neither a kind line nor a header line is read no further than
+// recognition needs, and keeps no more than that; a puzzle file of any size is read whole.
+TEST_F(SessionFiles, ForeignFilesAreRefusedAfterTheirFirstBytes) {
+    std::size_t bytesRead = 0;
+    afterEveryReadForTesting([&](std::size_t bytes) { bytesRead += bytes; });
+    std::string list = "[Matrix=9x9]\r\n";
+    while (list.size() < (std::size_t{1} << 20)) list += kLine81 + "\r\n";
+    const int listPuzzles = static_cast<int>(list.size() / 83);
+    const struct {
+        const char* what;
+        std::string content;
+        bool recognised;
+    } cases[] = {
+        {"a program", "\x7f" "ELF" + std::string(std::size_t{1} << 20, '\0'), false},
+        {"puzzle lines behind a first line that is no kind", "Kakuro\r\n" + list, false},
+        {"a list of a megabyte", list, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session fresh;
+        bytesRead = 0;
+        ASSERT_FALSE(fresh.MenuDateiLadenClick(dir.write("file", c.content)));
+        if (c.recognised) {
+            EXPECT_EQ(bytesRead, c.content.size());
+            EXPECT_EQ(fresh.L_CntPuzzles, std::to_string(listPuzzles));
+            continue;
+        }
+        EXPECT_LE(bytesRead, kRecognitionBytes);
+        EXPECT_EQ(fresh.ListBox1, DebugList{"Typ nicht erkannt, Rätsel nicht angelegt."});
+        std::size_t held = 0;
+        for (const std::string_view line : fresh.PuzzleList) held += line.size();
+        EXPECT_LE(held, kRecognitionBytes);
+    }
+    afterEveryReadForTesting(nullptr);
 }
 
 TEST_F(SessionFiles, UnreadableFileChangesNothing) {

@@ -100,7 +100,7 @@ protected:
 
 TEST_F(ReadWhileChanging, AFileRewrittenMeanwhileIsReadAgain) {
     int reads = 0;
-    afterEveryReadForTesting([&] {
+    afterEveryReadForTesting([&](std::size_t) {
         if (++reads == 1) dir.write("list.txt", "[Matrix=16x16]\nnew, and longer\n");
     });
     ASSERT_TRUE(readLines(path, lines, error)) << error;
@@ -108,14 +108,14 @@ TEST_F(ReadWhileChanging, AFileRewrittenMeanwhileIsReadAgain) {
 }
 
 TEST_F(ReadWhileChanging, AFileRemovedMeanwhileIsReadAsItWas) {
-    afterEveryReadForTesting([&] { std::filesystem::remove(path); });
+    afterEveryReadForTesting([&](std::size_t) { std::filesystem::remove(path); });
     ASSERT_TRUE(readLines(path, lines, error)) << error;
     EXPECT_EQ(lines, (Lines{"[Matrix=9x9]", "old"}));
 }
 
 TEST_F(ReadWhileChanging, AFileThatKeepsChangingIsReported) {
     std::string content = "[Matrix=9x9]\n";
-    afterEveryReadForTesting([&] { dir.write("list.txt", content += "more\n"); });
+    afterEveryReadForTesting([&](std::size_t) { dir.write("list.txt", content += "more\n"); });
     EXPECT_FALSE(readLines(path, lines, error));
     EXPECT_NE(error.find("list.txt"), std::string::npos);
     EXPECT_NE(error.find("ändert sich beim Lesen"), std::string::npos) << error;
@@ -128,6 +128,92 @@ TEST_F(ReadWhileChanging, ACancelledReadKeepsTheLinesAndHasNoMessage) {
     EXPECT_FALSE(readLines(path, lines, error, &control));
     EXPECT_EQ(error, "");
     EXPECT_EQ(lines, Lines{"kept"});
+}
+
+// With a check of the first line, a file that fails it is read no further than the check's
+// bytes: counted by what the reads give, not by time.
+class CheckedRead : public testing::Test {
+protected:
+    void SetUp() override {
+        afterEveryReadForTesting([this](std::size_t bytes) { bytesRead += bytes; });
+    }
+    void TearDown() override { afterEveryReadForTesting(nullptr); }
+
+    static constexpr std::size_t kLimit = 1000;
+    const FirstLineCheck listsOnly{kLimit, [](std::string_view first) { return first.starts_with('['); }};
+    TempDir dir;
+    std::size_t bytesRead = 0;
+};
+
+// The first line, then numbered lines of twelve bytes with CR LF, up to about size bytes.
+std::string linesBehind(const std::string& first, std::size_t size) {
+    std::string text = first + "\r\n";
+    for (int i = 0; text.size() < size; ++i) text += "line " + std::to_string(100000 + i).substr(1) + "\r\n";
+    return text;
+}
+
+TEST_F(CheckedRead, RefusedFilesAreReadNoFurtherThanTheCheck) {
+    const std::string cutAtLimit = linesBehind("Kakuro", 200'000);
+    const struct {
+        const char* what;
+        std::string text;
+        Lines lines;  // what the refused read gives
+    } cases[] = {
+        {"one line without an end, far longer than the check", std::string(300'000, '\0'), {}},
+        {"lines beyond the check: the one it cuts is left out", cutAtLimit,
+         splitLines(cutAtLimit.substr(0, cutAtLimit.find_last_of("\r\n", kLimit - 1) + 1))},
+        {"a short file is read to its end", "Kakuro\r\nlast line without an end", {"Kakuro", "last line without an end"}},
+        {"a file of exactly the check's bytes keeps its last line", "Kakuro\r\n" + std::string(kLimit - 8, 'y'),
+         {"Kakuro", std::string(kLimit - 8, 'y')}},
+        {"an empty file", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bytesRead = 0;
+        TextLines lines;
+        std::string error;
+        ASSERT_TRUE(readLines(dir.write("refused.txt", c.text), lines, error, nullptr, listsOnly)) << error;
+        EXPECT_LE(bytesRead, kLimit);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST_F(CheckedRead, FilesThatPassAreReadWhole) {
+    for (const std::string& text : {linesBehind("[Matrix=9x9]", 200'000),
+                                    "[" + std::string(3 * kLimit, 'x') + "\r\nsecond line",
+                                    std::string("[Matrix=9x9]")}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        bytesRead = 0;
+        TextLines lines;
+        std::string error;
+        ASSERT_TRUE(readLines(dir.write("list.txt", text), lines, error, nullptr, listsOnly)) << error;
+        EXPECT_EQ(bytesRead, text.size());
+        EXPECT_EQ(lines, splitLines(text));
+    }
+}
+
+// A pipe cannot be read twice: what the check has read stays, and the rest follows it.
+TEST_F(CheckedRead, PipesAreReadOnceFromTheirStart) {
+    for (const std::string& text : {linesBehind("[Matrix=9x9]", 50'000), linesBehind("Kakuro", 50'000)}) {
+        SCOPED_TRACE(text.substr(0, 12));
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_EQ(::write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size())) << "fits the pipe";
+        ::close(ends[1]);
+        bytesRead = 0;
+        TextLines lines;
+        std::string error;
+        const bool read = readLines("/proc/self/fd/" + std::to_string(ends[0]), lines, error, nullptr, listsOnly);
+        ::close(ends[0]);
+        ASSERT_TRUE(read) << error;
+        if (text.front() == '[') {
+            EXPECT_EQ(lines, splitLines(text));
+        } else {
+            EXPECT_LE(bytesRead, kLimit);
+            EXPECT_EQ(lines.front(), "Kakuro");
+            EXPECT_LT(lines.size(), 100u);
+        }
+    }
 }
 
 TEST(ReadLines, ReadsLargeFilesAcrossBufferBoundaries) {
