@@ -5,6 +5,7 @@
 #include "board/text_view.hpp"
 #include "files/list_puzzle.hpp"
 #include "files/puzzle_format.hpp"
+#include "files/refusal_words.hpp"
 #include "files/text_file.hpp"
 #include "solver/techniques.hpp"
 
@@ -48,6 +49,9 @@ void Session::openLines(TextLines lines, const std::string& name) {
         board.Diagonale = false;
         const SingleRead read = LoadSinglePuzzle(board, PuzzleList, ListBox1);
         puzzleRejected = read == SingleRead::Rejected;
+        loadRefusal_ = read == SingleRead::Rejected   ? wrongGivens(1)
+                       : read == SingleRead::RowTooLong ? std::string(kRowTooLong)
+                                                        : std::string();
         if (read == SingleRead::Read) SpEd_PuzzleNr.setValue(1);
         showPuzzleCount(1);
     } else if (isHeaderLine(first)) {
@@ -57,7 +61,8 @@ void Session::openLines(TextLines lines, const std::string& name) {
         showPuzzleCount(index_.count());
     } else {
         lastOpened_ = OpenedFile::Unrecognised;
-        ListBox1.push_back("Typ nicht erkannt, Rätsel nicht angelegt.");
+        loadRefusal_ = kTypeNotRecognised;
+        ListBox1.push_back(std::string(kTypeNotRecognised) + ".");
     }
     btn_ShowArrayClick();
 }
@@ -70,6 +75,7 @@ void Session::showPuzzleCount(int count) {
 int Session::LoadPuzzleFromList(int PNr) {
     const ListPuzzleLoad load = loadListPuzzle(board, PuzzleList, index_, PNr, ListBox1);
     puzzleRejected = !load.placed;
+    loadRefusal_ = load.placed ? std::string() : wrongGivens(PNr);
     if (load.placed) SpEd_PuzzleNr.setValue(PNr);
     return load.lineIndex;
 }

@@ -118,6 +118,10 @@ public:
     std::vector<std::string> savedPuzzleText() const;
 
     OpenedFile lastOpened() const { return lastOpened_; }
+    // Why the file opened last, or the puzzle taken from it last, was not taken as it stands,
+    // in the words of the debug line that said so ("Typ nicht erkannt, Rätsel nicht angelegt",
+    // "Fehler in Datei", "Falsche Vorgaben für Rätsel #3"); empty when it was.
+    const std::string& loadRefusal() const { return loadRefusal_; }
     const PuzzleIndex& puzzleIndex() const { return index_; }
 
     static unsigned defaultSolveJobs();
@@ -128,6 +132,7 @@ private:
     AutosolveOutcome solveWholeList(AutosolveControl* control);
 
     OpenedFile lastOpened_ = OpenedFile::None;
+    std::string loadRefusal_;
     PuzzleIndex index_;
 };
 

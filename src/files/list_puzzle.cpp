@@ -1,6 +1,7 @@
 #include "files/list_puzzle.hpp"
 
 #include "files/puzzle_format.hpp"
+#include "files/refusal_words.hpp"
 
 namespace rastrix {
 
@@ -17,7 +18,7 @@ ListPuzzleLoad loadListPuzzle(Board& board, const TextLines& lines, const Puzzle
     if (headers.kind) board.ClrArray(*headers.kind);
 
     const auto reject = [&](int line) {
-        debug.push_back("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(number));
+        debug.push_back("LoadPuzzleFromList: " + wrongGivens(number));
         return ListPuzzleLoad{line, false};
     };
     const bool exists = number >= 1 && number <= index.count();

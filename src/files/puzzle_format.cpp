@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/value_chars.hpp"
+#include "files/refusal_words.hpp"
 
 namespace rastrix {
 
@@ -74,11 +75,11 @@ SingleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) 
     });
     if (refused) {
         b.ClrArray(kind);
-        debug.push_back("LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1");
+        debug.push_back("LoadSinglePuzzle: " + wrongGivens(1));
         return SingleRead::Rejected;
     }
     if (!fits) {
-        debug.push_back("Fehler in Datei.");
+        debug.push_back(std::string(kRowTooLong) + ".");
         return SingleRead::RowTooLong;
     }
     return SingleRead::Read;

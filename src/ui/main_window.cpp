@@ -180,6 +180,7 @@ void TForm1::SpEd_PuzzleNrChange() {
     solvingOutcome_.clear();
     session_.SpEd_PuzzleNr.setValue(SpEd_PuzzleNr->value());
     session_.SpEd_PuzzleNrChange();
+    showPuzzleTakenFromFile();
     showSession();
     restartBoardWindow();
 }
@@ -245,7 +246,6 @@ void TForm1::openFile(const std::optional<QString>& chosen) {
     });
 }
 
-// A file whose type is not recognised leaves the puzzle on hand, and so its source, as it was.
 // A cancelled read, even one that had just ended, changes nothing.
 void TForm1::openFinished(Run& run) {
     if (run.reading.cancel) {
@@ -260,12 +260,20 @@ void TForm1::openFinished(Run& run) {
         return;
     }
     session_.openLines(std::move(run.lines), run.path);
-    if (session_.lastOpened() != OpenedFile::Unrecognised) {
-        puzzleSource_ = fileNameOf(fromLocalPath(session_.Filename));
-        solvingOutcome_.clear();
-    }
+    showPuzzleTakenFromFile();
     showSession();
     restartBoardWindow();
+}
+
+// A file that was not recognised is no longer the old file: the puzzle on the board stays, but
+// what else the session holds belongs to the refused file.
+void TForm1::showPuzzleTakenFromFile() {
+    if (session_.lastOpened() == OpenedFile::None) return;
+    const QString path = fromLocalPath(session_.Filename);
+    const std::string& refusal = session_.loadRefusal();
+    puzzleSource_ = fileNameOf(path);
+    if (!refusal.empty()) puzzleSource_ += QStringLiteral(": ") + QString::fromStdString(refusal);
+    solvingOutcome_.clear();
 }
 
 void TForm1::MenuDateiSpeichernClick() {

@@ -5,7 +5,8 @@
 // controls shows its progress and a button to cancel it. Creating a puzzle runs the same way,
 // its debug lines shown as the generator adds them, and so does reading a file that "&Laden"
 // opens: a cancelled read leaves everything as a cancelled open dialog does. The status bar names the puzzle on hand
-// (kind, diagonal rule, the file it came from) and how the last solving run ended.
+// (kind, diagonal rule, the file it came from, or the file and why it or its puzzle was refused)
+// and how the last solving run ended.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -165,6 +166,9 @@ private:
     void showStatus();
     // What "&Laden" does with the chosen path, or nothing for a cancelled dialog.
     void openFile(const std::optional<QString>& chosen);
+    // After the session took a puzzle from its file, by opening it or by its number: the status
+    // names the file, and what the debug list reported if the file or the puzzle was refused.
+    void showPuzzleTakenFromFile();
     void appendToDebugList(const QStringList& added);
     void showFileError(const FileError& error);
 

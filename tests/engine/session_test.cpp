@@ -257,6 +257,44 @@ TEST_F(SessionFiles, ForeignFilesAreRefusedAfterTheirFirstBytes) {
     afterEveryReadForTesting(nullptr);
 }
 
+// What the status bar says of a refused file or puzzle: the words of the debug line that
+// reported it.
+TEST_F(SessionFiles, EachRefusalIsNamedInTheWordsOfItsDebugLine) {
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string refusal;
+    } cases[] = {
+        {"first line no kind", {"Kakuro", "[Matrix=9x9]"}, "Typ nicht erkannt, Rätsel nicht angelegt"},
+        {"empty file", {}, "Typ nicht erkannt, Rätsel nicht angelegt"},
+        {"a row with too many cells", {"Sudoku", "1234567891"}, "Fehler in Datei"},
+        {"a given twice in a row", {"Sudoku", "11"}, "Falsche Vorgaben für Rätsel #1"},
+        {"first list puzzle of the wrong length", {"[Matrix=9x9]", std::string(80, '1'), kLine81},
+         "Falsche Vorgaben für Rätsel #1"},
+        {"a list without puzzles", {"[Matrix=9x9]"}, "Falsche Vorgaben für Rätsel #1"},
+        {"a puzzle read as it stands", {"[Matrix=9x9]", kLine81}, ""},
+        {"a single puzzle read as it stands", {"Sudoku", "12"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session fresh;
+        ASSERT_FALSE(fresh.MenuDateiLadenClick(file(c.lines)));
+        EXPECT_EQ(fresh.loadRefusal(), c.refusal);
+        if (!c.refusal.empty()) {
+            EXPECT_NE(fresh.ListBox1.back().find(c.refusal), std::string::npos) << fresh.ListBox1.back();
+        }
+    }
+
+    // Choosing a puzzle by its number says how that one was taken.
+    ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", kLine81, "too short"})));
+    s.SpEd_PuzzleNr.setValue(2);
+    s.SpEd_PuzzleNrChange();
+    EXPECT_EQ(s.loadRefusal(), "Falsche Vorgaben für Rätsel #2");
+    s.SpEd_PuzzleNr.setValue(1);
+    s.SpEd_PuzzleNrChange();
+    EXPECT_EQ(s.loadRefusal(), "");
+}
+
 TEST_F(SessionFiles, UnreadableFileChangesNothing) {
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", single81('5')})));
     const auto lines = s.PuzzleList;

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+
+#include "files/puzzle_format.hpp"
+#include "files/text_file.hpp"
 #include "ui/status_text.hpp"
 #include "ui_tests.hpp"
 #include "window_fixture.hpp"
@@ -60,16 +64,18 @@ private slots:
         }
         QVERIFY(w.errors.messages.isEmpty());
 
-        // A file that cannot be read and one whose type is not recognised leave the puzzle on
-        // hand, and its source, as they were.
+        // A file that cannot be read leaves the puzzle on hand, and its source, as they were.
+        // One whose type is not recognised leaves the puzzle, but the status no longer names
+        // the old file: it says what became of the new one.
         QTemporaryDir dir;
         w.open(dir.filePath(QStringLiteral("fehlt.txt")));
         QCOMPARE(w.errors.messages.size(), 1);
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale an – diagonal-list.txt"));
         const QString unknown = dir.filePath(QStringLiteral("unbekannt.txt"));
         QVERIFY(writeFile(unknown, {QStringLiteral("kein Rätsel")}));
         w.open(unknown);
         QCOMPARE(w.debug().back(), QStringLiteral("Typ nicht erkannt, Rätsel nicht angelegt."));
-        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale an – diagonal-list.txt"));
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale an – unbekannt.txt: Typ nicht erkannt, Rätsel nicht angelegt"));
 
         // However long the name, the window keeps its size.
         const QSize size = w.form.size();
@@ -78,6 +84,81 @@ private slots:
         w.open(longName);
         QVERIFY(status(w).endsWith(ui::fileNameOf(longName)));
         QCOMPARE(w.form.size(), size);
+    }
+
+    // Every refusal that the debug list reports on opening a file shows in the status bar behind
+    // the file's name, and the file opened before is no longer named.
+    void refusalsAreNamedWithTheFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("debugLine");
+        QTest::addColumn<QString>("expected");
+        const QByteArray program = QByteArray("\x7f" "ELF\x02\x01\x01") + QByteArray(1 << 20, '\0');
+        const QByteArray line81(81, '|');
+        QTest::newRow("a program") << QStringLiteral("ls") << program
+                                   << QStringLiteral("Typ nicht erkannt, Rätsel nicht angelegt.")
+                                   << QStringLiteral("Tetradoku – Diagonale aus – ls: Typ nicht erkannt, Rätsel nicht angelegt");
+        QTest::newRow("an empty file") << QStringLiteral("leer.txt") << QByteArray()
+                                       << QStringLiteral("Typ nicht erkannt, Rätsel nicht angelegt.")
+                                       << QStringLiteral("Tetradoku – Diagonale aus – leer.txt: Typ nicht erkannt, Rätsel nicht angelegt");
+        QTest::newRow("a row with too many cells") << QStringLiteral("zeile.txt") << QByteArray("Sudoku\r\n1234567891\r\n")
+                                                   << QStringLiteral("Fehler in Datei.")
+                                                   << QStringLiteral("Sudoku – Diagonale aus – zeile.txt: Fehler in Datei");
+        QTest::newRow("a given twice") << QStringLiteral("doppelt.txt") << QByteArray("Sudoku\r\n11\r\n")
+                                       << QStringLiteral("LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1")
+                                       << QStringLiteral("Sudoku – Diagonale aus – doppelt.txt: Falsche Vorgaben für Rätsel #1");
+        QTest::newRow("first list puzzle too short")
+            << QStringLiteral("liste.txt") << QByteArray("[Matrix=9x9]\r\n|||\r\n") + line81 + "\r\n"
+            << QStringLiteral("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1")
+            << QStringLiteral("Sudoku – Diagonale aus – liste.txt: Falsche Vorgaben für Rätsel #1");
+        QTest::newRow("a list without puzzles") << QStringLiteral("kopf.txt") << QByteArray("[Matrix=9x9]\r\n")
+                                                << QStringLiteral("LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1")
+                                                << QStringLiteral("Sudoku – Diagonale aus – kopf.txt: Falsche Vorgaben für Rätsel #1");
+    }
+
+    void refusalsAreNamedWithTheFile() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, debugLine);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+
+        Window w;
+        w.open(example("tetradoku.txt"));
+        solve(w, true, false);
+        std::atomic<std::size_t> bytesRead{0};
+        afterEveryReadForTesting([&](std::size_t bytes) { bytesRead += bytes; });
+        w.open(path);
+        afterEveryReadForTesting(nullptr);
+        QCOMPARE(w.debug().back(), debugLine);
+        QCOMPARE(status(w), expected);
+        QVERIFY(w.errors.messages.isEmpty());
+
+        // A foreign file is refused after its first bytes, and the window keeps no more of it.
+        if (w.form.session().lastOpened() == OpenedFile::Unrecognised) {
+            QVERIFY(bytesRead <= kRecognitionBytes);
+            std::size_t held = 0;
+            for (const std::string_view line : w.form.session().PuzzleList) held += line.size();
+            QVERIFY(held <= kRecognitionBytes);
+        }
+    }
+
+    // Choosing another puzzle of the list says how that one was taken.
+    void choosingAPuzzleNamesItsRefusal() {
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("liste.txt"));
+        QVERIFY(writeFile(list, {QStringLiteral("[Matrix=9x9]"), QString(81, QLatin1Char('|')), QStringLiteral("kurz")}));
+        Window w;
+        w.open(list);
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale aus – liste.txt"));
+        w.form.SpEd_PuzzleNr->setValue(2);
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale aus – liste.txt: Falsche Vorgaben für Rätsel #2"));
+        w.form.SpEd_PuzzleNr->setValue(1);
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale aus – liste.txt"));
     }
 
     void newPuzzleIsShownAsCreated() {

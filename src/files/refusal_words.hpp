@@ -1,0 +1,20 @@
+#pragma once
+// The words in which a file or one of its puzzles is refused. The debug list's lines are made
+// of them, and the window's status bar shows them behind the file's name.
+
+#include <string>
+#include <string_view>
+
+namespace rastrix {
+
+// The first line of the file neither names a kind nor begins a list.
+inline constexpr std::string_view kTypeNotRecognised = "Typ nicht erkannt, Rätsel nicht angelegt";
+
+// A row of a single-puzzle text holds more cells than the board has columns.
+inline constexpr std::string_view kRowTooLong = "Fehler in Datei";
+
+// The puzzle with this number is missing, its line has the wrong length, or its givens repeat a
+// value in a row, column or block.
+inline std::string wrongGivens(int number) { return "Falsche Vorgaben für Rätsel #" + std::to_string(number); }
+
+}  // namespace rastrix
