@@ -226,7 +226,17 @@ void TForm1::ChB_SaveProtectionChange() {
     Memo1->setEnabled(ChB_SaveProtection->isChecked());
 }
 
-void TForm1::MenuDateiLadenClick() { openFile(fileChooser_.chooseFileToOpen(this)); }
+void TForm1::MenuDateiLadenClick() {
+    const std::optional<QString> chosen = fileChooser_.chooseFileToOpen(this, dialogFolder());
+    rememberFolderOf(chosen);
+    openFile(chosen);
+}
+
+QString TForm1::dialogFolder() const { return dialogStartFolder(fileOnHand_, lastFolderUsed_); }
+
+void TForm1::rememberFolderOf(const std::optional<QString>& chosen) {
+    if (chosen) lastFolderUsed_ = QFileInfo(*chosen).absolutePath();
+}
 
 void TForm1::openAtStart(const QString& path) { openFile(QFileInfo(path).absoluteFilePath()); }
 
@@ -265,20 +275,27 @@ void TForm1::openFinished(Run& run) {
     restartBoardWindow();
 }
 
-// A file that was not recognised is no longer the old file: the puzzle on the board stays, but
-// what else the session holds belongs to the refused file.
+// A file that was not recognised is no longer the old file, nor a file on hand: the puzzle on
+// the board stays, but what else the session holds belongs to the refused file.
 void TForm1::showPuzzleTakenFromFile() {
     if (session_.lastOpened() == OpenedFile::None) return;
     const QString path = fromLocalPath(session_.Filename);
     const std::string& refusal = session_.loadRefusal();
     puzzleSource_ = fileNameOf(path);
     if (!refusal.empty()) puzzleSource_ += QStringLiteral(": ") + QString::fromStdString(refusal);
+    fileOnHand_ = session_.lastOpened() == OpenedFile::Unrecognised ? QString() : path;
     solvingOutcome_.clear();
 }
 
 void TForm1::MenuDateiSpeichernClick() {
-    const std::optional<std::string> chosen = localPath(fileChooser_.chooseFileToSave(this));
-    showFileError(session_.MenuDateiSpeichernClick(chosen));
+    const std::optional<QString> chosen = fileChooser_.chooseFileToSave(this, dialogFolder());
+    rememberFolderOf(chosen);
+    const FileError error = session_.MenuDateiSpeichernClick(localPath(chosen));
+    if (chosen && !error) {
+        statusNote_ = QStringLiteral("gespeichert unter %1").arg(fileNameOf(*chosen));
+        showStatus();
+    }
+    showFileError(error);
 }
 
 void TForm1::MenuDateiBeendenClick() { close(); }
@@ -364,6 +381,7 @@ void TForm1::runFinished() {
     if (run_->kind == RunKind::CreatePuzzle) {
         if (created) {
             puzzleSource_ = kCreatedPuzzle;
+            fileOnHand_.clear();
             solvingOutcome_.clear();
         }
     } else {

@@ -5,8 +5,9 @@
 // controls shows its progress and a button to cancel it. Creating a puzzle runs the same way,
 // its debug lines shown as the generator adds them, and so does reading a file that "&Laden"
 // opens: a cancelled read leaves everything as a cancelled open dialog does. The status bar names the puzzle on hand
-// (kind, diagonal rule, the file it came from, or the file and why it or its puzzle was refused)
-// and how the last solving run ended.
+// (kind, diagonal rule, the file it came from, or the file and why it or its puzzle was refused),
+// how the last solving run ended, and the file that "&Speichern unter" wrote. The file dialogs
+// start in the folder of the file on hand, else in the one last used.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -169,6 +170,9 @@ private:
     // After the session took a puzzle from its file, by opening it or by its number: the status
     // names the file, and what the debug list reported if the file or the puzzle was refused.
     void showPuzzleTakenFromFile();
+    // Where the next file dialog starts, and a path a dialog returned.
+    QString dialogFolder() const;
+    void rememberFolderOf(const std::optional<QString>& chosen);
     void appendToDebugList(const QStringList& added);
     void showFileError(const FileError& error);
 
@@ -195,8 +199,12 @@ private:
     // Where the puzzle on hand came from, and the outcome of the solving run since it came.
     QString puzzleSource_;
     QString solvingOutcome_;
-    // A note behind the status until the next command: a cancelled read.
+    // A note behind the status until the next command: a cancelled read, a saved file.
     QString statusNote_;
+    // The file the puzzle on hand came from (none at the start, for a created puzzle and after a
+    // file was not recognised), and the folder of the file last chosen in a dialog.
+    QString fileOnHand_;
+    QString lastFolderUsed_;
 
     std::vector<std::string> shownMemo_;
     std::size_t shownDebugLines_ = 0;

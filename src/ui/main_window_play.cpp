@@ -73,7 +73,8 @@ void TForm1::MenuSpielenDruckenClick() {
 void TForm1::MenuSpielenPdfClick() {
     const auto choice = askSheetChoice(this, session_.lastOpened() == OpenedFile::PuzzleList);
     if (!choice) return;
-    const std::optional<QString> path = fileChooser_.chooseFileToSavePdf(this);
+    const std::optional<QString> path = fileChooser_.chooseFileToSavePdf(this, dialogFolder());
+    rememberFolderOf(path);
     if (!path) return;
     std::string error;
     if (!sheet::writePdf(QFile::encodeName(*path).toStdString(),

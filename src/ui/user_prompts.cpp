@@ -1,6 +1,8 @@
 #include "ui/user_prompts.hpp"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace rastrix::ui {
@@ -17,16 +19,23 @@ std::optional<QString> chosen(const QString& path) {
 
 }  // namespace
 
-std::optional<QString> DialogFileChooser::chooseFileToOpen(QWidget* parent) {
-    return chosen(QFileDialog::getOpenFileName(parent, QString(), QString(), kFilter));
+QString dialogStartFolder(const QString& fileOnHand, const QString& lastFolderUsed) {
+    const QString candidates[] = {fileOnHand.isEmpty() ? QString() : QFileInfo(fileOnHand).absolutePath(), lastFolderUsed};
+    for (const QString& folder : candidates)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::homePath();
 }
 
-std::optional<QString> DialogFileChooser::chooseFileToSave(QWidget* parent) {
-    return chosen(QFileDialog::getSaveFileName(parent, QString(), QString(), kFilter));
+std::optional<QString> DialogFileChooser::chooseFileToOpen(QWidget* parent, const QString& folder) {
+    return chosen(QFileDialog::getOpenFileName(parent, QString(), folder, kFilter));
 }
 
-std::optional<QString> DialogFileChooser::chooseFileToSavePdf(QWidget* parent) {
-    return chosen(QFileDialog::getSaveFileName(parent, QStringLiteral("Als PDF speichern"), QString(),
+std::optional<QString> DialogFileChooser::chooseFileToSave(QWidget* parent, const QString& folder) {
+    return chosen(QFileDialog::getSaveFileName(parent, QString(), folder, kFilter));
+}
+
+std::optional<QString> DialogFileChooser::chooseFileToSavePdf(QWidget* parent, const QString& folder) {
+    return chosen(QFileDialog::getSaveFileName(parent, QStringLiteral("Als PDF speichern"), folder,
                                                QStringLiteral("PDF-Dateien (*.pdf);;Alle Dateien (*)")));
 }
 

@@ -10,15 +10,23 @@ class QWidget;
 
 namespace rastrix::ui {
 
+// Each dialog starts in the folder it is given.
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
     // The chosen path, or nothing when the user cancels.
-    virtual std::optional<QString> chooseFileToOpen(QWidget* parent) = 0;
-    virtual std::optional<QString> chooseFileToSave(QWidget* parent) = 0;
+    virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& folder) = 0;
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& folder) = 0;
     // A PDF file to write; by default the same question as for saving.
-    virtual std::optional<QString> chooseFileToSavePdf(QWidget* parent) { return chooseFileToSave(parent); }
+    virtual std::optional<QString> chooseFileToSavePdf(QWidget* parent, const QString& folder) {
+        return chooseFileToSave(parent, folder);
+    }
 };
+
+// The folder a file dialog starts in: that of the file on hand, else the last folder a dialog
+// was used in, else the home folder. A folder that is gone is passed over; an empty path stands
+// for none.
+QString dialogStartFolder(const QString& fileOnHand, const QString& lastFolderUsed);
 
 class ErrorReporter {
 public:
@@ -30,10 +38,10 @@ public:
 // it replaces an existing file and adds no extension.
 class DialogFileChooser : public FileChooser {
 public:
-    std::optional<QString> chooseFileToOpen(QWidget* parent) override;
-    std::optional<QString> chooseFileToSave(QWidget* parent) override;
+    std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& folder) override;
+    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& folder) override;
     // PDF files first; asks before replacing a file.
-    std::optional<QString> chooseFileToSavePdf(QWidget* parent) override;
+    std::optional<QString> chooseFileToSavePdf(QWidget* parent, const QString& folder) override;
 };
 
 // The toolkit's modal error box.

@@ -15,16 +15,22 @@ public:
     // The next dialog, open or save, returns path; nothing means the user cancels.
     void answer(const std::optional<QString>& path) { answers_.push_back(path.value_or(QString())); }
 
-    std::optional<QString> chooseFileToOpen(QWidget*) override { return next(QStringLiteral("open")); }
-    std::optional<QString> chooseFileToSave(QWidget*) override { return next(QStringLiteral("save")); }
+    std::optional<QString> chooseFileToOpen(QWidget*, const QString& folder) override {
+        return next(QStringLiteral("open"), folder);
+    }
+    std::optional<QString> chooseFileToSave(QWidget*, const QString& folder) override {
+        return next(QStringLiteral("save"), folder);
+    }
 
-    // The dialogs shown so far, "open" or "save", in order.
+    // The dialogs shown so far, "open" or "save", in order, and the folder each started in.
     QStringList asked;
+    QStringList folders;
     bool allAnswered() const { return answers_.empty(); }
 
 private:
-    std::optional<QString> next(const QString& kind) {
+    std::optional<QString> next(const QString& kind, const QString& folder) {
         asked.append(kind);
+        folders.append(folder);
         if (answers_.empty()) return std::nullopt;
         const QString path = answers_.front();
         answers_.pop_front();

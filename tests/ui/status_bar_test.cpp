@@ -161,6 +161,29 @@ private slots:
         QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale aus – liste.txt"));
     }
 
+    // "Speichern unter" names the saved file until the next command; the puzzle's source stays.
+    void savingNamesTheSavedFile() {
+        QTemporaryDir dir;
+        Window w;
+        w.open(example("sudoku.txt"));
+        const QString saved = dir.filePath(QStringLiteral("kopie.txt"));
+        w.chooser.answer(saved);
+        w.form.MenuDateiSpeichern->trigger();
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale aus – sudoku.txt – gespeichert unter kopie.txt"));
+        QVERIFY(QFile::exists(saved));
+        w.form.btn_ShowArray->click();
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale aus – sudoku.txt"));
+
+        // A cancelled or failed save says nothing of a saved file.
+        w.chooser.answer(std::nullopt);
+        w.form.MenuDateiSpeichern->trigger();
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale aus – sudoku.txt"));
+        w.chooser.answer(dir.filePath(QStringLiteral("fehlt/kopie.txt")));
+        w.form.MenuDateiSpeichern->trigger();
+        QCOMPARE(w.errors.messages.size(), 1);
+        QCOMPARE(status(w), QStringLiteral("Sudoku – Diagonale aus – sudoku.txt"));
+    }
+
     void newPuzzleIsShownAsCreated() {
         Window w;
         w.open(example("pentadoku.txt"));

@@ -26,8 +26,8 @@ private slots:
         QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     }
 
-    // The user picks an existing file, is asked in German whether to replace it, says no and
-    // then cancels: nothing is chosen.
+    // The dialog starts in the folder it is given. The user picks an existing file, is asked in
+    // German whether to replace it, says no and then cancels: nothing is chosen.
     void saveDialogAsksBeforeReplacingAFile() {
         QTemporaryDir dir;
         const QString existing = dir.filePath(QStringLiteral("liste.txt"));
@@ -35,9 +35,11 @@ private slots:
 
         bool confirmOverwrite = false;
         QString question;
+        QString startFolder;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
+            startFolder = dialog->directory().absolutePath();
             confirmOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             QTimer::singleShot(0, [&] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -51,7 +53,8 @@ private slots:
         });
 
         ui::DialogFileChooser chooser;
-        const std::optional<QString> chosen = chooser.chooseFileToSave(nullptr);
+        const std::optional<QString> chosen = chooser.chooseFileToSave(nullptr, dir.path());
+        QCOMPARE(startFolder, QDir(dir.path()).absolutePath());
         QVERIFY(confirmOverwrite);
         QVERIFY2(question.contains(QStringLiteral("liste.txt")) && question.contains(QStringLiteral("existiert")), qPrintable(question));
         QVERIFY(!chosen);

@@ -159,6 +159,49 @@ private slots:
         QVERIFY(w.errors.messages.isEmpty());
     }
 
+    // The file dialogs start in the folder of the file on hand, else in the folder a dialog was
+    // last used in, else in the home folder.
+    void dialogsStartWhereTheUserWorks() {
+        QTemporaryDir saves;
+        QTemporaryDir foreign;
+        const QString examples = QFileInfo(example("sudoku.txt")).absolutePath();
+        const QString home = QDir::homePath();
+        QVERIFY(examples != home && saves.path() != home);
+        Window w;
+        const auto cancelled = [&w](QAction* command) {
+            w.chooser.answer(std::nullopt);
+            command->trigger();
+        };
+
+        cancelled(w.form.MenuDateiLaden);
+        w.open(example("sudoku.txt"));
+        w.chooser.answer(saves.filePath(QStringLiteral("kopie.txt")));
+        w.form.MenuDateiSpeichern->trigger();
+        cancelled(w.form.MenuDateiLaden);
+        QCOMPARE(w.chooser.folders, (QStringList{home, home, examples, examples}));
+
+        // A created puzzle comes from no file: the folder last used.
+        w.form.setNextGeneratorSeed(1);
+        w.form.MenuExtrasNewSudoku->trigger();
+        QVERIFY(w.waitUntilIdle());
+        cancelled(w.form.MenuDateiSpeichern);
+        QCOMPARE(w.chooser.folders.back(), saves.path());
+
+        // Nor does a puzzle after a file that was not recognised.
+        w.open(example("sudoku.txt"));
+        const QString unknown = foreign.filePath(QStringLiteral("unbekannt"));
+        QVERIFY(writeFile(unknown, {QStringLiteral("kein Rätsel")}));
+        w.open(unknown);
+        cancelled(w.form.MenuDateiLaden);
+        QCOMPARE(w.chooser.folders.back(), foreign.path());
+
+        // A folder that is gone is passed over.
+        QVERIFY(foreign.remove());
+        cancelled(w.form.MenuDateiSpeichern);
+        QCOMPARE(w.chooser.folders.back(), home);
+        QVERIFY(w.chooser.allAnswered());
+    }
+
     void failedFileAccessShowsTheErrorBox_data() {
         QTest::addColumn<bool>("saving");
         QTest::newRow("open a missing file") << false;
