@@ -107,21 +107,30 @@ WriteBody linesWithCrLf(const Lines& lines) {
     };
 }
 
-// The file a write really replaces: a link is followed, so the link stays a link.
-std::string resolvedTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char buf[PATH_MAX];
-        if (::realpath(path.c_str(), buf) != nullptr) return buf;
-    }
-    return path;
-}
-
 std::string directoryOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// As many links in a row as the system itself follows before it gives up.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a write really replaces: links are followed, so that a link stays a link, also one
+// that names a file not there yet. False for links that lead round in a circle.
+bool resolveLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(target.c_str(), buf, sizeof buf);
+        if (n <= 0 || toSize(n) == sizeof buf) return true;
+        const std::string named(buf, toSize(n));
+        target = named.front() == '/' ? named : directoryOf(target) + "/" + named;
+    }
+    return false;
 }
 
 bool writeFailed(const std::string& path, int err, std::string& error) {
@@ -156,6 +165,7 @@ std::string fileErrorText(int err) {
         case EDQUOT: return "Speicherkontingent überschritten";
         case EROFS: return "Dateisystem ist nur lesbar";
         case ENAMETOOLONG: return "Dateiname zu lang";
+        case ELOOP: return "Zu viele Ebenen symbolischer Verknüpfungen";
         case EIO: return "Ein-/Ausgabefehler";
         case EFBIG: return "Datei zu groß";
         case ENOMEM: return "Nicht genügend Speicher";
@@ -339,7 +349,8 @@ namespace {
 
 bool writeFileWith(const std::string& path, const WriteBody& body, std::string& error) {
     if (path.empty()) return writeFailed(path, ENOENT, error);
-    const std::string target = resolvedTarget(path);
+    std::string target;
+    if (!resolveLinks(path, target)) return writeFailed(path, ELOOP, error);
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;

@@ -481,6 +481,7 @@ TEST_F(Autosolve, UnwritableSolutionFile) {
         {"link to a full device", [](const std::string& t) { std::filesystem::create_symlink("/dev/full", t); },
          "Speicherplatz"},
         {"missing folder", [](const std::string&) {}, "nicht gefunden"},
+        {"link to itself", [](const std::string& t) { std::filesystem::create_symlink(t, t); }, "Verknüpfungen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -501,6 +502,47 @@ TEST_F(Autosolve, UnwritableSolutionFile) {
         EXPECT_EQ(fresh.Memo1, view) << "not redrawn";
         EXPECT_EQ(fresh.SolvedList[1].find('|'), std::string::npos) << "the solution stays in the list";
         EXPECT_TRUE(isSolvedGrid(fresh.board));
+    }
+}
+
+// A link in the solution file's place stays a link: the file it names gets the solutions,
+// wherever it lies and also when it is not there yet.
+TEST_F(Autosolve, SolutionFileIsWrittenThroughALink) {
+    const struct {
+        const char* name;
+        bool targetExists;
+        bool relative;
+        bool viaSecondLink;
+    } cases[] = {
+        {"link to a file", true, false, false},
+        {"relative link", true, true, false},
+        {"link to a file not yet there", false, false, false},
+        {"link to a link", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        std::filesystem::create_directory(folder.file("kept"));
+        const std::string target = folder.file("kept/solutions.lsg");
+        if (c.targetExists) folder.write("kept/solutions.lsg", "old solutions\r\n");
+        std::string named = c.relative ? "kept/solutions.lsg" : target;
+        if (c.viaSecondLink) {
+            std::filesystem::create_symlink("solutions.lsg", folder.file("kept/latest.lsg"));
+            named = "kept/latest.lsg";
+        }
+        Session fresh;
+        const std::string path = folder.write("list.txt", crlf({"[Matrix=9x9]", kLogicPuzzle}));
+        ASSERT_FALSE(fresh.MenuDateiLadenClick(path));
+        std::filesystem::create_symlink(named, path + ".lsg");
+        fresh.ChB_SolveList = true;
+        fresh.ChB_autoSave = true;
+        const AutosolveOutcome outcome = fresh.btn_AutosolveClick();
+        ASSERT_FALSE(outcome.fileError) << *outcome.fileError;
+        ASSERT_TRUE(std::filesystem::is_symlink(path + ".lsg")) << "replaced by a file";
+        EXPECT_EQ(std::filesystem::read_symlink(path + ".lsg"), named);
+        EXPECT_EQ(TempDir::read(target), crlf(fresh.SolvedList.toStrings()));
+        EXPECT_EQ(fresh.SolvedList[1].find('|'), std::string::npos) << "a solution, not the puzzle";
+        EXPECT_EQ(folder.entries(), 3u) << "the list, the link and the folder; no temporary file";
     }
 }
 
