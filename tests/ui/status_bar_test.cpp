@@ -256,6 +256,9 @@ private slots:
         QTest::newRow("list") << outcome(50, 41, true) << 0 << QStringLiteral("9 von 50 Rätseln gelöst, Lösungen in liste.txt.lsg");
         QTest::newRow("list of one") << outcome(1, 0, true) << 0 << QStringLiteral("1 von 1 Rätseln gelöst, Lösungen in liste.txt.lsg");
         QTest::newRow("list, file not written") << unwritable << 0 << QStringLiteral("50 von 50 Rätseln gelöst");
+        AutosolveOutcome unwritableOne = outcome(1, 0, false);
+        unwritableOne.fileError = "Zugriff verweigert";
+        QTest::newRow("list of one, file not written") << unwritableOne << 0 << QStringLiteral("1 von 1 Rätseln gelöst");
         QTest::newRow("cancelled") << outcome(50, 50, false, true) << 12 << QStringLiteral("abgebrochen");
     }
 
