@@ -42,9 +42,8 @@ void Session::openLines(TextLines lines, const std::string& name) {
         lastOpened_ = OpenedFile::SinglePuzzle;
         // A puzzle's diagonal rule comes with it; a single-puzzle text has none.
         board.Diagonale = false;
-        const SingleRead read = LoadSinglePuzzle(board, PuzzleList, ListBox1);
-        puzzleRejected = read == SingleRead::Rejected;
-        if (read == SingleRead::Read) SpEd_PuzzleNr.setValue(1);
+        puzzleRead = LoadSinglePuzzle(board, PuzzleList, ListBox1);
+        if (puzzleRead == PuzzleRead::Read) SpEd_PuzzleNr.setValue(1);
         showPuzzleCount(1);
     } else if (isHeaderLine(first)) {
         lastOpened_ = OpenedFile::PuzzleList;
@@ -65,7 +64,7 @@ void Session::showPuzzleCount(int count) {
 
 int Session::LoadPuzzleFromList(int PNr) {
     const ListPuzzleLoad load = loadListPuzzle(board, PuzzleList, index_, PNr, ListBox1);
-    puzzleRejected = !load.placed;
+    puzzleRead = load.placed ? PuzzleRead::Read : PuzzleRead::Rejected;
     if (load.placed) SpEd_PuzzleNr.setValue(PNr);
     return load.lineIndex;
 }

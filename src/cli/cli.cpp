@@ -158,9 +158,9 @@ int step(const Invocation& inv, Session& s, std::string&) {
 int logic(const Invocation&, Session& s, std::string&) {
     s.RB_logic = true;
     s.RB_backtrack = false;
-    FastAutoSolve(s.board, {false, s.SpEd_PuzzleNr.value}, s.ListBox1);
+    if (!s.puzzleRejected()) FastAutoSolve(s.board, {false, s.SpEd_PuzzleNr.value}, s.ListBox1);
     s.btn_ShowArrayClick();
-    return isSolvedGrid(s.board) && !s.puzzleRejected ? kDone : kUnsolved;
+    return isSolvedGrid(s.board) && s.puzzleReadWhole() ? kDone : kUnsolved;
 }
 
 int save(const Invocation& inv, Session& s, std::string& failure) {
@@ -232,7 +232,7 @@ int solve(const Invocation& inv, Session& s, std::string& failure) {
 // puzzle on hand. A rejected puzzle on hand has no givens to cover.
 std::vector<CollectedPuzzle> coveredPuzzles(const Invocation& inv, Session& s, bool withSolutions) {
     if (inv.has("--list") && s.lastOpened() == OpenedFile::PuzzleList) return listPuzzles(s, withSolutions, s.ListBox1);
-    if (s.puzzleRejected) return {};
+    if (s.puzzleRejected()) return {};
     return {puzzleOnHand(s, withSolutions)};
 }
 
