@@ -206,7 +206,7 @@ TEST_F(SolveCli, UsageErrors) {
         const CliRun r = cli(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("rastrix-cli solve FILE"), std::string::npos) << "the usage text";
+        EXPECT_NE(r.err.find("rastrix-cli solve DATEI"), std::string::npos) << "the usage text";
     }
     const CliRun missing = cli("solve missing.txt --list");
     EXPECT_EQ(missing.code, 2);
