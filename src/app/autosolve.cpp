@@ -51,7 +51,9 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control, bool anyCo
     const double start = stopwatch.seconds();
     bool finished = true;
     const std::atomic<bool>* cancel = control != nullptr ? &control->cancel : nullptr;
-    if (RB_backtrack && anyCompletion) {
+    if (puzzleRejected()) {
+        // None of the puzzle's givens is on the board: there is nothing of it to solve.
+    } else if (RB_backtrack && anyCompletion) {
         // Without a completion the board ends as the solving loop leaves it, as with the search.
         finished = CompleteWithAnyCompletion(board, cancel);
         if (finished && board.KV > 0) FastAutoSolveSilent(board);
@@ -70,7 +72,8 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control, bool anyCo
     } else {
         if (control != nullptr) control->puzzlesDone = 1;
         ListBox1.push_back(prefix + ", Rechenzeit: " + timeText(start, end, thousandsSeparator));
-        outcome.unsolved = isSolvedGrid(board) && !puzzleRejected ? 0 : 1;
+        outcome.unsolved = isSolvedGrid(board) && puzzleReadWhole() ? 0 : 1;
+        outcome.partlyRead = puzzleRead == PuzzleRead::RowTooLong;
     }
     btn_ShowArrayClick();
     return outcome;
@@ -86,7 +89,7 @@ AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
     stopwatch.restart();
     const double start = stopwatch.seconds();
     const ListSolveJob job{PuzzleList, index_, count, RB_backtrack, ChB_autoSave, solveJobs, control};
-    const ListSolveResult result = solveList(job, {board, SolvedList, ListBox1, SpEd_PuzzleNr.value, puzzleRejected});
+    const ListSolveResult result = solveList(job, {board, SolvedList, ListBox1, SpEd_PuzzleNr.value, puzzleRead});
     const double end = stopwatch.seconds();
 
     AutosolveOutcome outcome;

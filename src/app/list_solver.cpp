@@ -186,13 +186,15 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
 
         const std::size_t messagesBefore = result->messages.size();
         const ListPuzzleLoad load = loadListPuzzle(board, job_.lines, job_.index, a, result->messages);
-        if (!job_.backtrack) FastAutoSolve(board, {false, at(puzzleNrs_, a - 1)}, result->messages);
-        else if (!SolveWithBacktracking(board, cancel)) {
-            result->messages.resize(messagesBefore);
-            if (keepPrevious) board = *beforeSearch;
-            break;
+        if (load.placed) {
+            if (!job_.backtrack) FastAutoSolve(board, {false, at(puzzleNrs_, a - 1)}, result->messages);
+            else if (!SolveWithBacktracking(board, cancel)) {
+                result->messages.resize(messagesBefore);
+                if (keepPrevious) board = *beforeSearch;
+                break;
+            }
+            if (job_.save) result->lines.emplace_back(load.lineIndex, solutionLine(board));
         }
-        if (job_.save && load.lineIndex >= 0) result->lines.emplace_back(load.lineIndex, solutionLine(board));
         if (!solvedAsGiven(board, load)) ++result->unsolved;
         result->lastRejected = !load.placed;
         at(lastOfSize, slot) = a;
@@ -235,7 +237,7 @@ void ListRun::merge(ChunkResult& result, const Chunk& chunk) {
     for (const auto& [puzzle, board] : result.boards) overlaySquare(state_.board, board);
     if (result.finished > 0) {
         state_.puzzleNr = at(puzzleNrs_, chunk.first + result.finished - 2);
-        state_.puzzleRejected = result.lastRejected;
+        state_.puzzleRead = result.lastRejected ? PuzzleRead::Rejected : PuzzleRead::Read;
     }
     result_.finished += result.finished;
     result_.unsolved += result.unsolved;

@@ -7,12 +7,16 @@
 // the loader accepts; its diagonal rule comes from the headers in front of it. Puzzles without a kind header in front
 // (only a list's first puzzles can be such) build on the board the previous puzzle left and
 // are solved in order. Results, messages and the board are put together in list order.
+//
+// A puzzle whose line the loader rejects is neither solved nor searched: the board stays as the
+// loader left it and its line stays in the solution list as it stands.
 
 #include <string>
 #include <vector>
 
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
+#include "files/puzzle_format.hpp"
 #include "files/puzzle_index.hpp"
 #include "files/text_lines.hpp"
 #include "app/autosolve_control.hpp"
@@ -35,7 +39,7 @@ struct ListSolveState {
     TextLines& solved;                // solution lines stored at their puzzles' line indices
     DebugList& debug;                 // messages appended
     int& puzzleNr;                    // the puzzle number field's value
-    bool& puzzleRejected;             // the loader rejected the puzzle left on the board
+    PuzzleRead& puzzleRead;           // how the loader took the puzzle left on the board
 };
 
 struct ListSolveResult {

@@ -47,12 +47,11 @@ void Session::openLines(TextLines lines, const std::string& name) {
         lastOpened_ = OpenedFile::SinglePuzzle;
         // A puzzle's diagonal rule comes with it; a single-puzzle text has none.
         board.Diagonale = false;
-        const SingleRead read = LoadSinglePuzzle(board, PuzzleList, ListBox1);
-        puzzleRejected = read == SingleRead::Rejected;
-        loadRefusal_ = read == SingleRead::Rejected   ? wrongGivens(1)
-                       : read == SingleRead::RowTooLong ? std::string(kRowTooLong)
-                                                        : std::string();
-        if (read == SingleRead::Read) SpEd_PuzzleNr.setValue(1);
+        puzzleRead = LoadSinglePuzzle(board, PuzzleList, ListBox1);
+        loadRefusal_ = puzzleRead == PuzzleRead::Rejected   ? wrongGivens(1)
+                       : puzzleRead == PuzzleRead::RowTooLong ? std::string(kRowTooLong)
+                                                              : std::string();
+        if (puzzleRead == PuzzleRead::Read) SpEd_PuzzleNr.setValue(1);
         showPuzzleCount(1);
     } else if (isHeaderLine(first)) {
         lastOpened_ = OpenedFile::PuzzleList;
@@ -74,7 +73,7 @@ void Session::showPuzzleCount(int count) {
 
 int Session::LoadPuzzleFromList(int PNr) {
     const ListPuzzleLoad load = loadListPuzzle(board, PuzzleList, index_, PNr, ListBox1);
-    puzzleRejected = !load.placed;
+    puzzleRead = load.placed ? PuzzleRead::Read : PuzzleRead::Rejected;
     loadRefusal_ = load.placed ? std::string() : wrongGivens(PNr);
     if (load.placed) SpEd_PuzzleNr.setValue(PNr);
     return load.lineIndex;

@@ -9,6 +9,7 @@
 
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
+#include "files/puzzle_format.hpp"
 #include "files/puzzle_index.hpp"
 #include "files/text_file.hpp"
 #include "files/text_lines.hpp"
@@ -26,6 +27,7 @@ struct AutosolveOutcome {
     int unsolved = 0;        // puzzles not solved to a grid that keeps their givens and every rule
     int puzzles = 0;         // puzzles the run took: 1 for the board on hand, the list's count in list mode
     bool solutionFileWritten = false;  // list mode: SolvedList went to Filename + ".lsg"
+    bool partlyRead = false;  // the board on hand holds only the rows read before a row too long
 };
 
 enum class OpenedFile { None, SinglePuzzle, PuzzleList, Unrecognised };
@@ -59,10 +61,14 @@ public:
     bool ChB_autoSave = false;
     bool ChB_SaveProtection = false;
 
-    // The reader rejected the puzzle on hand (a line of the wrong length, or a given that its
-    // row, column or block already holds): none of its givens is on the board, so no board
-    // counts as its solution.
-    bool puzzleRejected = false;
+    // How the puzzle on hand came off its file. Rejected (a line of the wrong length, or a given
+    // that its row, column or block already holds): none of its givens is on the board, and it
+    // is neither solved nor searched. RowTooLong: the reading stopped at a row with too many
+    // columns, so the board holds only the rows before it. In both cases no board counts as the
+    // file's puzzle solved.
+    PuzzleRead puzzleRead = PuzzleRead::Read;
+    bool puzzleRejected() const { return puzzleRead == PuzzleRead::Rejected; }
+    bool puzzleReadWhole() const { return puzzleRead == PuzzleRead::Read; }
 
     // The user's number settings: the thousands separator of the time line ("" for none).
     std::string thousandsSeparator;

@@ -43,11 +43,12 @@
 
 #include "board/bits.hpp"
 #include "board/kinds.hpp"
+#include "build/version.hpp"
 
 namespace rastrix {
 
 inline constexpr int MaxVal = 24;
-inline constexpr std::string_view Version = "v0.7";
+inline constexpr std::string_view Version = build::kCaptionVersion;
 
 struct TFeld {
     std::int32_t Value;

@@ -1,5 +1,6 @@
 #include "cli/cli.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "board/grid_check.hpp"
+#include "cli/help_text.hpp"
 #include "files/puzzle_format.hpp"
 #include "app/session.hpp"
 #include "files/text_file.hpp"
@@ -25,20 +27,6 @@
 namespace rastrix::cli {
 
 namespace {
-
-constexpr const char* kUsage =
-    "Aufruf:\n"
-    "  rastrix-cli show FILE [--nr N]\n"
-    "  rastrix-cli candidates FILE [--nr N]\n"
-    "  rastrix-cli step PASS... FILE [--nr N]     PASS: block, rowcol, twin\n"
-    "  rastrix-cli logic FILE [--nr N]\n"
-    "  rastrix-cli save FILE OUT [--nr N]\n"
-    "  rastrix-cli solve FILE [--nr N] [--backtrack] [--list] [--save] [--jobs N]\n"
-    "                                             FILE -: a list from standard input\n"
-    "  rastrix-cli generate KIND [--seed S] [-o OUT] [--count N]\n"
-    "                                             KIND: sudoku, tetradoku, pentadoku\n"
-    "  rastrix-cli rate FILE [--nr N] [--list]\n"
-    "  rastrix-cli pdf FILE [--nr N | --list] [--solutions] -o OUT.pdf\n";
 
 struct UsageError {
     std::string message;
@@ -158,9 +146,9 @@ int step(const Invocation& inv, Session& s, std::string&) {
 int logic(const Invocation&, Session& s, std::string&) {
     s.RB_logic = true;
     s.RB_backtrack = false;
-    FastAutoSolve(s.board, {false, s.SpEd_PuzzleNr.value}, s.ListBox1);
+    if (!s.puzzleRejected()) FastAutoSolve(s.board, {false, s.SpEd_PuzzleNr.value}, s.ListBox1);
     s.btn_ShowArrayClick();
-    return isSolvedGrid(s.board) && !s.puzzleRejected ? kDone : kUnsolved;
+    return isSolvedGrid(s.board) && s.puzzleReadWhole() ? kDone : kUnsolved;
 }
 
 int save(const Invocation& inv, Session& s, std::string& failure) {
@@ -232,7 +220,7 @@ int solve(const Invocation& inv, Session& s, std::string& failure) {
 // puzzle on hand. A rejected puzzle on hand has no givens to cover.
 std::vector<CollectedPuzzle> coveredPuzzles(const Invocation& inv, Session& s, bool withSolutions) {
     if (inv.has("--list") && s.lastOpened() == OpenedFile::PuzzleList) return listPuzzles(s, withSolutions, s.ListBox1);
-    if (s.puzzleRejected) return {};
+    if (s.puzzleRejected()) return {};
     return {puzzleOnHand(s, withSolutions)};
 }
 
@@ -315,11 +303,46 @@ void checkPositionals(const Invocation& inv) {
             if (passes().count(inv.positional[i]) == 0) throw UsageError{"Unbekannter Schritt: " + inv.positional[i]};
 }
 
+bool asksForHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+// --help, -h, --version, help [COMMAND] and COMMAND --help: answered on standard output with exit
+// status 0; a help request for an unknown command is a usage error. Nothing for other calls.
+std::optional<int> answerHelp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return std::nullopt;
+    const std::string& first = args.front();
+    if (args.size() == 1 && asksForHelp(first)) {
+        out << usageText();
+        return kDone;
+    }
+    if (args.size() == 1 && first == "--version") {
+        out << versionLine() << '\n';
+        return kDone;
+    }
+    const bool helpCommand = first == "help";
+    const bool helpOption = !helpCommand && helpFor(first) != nullptr &&
+                            std::any_of(args.begin() + 1, args.end(), asksForHelp);
+    if (!helpCommand && !helpOption) return std::nullopt;
+    if (helpCommand && args.size() == 1) {
+        out << usageText();
+        return kDone;
+    }
+    const std::string& name = helpCommand ? args[1] : first;
+    const CommandHelp* help = helpFor(name);
+    if (help == nullptr || (helpCommand && args.size() > 2)) {
+        err << (help == nullptr ? "Unbekannter Befehl: " + name : "help erwartet höchstens einen Befehl.") << '\n'
+            << usageText();
+        return kFailure;
+    }
+    out << commandHelpText(*help);
+    return kDone;
+}
+
 }  // namespace
 
 void setPdfWriter(PdfWriter writer) { pdfWriter() = std::move(writer); }
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (const std::optional<int> answered = answerHelp(args, out, err)) return *answered;
     Invocation inv;
     const CommandSpec* command = nullptr;
     try {
@@ -330,7 +353,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         if (inv.has("--count")) numberOption(inv, "--count", 1);
         if (inv.has("--jobs")) numberOption(inv, "--jobs", 1);
     } catch (const UsageError& e) {
-        err << e.message << '\n' << kUsage;
+        err << e.message << '\n' << usageText();
         return kFailure;
     }
     if (!command->opensFile) return command->standalone(inv, out, err);

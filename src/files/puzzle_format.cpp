@@ -66,7 +66,7 @@ bool placeGiven(Board& b, int x, int y, int v) {
 
 }  // namespace
 
-SingleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) {
+PuzzleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) {
     const Kind kind = b.kind();
     bool refused = false;
     const bool fits = walkDrawnRows(kind, b.LV, lines, 1, [&](int x, int y, int v) {
@@ -76,13 +76,13 @@ SingleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) 
     if (refused) {
         b.ClrArray(kind);
         debug.push_back("LoadSinglePuzzle: " + wrongGivens(1));
-        return SingleRead::Rejected;
+        return PuzzleRead::Rejected;
     }
     if (!fits) {
         debug.push_back(std::string(kRowTooLong) + ".");
-        return SingleRead::RowTooLong;
+        return PuzzleRead::RowTooLong;
     }
-    return SingleRead::Read;
+    return PuzzleRead::Read;
 }
 
 std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view) {

@@ -49,14 +49,14 @@ inline constexpr std::size_t kRecognitionBytes = std::size_t{64} << 10;
 // line) or a list (a header line). line may be only the start of a longer first line.
 bool isRecognisedFirstLine(std::string_view line);
 
-enum class SingleRead { Read, RowTooLong, Rejected };
+enum class PuzzleRead { Read, RowTooLong, Rejected };
 
 // Reads the board lines of a single-puzzle text (lines[0] is the kind line, already applied
 // with ClrArray). A row with too many columns ends the reading with "Fehler in Datei." added
 // to debug; the givens read before it stay. A given that the board refuses (its row, column or
 // block already holds the value) rejects the puzzle: the board is reset for its kind and
 // "LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1" is added.
-SingleRead LoadSinglePuzzle(Board& board, const TextLines& lines, DebugList& debug);
+PuzzleRead LoadSinglePuzzle(Board& board, const TextLines& lines, DebugList& debug);
 
 // The board view as a puzzle line of the kind: the values it shows, "|" for every other cell.
 std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view);

@@ -29,6 +29,7 @@ public:
           control_(control),
           random_(seed),
           boardBefore_(session.board),
+          readBefore_(session.puzzleRead),
           memoBefore_(session.Memo1),
           userLogic_(session.RB_logic),
           userBacktrack_(session.RB_backtrack) {
@@ -39,8 +40,9 @@ public:
         for (const char* line : kNotice) s_.ListBox1.emplace_back(line);
         if (!processMessages()) return abandon();
 
-        // The generator makes plain puzzles.
+        // The generator makes plain puzzles, on a board of its own making.
         s_.board.Diagonale = false;
+        s_.puzzleRead = PuzzleRead::Read;
         s_.RB_backtrack = true;
         s_.RB_logic = false;
         if (!buildTemplate()) return abandon();
@@ -56,7 +58,6 @@ public:
         if (!reduceCellByCell() || !stageDone("Rätsel erstellt")) return abandon();
 
         placeTemplate(s_.board, kind_, template_);
-        s_.puzzleRejected = false;
         s_.btn_ShowArrayClick();
         return result_;
     }
@@ -82,6 +83,7 @@ private:
 
     GeneratorResult abandon() {
         s_.board = boardBefore_;
+        s_.puzzleRead = readBefore_;
         s_.Memo1 = memoBefore_;
         restoreRadioButtons();
         s_.ListBox1.emplace_back("Erstellen abgebrochen.");
@@ -156,6 +158,7 @@ private:
     GeneratorControl* control_;
     GeneratorRandom random_;
     const Board boardBefore_;
+    const PuzzleRead readBefore_;  // the puzzle on hand's, given back with its board on a cancel
     const std::vector<std::string> memoBefore_;
     const bool userLogic_;      // the radio buttons as the user left them
     const bool userBacktrack_;

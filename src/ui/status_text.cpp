@@ -36,6 +36,7 @@ QString solvingOutcome(const AutosolveOutcome& outcome, int emptyCells, const QS
         if (outcome.solutionFileWritten) text += QStringLiteral(", Lösungen in %1.lsg").arg(fileNameOf(listFile));
         return text;
     }
+    if (outcome.partlyRead) return QStringLiteral("nicht gelöst, Datei nur teilweise gelesen");
     if (outcome.unsolved == 0) return QStringLiteral("gelöst");
     if (emptyCells == 1) return QStringLiteral("nicht gelöst, 1 Feld offen");
     return QStringLiteral("nicht gelöst, %1 Felder offen").arg(emptyCells);

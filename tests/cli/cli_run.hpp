@@ -23,9 +23,11 @@ inline std::string shellQuoted(const std::string& s) {
     return q + "'";
 }
 
-// Runs rastrix-cli with args in dir; stdinFile, when given, is fed to standard input.
-inline CliResult runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& stdinFile = "") {
-    std::string cmd = shellQuoted(RASTRIX_CLI);
+// Runs program with args in dir; stdinFile, when given, is fed to standard input; envPrefix (such
+// as "env -u DISPLAY") goes in front of the command.
+inline CliResult runProgram(const std::string& program, const TempDir& dir, const std::vector<std::string>& args,
+                            const std::string& stdinFile = "", const std::string& envPrefix = "") {
+    std::string cmd = envPrefix + " " + shellQuoted(program);
     for (const auto& a : args) cmd += " " + shellQuoted(a);
     cmd += " >" + shellQuoted(dir.file(".out")) + " 2>" + shellQuoted(dir.file(".err"));
     cmd += " <" + shellQuoted(stdinFile.empty() ? "/dev/null" : stdinFile);
@@ -35,6 +37,11 @@ inline CliResult runCli(const TempDir& dir, const std::vector<std::string>& args
     r.err = TempDir::read(dir.file(".err"));
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// Runs rastrix-cli with args in dir; stdinFile, when given, is fed to standard input.
+inline CliResult runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& stdinFile = "") {
+    return runProgram(RASTRIX_CLI, dir, args, stdinFile);
 }
 
 inline std::string lf(const std::vector<std::string>& lines) {

@@ -164,6 +164,13 @@ TEST(Cli, RejectedGivensFailOnlyTheSolvingCommands) {
     TempDir dir;
     const std::string message = "LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1\n";
     const std::string single = dir.write("twice.txt", crlf({"Sudoku", "1 1"}));
+    // Eight full rows of a grid, then a row of ten values: the reading stops there, and what was
+    // read is not the file's puzzle, though the solving commands complete it.
+    const std::string grid = "123456789456789123789123456214365897368972514597814632941638275832547961675291348";
+    std::vector<std::string> rows = {"Sudoku"};
+    for (std::size_t y = 0; y < 8; ++y) rows.push_back(grid.substr(y * 9, 9));
+    rows.push_back(grid.substr(72) + "1");
+    const std::string cut = dir.write("cut.txt", crlf(rows));
     const std::string list = dir.write("twice-list.txt", crlf({"[Matrix=9x9]", "11" + std::string(79, '|')}));
     const struct {
         std::vector<std::string> args;
@@ -177,6 +184,10 @@ TEST(Cli, RejectedGivensFailOnlyTheSolvingCommands) {
         {{"logic", single}, 1, message},
         {{"solve", single, "--backtrack"}, 1, message},
         {{"solve", list, "--list", "--backtrack", "--save"}, 1, "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1\n"},
+        {{"show", cut}, 0, "Fehler in Datei.\n"},
+        {{"logic", cut}, 1, "Fehler in Datei.\n"},
+        {{"solve", cut}, 1, "Fehler in Datei.\n"},
+        {{"solve", cut, "--backtrack"}, 1, "Fehler in Datei.\n"},
     };
     for (const auto& c : cases) {
         const auto r = runCli(dir, c.args);
@@ -253,7 +264,8 @@ TEST(Cli, UsageErrors) {
     TempDir dir;
     const std::string in = dir.write("in.txt", crlf({"Sudoku"}));
     const std::vector<std::vector<std::string>> calls = {
-        {}, {"solvex", in}, {"show"}, {"show", in, "--nr"}, {"show", in, "--nr", "x"}, {"show", in, "--nr", "99999999999"},
+        {}, {"solvex", in}, {"show"}, {"show", in, "--nr"}, {"show", in, "--nr", "x"}, {"show", in, "--nr", "3x"}, {"show", in, "--nr", " 3"},
+        {"show", in, "--nr", "99999999999"},
         {"step", in}, {"step", "diagonal", in}, {"save", in}, {"show", in, "--bogus"}};
     for (const auto& args : calls) {
         const auto r = runCli(dir, args);

@@ -144,6 +144,38 @@ TEST_F(SolveCli, ListModeWritesTheSolutionFile) {
     }
 }
 
+// Lines the loader rejects are neither solved nor searched: the solution file keeps them as they
+// stand, between the solutions of the lines it takes.
+TEST_F(SolveCli, RejectedLinesStayInTheSolutionFileAsTheyStand) {
+    std::string twoOnes = kLogicPuzzle;
+    twoOnes.replace(0, 2, "11");
+    const std::vector<std::string> lines = {"[Matrix=9x9]", kLogicPuzzle, kSearchPuzzle, "12345xx", kLogicPuzzle, twoOnes};
+    dir.write("list.txt", crlf(lines));
+    for (const char* args : {"solve list.txt --list --save --backtrack --jobs 1", "solve list.txt --list --save --backtrack --jobs 2",
+                             "solve list.txt --list --save"}) {
+        SCOPED_TRACE(args);
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.code, 1);
+        const bool search = std::string(args).find("--backtrack") != std::string::npos;
+        const std::string lsg = TempDir::read(dir.file("list.txt.lsg"));
+        std::vector<std::string> expected = {"[Matrix=9x9]", kLogicSolution, kSearchSolution, "12345xx", kLogicSolution, twoOnes};
+        if (!search) {
+            const std::string second = lf(lsg).at(2);
+            EXPECT_NE(second.find('|'), std::string::npos) << "logic alone leaves the search puzzle open";
+            expected[2] = second.substr(0, second.size() - 1);
+        }
+        EXPECT_EQ(lsg, crlf(expected));
+        EXPECT_EQ(lf(r.err), (std::vector<std::string>{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #3",
+                                                        "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #5",
+                                                        lf(r.err).back()}));
+        const std::string empty = "   |   |   ";
+        const std::string band = "---x---x---";
+        EXPECT_EQ(lf(r.out), (std::vector<std::string>{empty, empty, empty, band, empty, empty, empty, band, empty,
+                                                        empty, empty}))
+            << "the board the loader left for the last line";
+    }
+}
+
 TEST_F(SolveCli, ListFromStandardInput) {
     const std::string input = "[Matrix=9x9]\n" + kLogicPuzzle + "\n" + kSearchPuzzle + "\n";
     const CliRun r = cli("solve - --list --save --backtrack", input);
@@ -168,12 +200,13 @@ TEST_F(SolveCli, ListFromStandardInput) {
 TEST_F(SolveCli, UsageErrors) {
     dir.write("list.txt", crlf({"[Matrix=9x9]", kLogicPuzzle}));
     for (const char* args : {"solve", "solve list.txt other.txt", "solve list.txt --jobs 0", "solve list.txt --jobs x",
+                             "solve list.txt --jobs 2x", "solve list.txt --nr 3x",
                              "solve list.txt --jobs", "solve list.txt --fast"}) {
         SCOPED_TRACE(args);
         const CliRun r = cli(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("rastrix-cli solve FILE"), std::string::npos) << "the usage text";
+        EXPECT_NE(r.err.find("rastrix-cli solve DATEI"), std::string::npos) << "the usage text";
     }
     const CliRun missing = cli("solve missing.txt --list");
     EXPECT_EQ(missing.code, 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -66,11 +67,13 @@ struct RunState {
 };
 
 // The list run written out plainly, one puzzle after the other on the session's own board:
-// the state the command must leave after the first `puzzles` puzzles (all by default).
+// the state the command must leave after the first `puzzles` puzzles (all by default). A
+// rejected line is left as it is.
 RunState plainListRun(Session s, int puzzles = -1) {
     const int last = puzzles < 0 ? s.SpEd_PuzzleNr.max : puzzles;
     for (int a = 1; a <= last; ++a) {
         const int line = s.LoadPuzzleFromList(a);
+        if (s.puzzleRejected()) continue;
         FastAutoSolve(s.board, {s.RB_backtrack, s.SpEd_PuzzleNr.value}, s.ListBox1);
         if (s.board.KV > 0 && s.RB_backtrack) Backtrack(s.board);
         if (s.ChB_autoSave && line >= 0) s.SolvedList.replace(static_cast<std::size_t>(line), solutionLine(s.board));
@@ -255,16 +258,16 @@ TEST_F(Autosolve, LogicModeStoresEmptyCellsAndWrongLinesAsBars) {
     EXPECT_EQ(outcome.unsolved, 2) << "the puzzle logic cannot finish and the rejected line";
     EXPECT_NE(s.SolvedList[1].find('|'), std::string::npos);
     EXPECT_EQ(s.SolvedList[1].size(), 81u);
-    EXPECT_EQ(s.SolvedList[2], std::string(81, '|')) << "the empty board the loader leaves";
+    EXPECT_EQ(s.SolvedList[2], kLogicPuzzle + "1") << "the rejected line as it stands";
     EXPECT_EQ(s.SolvedList[3].find('|'), std::string::npos);
     EXPECT_EQ(withoutTimeLine(s.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
     EXPECT_EQ(s.SpEd_PuzzleNr.value, 3);
 }
 
 TEST_F(Autosolve, PuzzlesWithoutKindHeaderBuildOnThePreviousBoard) {
-    // Puzzle 1 has an empty cell without candidates; puzzle 2's line is rejected, so the board
-    // stays as puzzle 1 left it and the number field still names puzzle 1; puzzle 3's givens
-    // fall on cells puzzle 1 filled.
+    // Puzzle 1 has an empty cell without candidates; puzzle 2's line is rejected and not solved,
+    // so the board stays as puzzle 1 left it and the number field still names puzzle 1; puzzle
+    // 3's givens fall on cells puzzle 1 filled.
     const std::string dead = "12345678.........9" + std::string(63, '.');
     open({"[Diagonale=false]", dead, "123", kLogicPuzzle});
     listMode(false, true);
@@ -274,7 +277,6 @@ TEST_F(Autosolve, PuzzlesWithoutKindHeaderBuildOnThePreviousBoard) {
     EXPECT_EQ(want.debug, (DebugList{
                                      "FastAutoSolve, Error: Puzzle #1 is not a true sudoku-puzzle",
                                      "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2",
-                                     "FastAutoSolve, Error: Puzzle #1 is not a true sudoku-puzzle",
                                      "FastAutoSolve, Error: Puzzle #3 is not a true sudoku-puzzle",
                                  }));
     EXPECT_EQ(s.SolvedList[3].substr(0, 8), "12345678") << "puzzle 1's values stay under puzzle 3";
@@ -340,11 +342,125 @@ TEST_F(Autosolve, ListPuzzleWithAGivenTwiceIsHandledAsAWrongLine) {
         EXPECT_EQ(outcome.unsolved, 1);
         EXPECT_EQ(withoutTimeLine(run.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
         EXPECT_EQ(run.SpEd_PuzzleNr.value, 1) << "the number field keeps the last puzzle placed";
-        EXPECT_TRUE(run.puzzleRejected);
-        if (backtrack) {
-            EXPECT_TRUE(isSolvedGrid(test::boardFrom("sudoku", run.SolvedList[2]))) << "the search completes the empty board";
-        } else {
-            EXPECT_EQ(run.SolvedList[2], std::string(81, '|'));
+        EXPECT_TRUE(run.puzzleRejected());
+        EXPECT_EQ(run.SolvedList[2], clash) << "neither solved nor searched";
+        EXPECT_EQ(run.board.KV, 81) << "the empty board the loader leaves";
+    }
+}
+
+// Every kind of line a list can hold, in one list: only the lines the loader takes are solved;
+// a rejected line stays in the solution file as it stands, whatever the mode and the workers.
+TEST_F(Autosolve, OnlyLinesTheLoaderTakesAreSolved) {
+    std::string twoOnesInRow0 = kLogicPuzzle;
+    twoOnesInRow0.replace(0, 2, "11");
+    std::string diagonalClash(81, '.');  // (0,0) and (4,4): no row, column or block in common
+    diagonalClash[0] = diagonalClash[40] = '7';
+    const struct {
+        const char* what;
+        std::string line;
+        int fileLine;  // its index in the list below
+        bool rejected;
+    } rows[] = {
+        {"valid, without a kind header in front", kLogicPuzzle, 1, false},
+        {"too short", "12345xx", 3, true},
+        {"too long", kLogicPuzzle + "1", 4, true},
+        {"refused givens", twoOnesInRow0, 5, true},
+        {"valid, needs the search", kSearchPuzzle, 6, false},
+        {"givens clash only on a diagonal", diagonalClash, 8, false},
+        {"refused givens, last in the list", twoOnesInRow0, 9, true},
+    };
+    const std::vector<std::string> lines = {"[Diagonale=false]", rows[0].line, "[Matrix=9x9]", rows[1].line,
+                                            rows[2].line,        rows[3].line, rows[4].line,   "[Diagonale=true]",
+                                            rows[5].line,        rows[6].line};
+    for (const auto& row : rows) ASSERT_EQ(lines.at(static_cast<std::size_t>(row.fileLine)), row.line);
+
+    for (const bool backtrack : {false, true}) {
+        std::optional<DebugList> debugOfOneWorker;
+        for (const unsigned jobs : {1U, 4U}) {
+            SCOPED_TRACE(std::string(backtrack ? "search" : "logic") + ", jobs " + std::to_string(jobs));
+            Session run;
+            ASSERT_FALSE(run.MenuDateiLadenClick(dir.write("kinds.txt", crlf(lines))));
+            run.ListBox1.clear();
+            run.ChB_SolveList = true;
+            run.RB_backtrack = backtrack;
+            run.RB_logic = !backtrack;
+            run.ChB_autoSave = true;
+            run.solveJobs = jobs;
+            const AutosolveOutcome outcome = run.btn_AutosolveClick();
+            const std::string lsg = TempDir::read(dir.file("kinds.txt.lsg"));
+            EXPECT_EQ(lsg.substr(0, lsg.find("\r\n")), "[Diagonale=false]");
+
+            int number = 0;
+            for (const auto& row : rows) {
+                ++number;
+                SCOPED_TRACE(row.what);
+                const std::string stored(run.SolvedList[static_cast<std::size_t>(row.fileLine)]);
+                const std::string rejection = "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(number);
+                const bool reported = std::count(run.ListBox1.begin(), run.ListBox1.end(), rejection) == 1;
+                EXPECT_EQ(reported, row.rejected);
+                if (row.rejected) {
+                    EXPECT_EQ(stored, row.line) << "a rejected line stays as it stands";
+                    continue;
+                }
+                ASSERT_EQ(stored.size(), 81u);
+                EXPECT_TRUE(keepsGivens(test::boardFrom("sudoku", stored), row.line)) << stored;
+            }
+            EXPECT_TRUE(isSolvedGrid(test::boardFrom("sudoku", run.SolvedList[1])));
+            EXPECT_EQ(isSolvedGrid(test::boardFrom("sudoku", run.SolvedList[6])), backtrack);
+            EXPECT_NE(run.SolvedList[8], diagonalClash) << "solved as far as it goes, in the list's form";
+            EXPECT_FALSE(isSolvedGrid(test::boardFrom("sudoku", run.SolvedList[8], true)));
+            EXPECT_EQ(outcome.unsolved, backtrack ? 5 : 6);
+            EXPECT_EQ(run.board.KV, 81) << "the last line was rejected: the empty board the loader left";
+            EXPECT_EQ(run.SpEd_PuzzleNr.value, 6) << "the last puzzle the loader took";
+            EXPECT_TRUE(run.puzzleRejected());
+            // Only the loader's lines, the search's or logic's messages for the lines it took, and the time line.
+            const DebugList debug = withoutTimeLine(run.ListBox1);
+            if (debugOfOneWorker) {
+                EXPECT_EQ(debug, *debugOfOneWorker);
+            } else {
+                debugOfOneWorker = debug;
+            }
+        }
+    }
+}
+
+// The board on hand that is not its file's puzzle: a rejected puzzle stays as the loader left it
+// and a text whose reading stopped at a row too long counts as unsolved even when completed.
+TEST_F(Autosolve, PuzzleOnHandThatIsNotTheFilesPuzzle) {
+    const std::string grid = kDiagonalGrid;
+    std::vector<std::string> rowTooLong = {"Sudoku"};
+    for (int y = 0; y < 8; ++y) rowTooLong.push_back(grid.substr(static_cast<std::size_t>(y) * 9, 9));
+    rowTooLong.push_back(grid.substr(72) + "1");
+    const struct {
+        const char* what;
+        std::vector<std::string> file;
+        int number;  // the puzzle chosen in the list, 0 for a single-puzzle text
+        int emptyAfter;
+    } cases[] = {
+        {"single text with a given twice", {"Sudoku", "1 1"}, 0, 81},
+        {"list line of the wrong length", {"[Matrix=16x16]", kLogicPuzzle}, 1, 256},
+        {"list line with a given twice", {"[Matrix=9x9]", kLogicPuzzle, "11" + kLogicPuzzle.substr(2)}, 2, 81},
+        {"single text with a row too long", rowTooLong, 0, 0},
+    };
+    for (const auto& c : cases) {
+        for (const bool backtrack : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (backtrack ? ", search" : ", logic"));
+            Session run;
+            ASSERT_FALSE(run.MenuDateiLadenClick(dir.write("one.txt", crlf(c.file))));
+            if (c.number > 0) {
+                run.SpEd_PuzzleNr.setValue(c.number);
+                run.SpEd_PuzzleNrChange();
+            }
+            ASSERT_NE(run.puzzleRead, PuzzleRead::Read);
+            const DebugList loaderLines = run.ListBox1;
+            run.RB_backtrack = backtrack;
+            run.RB_logic = !backtrack;
+            const AutosolveOutcome outcome = run.btn_AutosolveClick();
+            EXPECT_EQ(outcome.unsolved, 1);
+            EXPECT_EQ(outcome.partlyRead, run.puzzleRead == PuzzleRead::RowTooLong);
+            EXPECT_EQ(run.board.KV, c.emptyAfter);
+            EXPECT_EQ(withoutTimeLine(run.ListBox1), loaderLines);
+            EXPECT_EQ(run.Memo1, boardView(run.board));
         }
     }
 }

@@ -6,6 +6,9 @@
 #include <array>
 #include <functional>
 
+#include "board_fixtures.hpp"
+#include "files/puzzle_format.hpp"
+#include "files/text_file.hpp"
 #include "literal_passes.hpp"
 #include "random_boards.hpp"
 #include "solver/logic_loop.hpp"
@@ -50,6 +53,31 @@ TEST(PassesDifferential, MatchTheLiteralPassesOnRandomPositions) {
                 }
         }
     }
+}
+
+// A puzzle on which the loop would go on placing values beyond its last iteration: the example
+// 25 x 25 puzzle without its given K in row 4, column 3 (counted from 1) needs 24 iterations, so
+// the loop must stop with cells open exactly where the literal loop stops.
+TEST(PassesDifferential, LoopStopsAtItsLastIterationOnALongPuzzle) {
+    TextLines lines;
+    std::string error;
+    ASSERT_TRUE(readLines(std::string(RASTRIX_EXAMPLES) + "/pentadoku.txt", lines, error)) << error;
+    std::string row4(at(lines, 4));
+    ASSERT_EQ(row4.substr(0, 3), "W K");
+    row4[2] = ' ';
+    lines.replace(4, row4);
+    Board start;
+    start.ClrArray(Kind::Pentadoku);
+    DebugList debug;
+    ASSERT_EQ(LoadSinglePuzzle(start, lines, debug), PuzzleRead::Read);
+
+    Board fast = start;
+    Board slow = start;
+    FastAutoSolveSilent(fast);
+    literal::fastAutoSolve(slow);
+    EXPECT_TRUE(test::sameState(fast, slow));
+    EXPECT_EQ(fast.KV, 110) << "cells left open after the last iteration";
+    EXPECT_TRUE(fast.ValueChanged) << "the last iteration still placed values";
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Reads a single-puzzle text as the loader does: reset for the kind line, then the rows.
-Board readSingle(const Lines& lines, DebugList& debug, SingleRead* outcome = nullptr) {
+Board readSingle(const Lines& lines, DebugList& debug, PuzzleRead* outcome = nullptr) {
     Board b;
     EXPECT_TRUE(b.ClrArray(asciiLower(lines.at(0))));
-    const SingleRead read = LoadSinglePuzzle(b, lines, debug);
+    const PuzzleRead read = LoadSinglePuzzle(b, lines, debug);
     if (outcome) *outcome = read;
     return b;
 }
@@ -38,16 +38,16 @@ struct RowCase {
     const char* what;
     Lines lines;
     std::string firstRow;  // board view line 0 afterwards
-    SingleRead outcome;
+    PuzzleRead outcome;
 };
 
-constexpr SingleRead kRead = SingleRead::Read;
+constexpr PuzzleRead kRead = PuzzleRead::Read;
 
-DebugList messageOf(SingleRead outcome) {
+DebugList messageOf(PuzzleRead outcome) {
     switch (outcome) {
-        case SingleRead::Read: return {};
-        case SingleRead::RowTooLong: return {"Fehler in Datei."};
-        case SingleRead::Rejected: return {"LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1"};
+        case PuzzleRead::Read: return {};
+        case PuzzleRead::RowTooLong: return {"Fehler in Datei."};
+        case PuzzleRead::Rejected: return {"LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1"};
     }
     return {};
 }
@@ -59,12 +59,12 @@ class SingleRows : public testing::TestWithParam<RowCase> {};
 TEST_P(SingleRows, ReadAsExpected) {
     const RowCase& c = GetParam();
     DebugList debug;
-    SingleRead outcome = kRead;
+    PuzzleRead outcome = kRead;
     const Board b = readSingle(c.lines, debug, &outcome);
     EXPECT_EQ(row0(b), c.firstRow) << c.what;
     EXPECT_EQ(outcome, c.outcome) << c.what;
     EXPECT_EQ(debug, messageOf(c.outcome)) << c.what;
-    if (c.outcome == SingleRead::Rejected) {
+    if (c.outcome == PuzzleRead::Rejected) {
         EXPECT_EQ(b.KV, b.size() * b.size()) << c.what << ": nothing stays placed";
     }
 }
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"blanks take columns", {"SUDOKU", " 1  2"}, " 1 | 2 |   ", kRead},
         RowCase{"separator before the first row", {"sudoku", "-123", "456"}, "456|   |   ", kRead},
         RowCase{"bar or dot after nine cells", {"Sudoku", "123456789|."}, "123|456|789", kRead},
-        RowCase{"tenth column is an error", {"Sudoku", "12345678 9", "123"}, "123|456|78 ", SingleRead::RowTooLong},
-        RowCase{"blank after nine cells is an error", {"Sudoku", "123456789 "}, "123|456|789", SingleRead::RowTooLong},
-        RowCase{"same digit twice in a row", {"Sudoku", "11"}, "   |   |   ", SingleRead::Rejected},
-        RowCase{"same digit twice in a column", {"Sudoku", "2", "", "", "", "2"}, "   |   |   ", SingleRead::Rejected},
-        RowCase{"same letter twice in a block", {"Tetradoku", "A", " a"}, "    |    |    |    ", SingleRead::Rejected},
-        RowCase{"refused before a row too long", {"Sudoku", "33", "1234567891"}, "   |   |   ", SingleRead::Rejected},
+        RowCase{"tenth column is an error", {"Sudoku", "12345678 9", "123"}, "123|456|78 ", PuzzleRead::RowTooLong},
+        RowCase{"blank after nine cells is an error", {"Sudoku", "123456789 "}, "123|456|789", PuzzleRead::RowTooLong},
+        RowCase{"same digit twice in a row", {"Sudoku", "11"}, "   |   |   ", PuzzleRead::Rejected},
+        RowCase{"same digit twice in a column", {"Sudoku", "2", "", "", "", "2"}, "   |   |   ", PuzzleRead::Rejected},
+        RowCase{"same letter twice in a block", {"Tetradoku", "A", " a"}, "    |    |    |    ", PuzzleRead::Rejected},
+        RowCase{"refused before a row too long", {"Sudoku", "33", "1234567891"}, "   |   |   ", PuzzleRead::Rejected},
         RowCase{"letters in either case", {"hexadoku", "aB"}, "AB  |    |    |    ", kRead},
         RowCase{"digits and z skipped in 25 x 25", {"Pentadoku", "1z9B"}, "B    |     |     |     |     ", kRead},
         RowCase{"only the kind line", {"Tridoku"}, "   |   |   ", kRead}));

@@ -97,6 +97,19 @@ TEST_P(GeneratedPuzzles, AreCompletedByLogicAlone) {
         // Fewer givens than the varied template can keep: a removal was kept.
         ASSERT_LT(givens(puzzle), puzzle.size() * puzzle.size() - 2 * puzzle.LV);
 
+        // A full row or column would fall to the loop without any one of its givens, so the
+        // reduction leaves none, the last row and column included.
+        for (int u = 0; u <= puzzle.LV; ++u) {
+            bool rowOpen = false;
+            bool columnOpen = false;
+            for (int i = 0; i <= puzzle.LV; ++i) {
+                rowOpen = rowOpen || !puzzle.isFilled(i, u);
+                columnOpen = columnOpen || !puzzle.isFilled(u, i);
+            }
+            EXPECT_TRUE(rowOpen) << "row " << u << " is full";
+            EXPECT_TRUE(columnOpen) << "column " << u << " is full";
+        }
+
         Board solved = puzzle;
         FastAutoSolveSilent(solved);
         ASSERT_TRUE(completeGrid(solved));
@@ -163,6 +176,21 @@ TEST(PuzzleGenerator, LeavesTheUsersSettingsAsTheyWere) {
 
     // The same seed makes the same puzzle as in a freshly started program: nothing viewed
     // before, the diagonal rule least of all, leaks into it.
+    Session fresh;
+    PuzzleGenerator(fresh, Kind::Sudoku, nullptr, 4);
+    EXPECT_EQ(solutionLine(s.board), solutionLine(fresh.board));
+}
+
+// A rejected puzzle on hand is not solved; the generator's own boards are, so it makes the same
+// puzzle as in a freshly started program, which is then the puzzle on hand.
+TEST(PuzzleGenerator, WorksAfterARejectedPuzzle) {
+    test::TempDir dir;
+    Session s;
+    ASSERT_FALSE(s.MenuDateiLadenClick(dir.write("twice.txt", "Sudoku\r\n1 1\r\n")));
+    ASSERT_TRUE(s.puzzleRejected());
+    const GeneratorResult result = PuzzleGenerator(s, Kind::Sudoku, nullptr, 4);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_FALSE(s.puzzleRejected());
     Session fresh;
     PuzzleGenerator(fresh, Kind::Sudoku, nullptr, 4);
     EXPECT_EQ(solutionLine(s.board), solutionLine(fresh.board));

@@ -124,11 +124,11 @@ TEST_F(SessionFiles, GivenTwiceInAUnitRejectsAListPuzzleBehindAKindHeader) {
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Matrix=9x9]", threeOnes, single81('5')})));
     EXPECT_EQ(s.ListBox1, DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
     EXPECT_EQ(s.board.KV, 81) << "nothing placed";
-    EXPECT_TRUE(s.puzzleRejected);
+    EXPECT_TRUE(s.puzzleRejected());
     EXPECT_EQ(s.SpEd_PuzzleNr.value, 2) << "keeps 7, moved into 1 .. 2";
 
     EXPECT_EQ(s.LoadPuzzleFromList(2), 2);
-    EXPECT_FALSE(s.puzzleRejected);
+    EXPECT_FALSE(s.puzzleRejected());
     EXPECT_EQ(s.board.KV, 80);
 }
 
@@ -137,7 +137,7 @@ TEST_F(SessionFiles, GivensMeetingTheBoardInForceAreStillDroppedSilently) {
     ASSERT_FALSE(s.MenuDateiLadenClick(file({"[Diagonale=false]", single81('1'), "1.1" + std::string(78, '.')})));
     s.LoadPuzzleFromList(2);
     EXPECT_TRUE(s.ListBox1.empty());
-    EXPECT_FALSE(s.puzzleRejected);
+    EXPECT_FALSE(s.puzzleRejected());
     EXPECT_EQ(s.board.KV, 80);
 }
 
@@ -147,7 +147,7 @@ TEST_F(SessionFiles, SinglePuzzleWithAGivenTwiceInAUnitIsRejected) {
     EXPECT_EQ(s.ListBox1, DebugList{"LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1"});
     EXPECT_TRUE(s.board.Tridoku());
     EXPECT_EQ(s.board.KV, 81);
-    EXPECT_TRUE(s.puzzleRejected);
+    EXPECT_TRUE(s.puzzleRejected());
     EXPECT_EQ(s.L_CntPuzzles, "1");
     EXPECT_EQ(s.SpEd_PuzzleNr.max, 1);
     EXPECT_EQ(s.Memo1[0], "   |   |   ");

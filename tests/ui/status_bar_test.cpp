@@ -253,6 +253,10 @@ private slots:
         QTest::newRow("solved") << outcome(1, 0, false) << 0 << QStringLiteral("gelöst");
         QTest::newRow("one cell open") << outcome(1, 1, false) << 1 << QStringLiteral("nicht gelöst, 1 Feld offen");
         QTest::newRow("cells open") << outcome(1, 1, false) << 47 << QStringLiteral("nicht gelöst, 47 Felder offen");
+        AutosolveOutcome partlyRead = outcome(1, 1, false);
+        partlyRead.partlyRead = true;
+        QTest::newRow("file read in part, board completed") << partlyRead << 0
+                                                            << QStringLiteral("nicht gelöst, Datei nur teilweise gelesen");
         QTest::newRow("list") << outcome(50, 41, true) << 0 << QStringLiteral("9 von 50 Rätseln gelöst, Lösungen in liste.txt.lsg");
         QTest::newRow("list of one") << outcome(1, 0, true) << 0 << QStringLiteral("1 von 1 Rätseln gelöst, Lösungen in liste.txt.lsg");
         QTest::newRow("list, file not written") << unwritable << 0 << QStringLiteral("50 von 50 Rätseln gelöst");
