@@ -17,13 +17,6 @@ qint64 PlayClock::monotonicMs() {
 
 PlayClock::PlayClock(TimeSource source) : source_(std::move(source)) {}
 
-void PlayClock::setSource(TimeSource source) {
-    const bool wasRunning = running();
-    setRunning(false);
-    source_ = std::move(source);
-    setRunning(wasRunning);
-}
-
 void PlayClock::setRunning(bool running) {
     if (running == this->running()) return;
     if (running) {

@@ -1,7 +1,7 @@
 #pragma once
 // The board window's clock: the time played, summed over the spans it ran. It reads a monotonic
-// clock, so changes of the wall clock do not move it; the source can be replaced (tests step it
-// by hand).
+// clock, so changes of the wall clock do not move it; another source can be given (tests step
+// one by hand).
 
 #include <QString>
 #include <QtGlobal>
@@ -18,8 +18,6 @@ public:
 
     explicit PlayClock(TimeSource source = monotonicMs);
 
-    // Reads the time from now on from source; the time played so far stays.
-    void setSource(TimeSource source);
     void setRunning(bool running);
     bool running() const { return runningSince_.has_value(); }
     qint64 playedMs() const;

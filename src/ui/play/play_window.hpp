@@ -61,7 +61,6 @@ public:
     bool clockRunning() const { return clock_.running(); }
     int hintsUsed() const { return hintsUsed_; }
     bool paused() const { return paused_; }
-    const SaveFolder& saves() const { return saves_; }
     std::optional<std::pair<int, int>> selected() const { return selected_; }
     void select(int x, int y);
     QString statusText() const;

@@ -18,7 +18,6 @@ public:
     static QString standardPath();
     explicit SaveFolder(QString path = standardPath());
 
-    const QString& path() const { return path_; }
     QString filePath(const PuzzleKey& puzzle) const;
 
     struct Loaded {
