@@ -30,40 +30,36 @@ QJsonArray cellArray(const PlayCell& before, const PlayCell& after, std::size_t 
             static_cast<qint64>(after.marks)};
 }
 
-// Reads the fields of one save, version 1 and later. Throws nothing: every check that fails
-// leaves `ok` false, and the caller throws the result away.
+// Reads the fields of a save. A field that is missing, of another type or out of range leaves
+// `ok` false (and a stand-in value), and the caller throws the result away.
 class Reader {
 public:
     bool ok = true;
 
     std::optional<qint64> number(const QJsonValue& value, qint64 lowest, qint64 highest) {
         const double d = value.toDouble(std::nan(""));
-        if (!value.isDouble() || std::floor(d) != d || d < static_cast<double>(lowest) || d > static_cast<double>(highest))
-            return fail<qint64>();
+        const bool whole = value.isDouble() && std::floor(d) == d;
+        if (!whole || d < static_cast<double>(lowest) || d > static_cast<double>(highest)) {
+            ok = false;
+            return std::nullopt;
+        }
         return static_cast<qint64>(d);
     }
     int integer(const QJsonValue& value, int lowest, int highest) {
         return static_cast<int>(number(value, lowest, highest).value_or(lowest));
     }
     bool boolean(const QJsonValue& value) {
-        if (!value.isBool()) fail<bool>();
+        if (!value.isBool()) ok = false;
         return value.toBool();
     }
     QJsonArray array(const QJsonValue& value, std::optional<qsizetype> size = std::nullopt) {
-        if (!value.isArray() || (size && value.toArray().size() != *size)) fail<bool>();
+        if (!value.isArray() || (size && value.toArray().size() != *size)) ok = false;
         return value.toArray();
     }
     QDateTime time(const QJsonValue& value) {
         const QDateTime t = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-        if (!value.isString() || !t.isValid()) fail<bool>();
+        if (!value.isString() || !t.isValid()) ok = false;
         return t.toUTC();
-    }
-
-private:
-    template <typename T>
-    std::optional<T> fail() {
-        ok = false;
-        return std::nullopt;
     }
 };
 
