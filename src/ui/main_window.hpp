@@ -105,6 +105,7 @@ public:
     QAction* MenuExtrasNewPentadoku;
     QMenu* MenuSpielen;
     QAction* MenuSpielenBrett;
+    QMenu* MenuSpielenWeiter;
     QAction* MenuSpielenDrucken;
     QAction* MenuSpielenPdf;
     QMenu* MenuItem2;
@@ -112,7 +113,9 @@ public:
     QAction* MenuAbout;
 
     QLabel* L_Status;
-    // "&Spielbrett": created when first opened; nullptr before.
+    // "&Spielbrett": created when first opened; nullptr before. It plays the puzzle on hand, or
+    // the game chosen under "&Weiterspielen" until the puzzle on hand changes or "&Spielbrett"
+    // is chosen again; the main window's board stays as it is either way.
     PlayWindow* playWindow() const { return playWindow_; }
     // Asks what a print or PDF covers; tests answer in place of the dialog.
     std::function<std::optional<SheetChoice>(QWidget* parent, bool listOpen)> askSheetChoice = ui::askSheetChoice;
@@ -141,6 +144,8 @@ public slots:
     void MenuAboutClick();
     void btn_CancelClick();
     void MenuSpielenBrettClick();
+    // Fills "&Weiterspielen" with the unfinished games, the last played first.
+    void listUnfinishedGames();
     void MenuSpielenDruckenClick();
     void MenuSpielenPdfClick();
 
@@ -153,8 +158,11 @@ private:
     void buildControls();
     void buildMenu();
     void buildPlayMenu();
-    // Loading, choosing or creating a puzzle: the board window starts afresh from the board.
+    // Loading, choosing or creating a puzzle: the board window plays the new puzzle on hand.
     void restartBoardWindow();
+    // The board window, created when needed, plays board's puzzle; onHand: the puzzle on hand.
+    void playInBoardWindow(const Board& board, bool onHand);
+    void showBoardWindow();
     void buildStatusBar();
     void setTabOrderOfControls();
     // The window as large as the menu bar, the client area of 843 x 529 and the status bar; it
@@ -216,6 +224,8 @@ private:
     bool closeAfterRun_ = false;
     std::optional<std::uint64_t> nextGeneratorSeed_;
     PlayWindow* playWindow_ = nullptr;
+    // The board window plays a game chosen under "&Weiterspielen", not the puzzle on hand.
+    bool boardWindowPlaysOther_ = false;
 };
 
 }  // namespace rastrix::ui

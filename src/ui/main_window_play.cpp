@@ -1,7 +1,8 @@
-// The main window's "&Spielen" menu: the board window, printing and PDF sheets. The board window
-// and the sheets read the session; nothing here changes it.
+// The main window's "&Spielen" menu: the board window, the games saved in it, printing and PDF
+// sheets. The board window and the sheets read the session; nothing here changes it.
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,8 @@
 #include "sheet/sheet_boards.hpp"
 #include "ui/main_window.hpp"
 #include "ui/play/play_window.hpp"
+#include "ui/play/saves/save_folder.hpp"
+#include "ui/status_text.hpp"
 #include "ui/user_prompts.hpp"
 
 namespace rastrix::ui {
@@ -28,6 +31,17 @@ std::vector<CollectedPuzzle> sheetPuzzles(const Session& session, const SheetCho
     return {puzzleOnHand(session, choice.withSolutions)};
 }
 
+// "Sudoku – Diagonale aus – 41 Felder offen – Zeit: 3:12 – 23.05.2025 14:31".
+QString unfinishedGameText(const SavedGame& game) {
+    int open = 0;
+    for (const PlayCell& c : game.cells)
+        if (c.value() < 0) ++open;
+    return puzzleStatus(game.puzzle.board(),
+                        statusLine({open == 1 ? QStringLiteral("1 Feld offen") : QStringLiteral("%1 Felder offen").arg(open),
+                                    QStringLiteral("Zeit: %1").arg(playedTimeText(game.playedMs)),
+                                    game.lastPlayed.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))}));
+}
+
 }  // namespace
 
 void TForm1::buildPlayMenu() {
@@ -40,26 +54,58 @@ void TForm1::buildPlayMenu() {
     };
     MenuSpielenBrett = item("MenuSpielenBrett", QStringLiteral("&Spielbrett"));
     MenuSpielenBrett->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    MenuSpielenWeiter = MenuSpielen->addMenu(QStringLiteral("&Weiterspielen"));
+    MenuSpielenWeiter->setObjectName(QStringLiteral("MenuSpielenWeiter"));
+    MenuSpielenWeiter->menuAction()->setObjectName(QStringLiteral("MenuSpielenWeiter"));
     MenuSpielenDrucken = item("MenuSpielenDrucken", QStringLiteral("&Drucken…"));
     MenuSpielenDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     MenuSpielenPdf = item("MenuSpielenPdf", QStringLiteral("Als &PDF speichern…"));
     connect(MenuSpielenBrett, &QAction::triggered, this, &TForm1::MenuSpielenBrettClick);
+    connect(MenuSpielenWeiter, &QMenu::aboutToShow, this, &TForm1::listUnfinishedGames);
     connect(MenuSpielenDrucken, &QAction::triggered, this, &TForm1::MenuSpielenDruckenClick);
     connect(MenuSpielenPdf, &QAction::triggered, this, &TForm1::MenuSpielenPdfClick);
 }
 
 void TForm1::restartBoardWindow() {
-    if (playWindow_) playWindow_->start(session_.board);
+    if (playWindow_) playInBoardWindow(session_.board, true);
 }
 
-void TForm1::MenuSpielenBrettClick() {
-    if (!playWindow_) {
-        playWindow_ = new PlayWindow(this);
-        playWindow_->start(session_.board);
-    }
+void TForm1::playInBoardWindow(const Board& board, bool onHand) {
+    if (!playWindow_) playWindow_ = new PlayWindow(this);
+    playWindow_->start(board);
+    boardWindowPlaysOther_ = !onHand;
+}
+
+void TForm1::showBoardWindow() {
     playWindow_->show();
     playWindow_->raise();
     playWindow_->activateWindow();
+}
+
+// An open board window that plays the puzzle on hand goes on as it is; the board may have
+// changed since by the technique passes, which the game does not follow.
+void TForm1::MenuSpielenBrettClick() {
+    if (!playWindow_ || boardWindowPlaysOther_) playInBoardWindow(session_.board, true);
+    showBoardWindow();
+}
+
+// While a run is in the background the menu cannot open; its items stay as they are then,
+// since the run holds on to the enabled ones.
+void TForm1::listUnfinishedGames() {
+    if (worker_) return;
+    MenuSpielenWeiter->clear();
+    const std::vector<SavedGame> games = SaveFolder().unfinished();
+    if (games.empty()) {
+        MenuSpielenWeiter->addAction(QStringLiteral("Keine unterbrochenen Spiele"))->setEnabled(false);
+        return;
+    }
+    for (const SavedGame& game : games) {
+        QAction* item = MenuSpielenWeiter->addAction(unfinishedGameText(game));
+        connect(item, &QAction::triggered, this, [this, puzzle = game.puzzle] {
+            playInBoardWindow(puzzle.board(), false);
+            showBoardWindow();
+        });
+    }
 }
 
 void TForm1::MenuSpielenDruckenClick() {

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -41,6 +43,9 @@ std::vector<std::pair<int, int>> openCells(const rastrix::ui::PlayGame& game, in
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The board window keeps its games in the user's data folder; these runs keep theirs apart.
+    const QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "Aufruf: rastrix_board_screenshot PUZZLE_FILE BOARD_PNG\n");

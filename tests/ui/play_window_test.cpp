@@ -12,48 +12,13 @@
 #include <QtTest>
 
 #include "board/value_chars.hpp"
-#include "files/puzzle_format.hpp"
-#include "ui/play/board_view.hpp"
-#include "ui/play/play_window.hpp"
+#include "play_fixture.hpp"
 #include "ui_tests.hpp"
 #include "window_fixture.hpp"
 
 namespace rastrix::test {
 
 namespace {
-
-constexpr int kSolutionWaitMs = 20000;
-
-Board boardOf(Kind kind, const QString& line, bool diagonal = false) {
-    Board b;
-    b.ClrArray(kind);
-    b.Diagonale = diagonal;
-    placePuzzleLine(b, line.toStdString());
-    return b;
-}
-
-QString emptyLine(Kind kind) {
-    const int n = kind == Kind::Sudoku ? 9 : kind == Kind::Tetradoku ? 16 : 25;
-    return QString(n * n, QLatin1Char('|'));
-}
-
-// A line with value character c at (x, y) on an otherwise empty board of the kind.
-QString lineWith(Kind kind, std::initializer_list<std::tuple<int, int, char>> cells) {
-    QString line = emptyLine(kind);
-    const int n = kind == Kind::Sudoku ? 9 : kind == Kind::Tetradoku ? 16 : 25;
-    for (const auto& [x, y, c] : cells) line[y * n + x] = QLatin1Char(c);
-    return line;
-}
-
-// The solved 9 x 9 grid of the canonical pattern and one puzzle of it: row 0 keeps all but its
-// first three cells, the other rows are given in full.
-const QString kPatternSolution = QStringLiteral(
-    "123456789456789123789123456234567891567891234891234567345678912678912345912345678");
-QString patternPuzzle() {
-    QString line = kPatternSolution;
-    for (int x = 0; x < 3; ++x) line[x] = QLatin1Char('|');
-    return line;
-}
 
 // Fixtures found along the solving loop's way through generated puzzles: the stalled position
 // after stage 1, where only a later stage makes the next placement possible.
@@ -66,33 +31,19 @@ const QString kDiagonalPosition = QStringLiteral(
 const QString kEasterMonster = QStringLiteral(
     "1|||||||2|9|4|||5|||6|||7|||5|9|3|||||||7|||||||85||4|7|||||6|||3|||9|8|||2|||||1");
 
-struct Played {
-    ui::PlayWindow window;
-    bool active = false;  // shortcuts reach an active window only
-
-    explicit Played(const Board& board, bool waitForSolution = true) {
-        window.start(board);
-        window.show();
-        window.activateWindow();
-        active = QTest::qWaitForWindowActive(&window);
-        if (waitForSolution) window.waitForSolution(kSolutionWaitMs);
-    }
-
-    void type(int x, int y, const QString& keys) {
-        window.select(x, y);
-        QTest::keyClicks(window.board, keys);
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(window.board, k, modifiers); }
-    int entry(int x, int y) const { return window.game().cell(x, y).entry; }
-    unsigned highlights(int x, int y) const { return window.board->picture().at(x, y).highlights; }
-    QString status() const { return window.statusText(); }
-};
-
 }  // namespace
 
 class PlayWindowTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<UserDataFolder> userData_;
+
 private slots:
+    void init() {
+        userData_ = std::make_unique<UserDataFolder>();
+        QVERIFY(userData_->isValid());
+    }
+    void cleanup() { userData_.reset(); }
+
     void typedCharactersEnterTheKindsValuesOnly_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("keys");
@@ -283,7 +234,7 @@ private slots:
         p.window.btn_Check->click();
         QCOMPARE(p.status(), QStringLiteral("Kein Eintrag weicht von der Lösung ab."));
         p.type(2, 0, QStringLiteral("3"));
-        QCOMPARE(p.status(), QStringLiteral("Gelöst!"));
+        QCOMPARE(p.status(), QStringLiteral("Gelöst! Zeit: 0:00, Tipps: 0"));
     }
 
     void puzzlesWithoutOneSolutionSaySo_data() {
@@ -371,11 +322,13 @@ private slots:
         QCOMPARE(pw.game().solutionState(), ui::SolutionState::Unique);
         const int n = pw.game().size();
         int hints = 0;
-        for (int step = 0; step <= n * n && pw.statusText() != QStringLiteral("Gelöst!"); ++step) {
+        int revealed = 0;
+        for (int step = 0; step <= n * n && !pw.statusText().startsWith(QStringLiteral("Gelöst!")); ++step) {
             pw.btn_Hint->click();
             const auto cell = pw.selected();
             if (pw.statusText() == QStringLiteral("Die Logik kommt nicht weiter.")) {
                 pw.btn_Reveal->click();
+                ++revealed;
                 continue;
             }
             QVERIFY2(pw.statusText().startsWith(QStringLiteral("Tipp: ")), qPrintable(pw.statusText()));
@@ -384,7 +337,9 @@ private slots:
             QTest::keyClicks(pw.board, pw.statusText().mid(6, 1));
             QCOMPARE(pw.game().cell(cell->first, cell->second).entry, pw.game().solutionValue(cell->first, cell->second));
         }
-        QCOMPARE(pw.statusText(), QStringLiteral("Gelöst!"));
+        // Every hint that named a value and every revealed cell counts.
+        QVERIFY2(pw.statusText().startsWith(QStringLiteral("Gelöst! Zeit: ")), qPrintable(pw.statusText()));
+        QVERIFY2(pw.statusText().endsWith(QStringLiteral(", Tipps: %1").arg(hints + revealed)), qPrintable(pw.statusText()));
         QVERIFY(pw.game().complete());
         QVERIFY(hints > 0);
         // Nothing of it reached the session.
@@ -402,7 +357,7 @@ private slots:
         p.type(1, 0, QStringLiteral("7"));  // a wrong entry is replaced
         p.window.btn_Reveal->click();
         QCOMPARE(p.entry(1, 0), 1);
-        QCOMPARE(p.status(), QStringLiteral("Gelöst!"));
+        QCOMPARE(p.status(), QStringLiteral("Gelöst! Zeit: 0:00, Tipps: 3"));
         p.window.btn_Reveal->click();
         QCOMPARE(p.status(), QStringLiteral("Kein Feld zum Aufdecken."));
     }

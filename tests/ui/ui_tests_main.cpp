@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 #include <vector>
@@ -6,6 +7,10 @@
 #include "ui_tests.hpp"
 
 int main(int argc, char* argv[]) {
+    // The board window saves its games in the user's data folder: here a folder of the run's own.
+    const QTemporaryDir userData;
+    if (!userData.isValid()) return 2;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
     QApplication app(argc, argv);
     const auto& registry = rastrix::test::uiTestRegistry();
     if (argc < 2 || registry.count(argv[1]) == 0) {

@@ -141,6 +141,7 @@ private slots:
             {w.form.MenuExtrasNewTetradoku, w.form.MenuItem3, "MenuExtrasNewTetradoku", "&Tetradoku erstellen", {}, false},
             {w.form.MenuExtrasNewPentadoku, w.form.MenuItem3, "MenuExtrasNewPentadoku", "&Pentadoku erstellen", {}, false},
             {w.form.MenuSpielenBrett, w.form.MenuSpielen, "MenuSpielenBrett", "&Spielbrett", QKeySequence(QStringLiteral("Ctrl+B")), false},
+            {w.form.MenuSpielenWeiter->menuAction(), w.form.MenuSpielen, "MenuSpielenWeiter", "&Weiterspielen", {}, false},
             {w.form.MenuSpielenDrucken, w.form.MenuSpielen, "MenuSpielenDrucken", "&Drucken…", QKeySequence(QStringLiteral("Ctrl+P")), false},
             {w.form.MenuSpielenPdf, w.form.MenuSpielen, "MenuSpielenPdf", "Als &PDF speichern…", {}, false},
             {w.form.MenuHelp, w.form.MenuItem2, "MenuHelp", "&Hilfe", {}, true},
@@ -153,6 +154,7 @@ private slots:
             QCOMPARE(!item.action->icon().isNull(), item.picture);
             QVERIFY(item.menu->actions().contains(item.action));
         }
+        QCOMPARE(w.form.MenuSpielen->actions().indexOf(w.form.MenuSpielenWeiter->menuAction()), 1);
         QVERIFY(!w.form.MenuHelp->isEnabled());
         QVERIFY(w.form.MenuItem4->isEnabled());
         for (QAction* item : w.form.MenuItem3->actions()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));

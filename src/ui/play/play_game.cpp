@@ -21,16 +21,55 @@ void PlayGame::start(const Board& board) {
     done_ = 0;
     solutionState_ = SolutionState::Unknown;
     solution_.assign(cells_.size(), -1);
-    refreshCandidates();
+    cellsChanged();
 }
 
-bool PlayGame::apply(Step step) {
-    if (step.empty()) return false;
+void PlayGame::startOver() {
+    for (PlayCell& c : cells_) c = PlayCell{c.given, -1, 0};
+    history_.clear();
+    done_ = 0;
+    cellsChanged();
+}
+
+bool PlayGame::fitsGivens(const PlayCell& c, std::size_t i) const {
+    if (c.given != cells_[i].given) return false;
+    if (c.given >= 0) return c.entry < 0 && c.marks == 0;
+    return c.entry >= -1 && c.entry < size_ && (c.marks >> size_) == 0;
+}
+
+bool PlayGame::restore(const Board& board, const std::vector<PlayCell>& cells, const std::vector<PlayStep>& history,
+                       std::size_t done) {
+    start(board);
+    if (cells.size() != cells_.size() || done > history.size()) return false;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (!fitsGivens(cells[i], i)) return false;
+    // Every step must start from the cells the steps before it left, from the bare givens on,
+    // and the steps done must end at the cells.
+    std::vector<PlayCell> replayed = cells_;
+    for (std::size_t s = 0; s < history.size(); ++s) {
+        if (s == done && replayed != cells) return false;
+        if (history[s].empty()) return false;
+        for (const CellChange& change : history[s]) {
+            if (change.cell >= replayed.size() || replayed[change.cell] != change.before) return false;
+            if (!fitsGivens(change.after, change.cell)) return false;
+            replayed[change.cell] = change.after;
+        }
+    }
+    if (done == history.size() && replayed != cells) return false;
+    cells_ = cells;
+    history_ = history;
+    done_ = done;
+    cellsChanged();
+    return true;
+}
+
+bool PlayGame::apply(PlayStep step) {
+    if (step.empty() || solved_) return false;
     for (const CellChange& change : step) cells_[change.cell] = change.after;
     history_.resize(done_);
     history_.push_back(std::move(step));
     ++done_;
-    refreshCandidates();
+    cellsChanged();
     return true;
 }
 
@@ -65,7 +104,11 @@ bool PlayGame::toggleMark(int x, int y, int value) {
 }
 
 bool PlayGame::reset() {
-    Step step;
+    if (solved_) {
+        startOver();
+        return true;
+    }
+    PlayStep step;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const PlayCell& c = cells_[i];
         if (c.entry >= 0 || c.marks != 0) step.push_back({i, c, PlayCell{c.given, -1, 0}});
@@ -77,7 +120,7 @@ bool PlayGame::undo() {
     if (!canUndo()) return false;
     --done_;
     for (const CellChange& change : history_[done_]) cells_[change.cell] = change.before;
-    refreshCandidates();
+    cellsChanged();
     return true;
 }
 
@@ -85,7 +128,7 @@ bool PlayGame::redo() {
     if (!canRedo()) return false;
     for (const CellChange& change : history_[done_]) cells_[change.cell] = change.after;
     ++done_;
-    refreshCandidates();
+    cellsChanged();
     return true;
 }
 
@@ -144,7 +187,8 @@ Board PlayGame::givensBoard() const {
     return positionWith([](std::size_t) { return false; });
 }
 
-void PlayGame::refreshCandidates() {
+void PlayGame::cellsChanged() {
+    solved_ = complete() && !anyClash();
     Board b = positionWith([this](std::size_t i) {
         return !clashes(static_cast<int>(i) % size_, static_cast<int>(i) / size_);
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The board window's own game: a copy of a puzzle's givens with the user's entries and pencil
 // marks, the history of changes for undo and redo, and what the engine knows of the puzzle
-// (its solution, its rating). Nothing here reaches the engine's board or any file.
+// (its solution, its rating). Nothing here reaches the engine's board or any file. A solved
+// game takes no more changes until it is reset.
 
 #include <cstddef>
 #include <functional>
@@ -26,6 +27,15 @@ struct PlayCell {
 // How many solutions the engine found for the givens.
 enum class SolutionState { Unknown, None, Unique, Several };
 
+// One cell's change within a step of the history.
+struct CellChange {
+    std::size_t cell;  // y * size + x
+    PlayCell before;
+    PlayCell after;
+    bool operator==(const CellChange&) const = default;
+};
+using PlayStep = std::vector<CellChange>;
+
 struct PlayHint {
     enum class Kind {
         WrongEntry,  // (x, y) holds an entry that differs from the solution
@@ -48,6 +58,15 @@ public:
     // Starts afresh from the board: its filled cells become the givens; no entries, marks,
     // history or solution.
     void start(const Board& board);
+    // Continues a game of the board's givens (as start takes them): the cells with their entries
+    // and marks, and the history that led there from the bare givens, its first `done` steps
+    // done. False, and the game as start(board) leaves it, when they do not fit the givens:
+    // another number of cells, a given that differs or is changed, a value or mark out of
+    // range, an empty step, or steps that do not lead from the bare givens to the cells.
+    bool restore(const Board& board, const std::vector<PlayCell>& cells, const std::vector<PlayStep>& history,
+                 std::size_t done);
+    // Back to the bare givens with no history; what the engine found stays.
+    void startOver();
 
     Kind kind() const { return kind_; }
     bool diagonal() const { return diagonal_; }
@@ -56,23 +75,30 @@ public:
     const PlayCell& cell(int x, int y) const { return cells_[index(x, y)]; }
     bool inRange(int x, int y) const { return x >= 0 && y >= 0 && x < size_ && y < size_; }
 
+    const std::vector<PlayCell>& cells() const { return cells_; }
+    const std::vector<PlayStep>& history() const { return history_; }
+    std::size_t stepsDone() const { return done_; }
+
     // Each change below is one step of the history; false (and no step) when it changes
-    // nothing or touches a given.
+    // nothing, touches a given or the game is solved.
     bool enter(int x, int y, int value);
     bool clear(int x, int y);
     bool toggleMark(int x, int y, int value);
-    // Back to the givens: every entry and mark goes, as one step.
+    // Back to the givens: every entry and mark goes, as one step. A solved game starts over
+    // instead, with no history: undoing the reset would solve it again at once.
     bool reset();
     bool undo();
     bool redo();
-    bool canUndo() const { return done_ > 0; }
-    bool canRedo() const { return done_ < history_.size(); }
+    bool canUndo() const { return done_ > 0 && !solved_; }
+    bool canRedo() const { return done_ < history_.size() && !solved_; }
 
     // True when the cell's value stands again in its row, column, block or, with the diagonal
     // rule, its diagonal.
     bool clashes(int x, int y) const;
     bool anyClash() const;
     bool complete() const;  // every cell holds a value
+    // Every cell holds a value and none clashes: a solution of the givens.
+    bool solved() const { return solved_; }
 
     // The engine's candidates of each open cell, from the givens and the entries that clash
     // with nothing, the diagonal rule applied when it is on. 0 for a filled cell.
@@ -97,16 +123,11 @@ public:
     std::optional<std::pair<int, int>> reveal(int x, int y);
 
 private:
-    struct CellChange {
-        std::size_t cell;
-        PlayCell before;
-        PlayCell after;
-    };
-    using Step = std::vector<CellChange>;
-
     std::size_t index(int x, int y) const { return toSize(y * size_ + x); }
-    bool apply(Step step);
-    void refreshCandidates();
+    bool apply(PlayStep step);
+    // After the cells changed: the candidates and whether the game is solved.
+    void cellsChanged();
+    bool fitsGivens(const PlayCell& c, std::size_t i) const;
     // The givens and the entries that keepEntry(cell index) accepts, placed by the engine as a
     // loaded puzzle's givens are: the diagonal rule is left to the solving loop.
     Board positionWith(const std::function<bool(std::size_t)>& keepEntry) const;
@@ -116,8 +137,9 @@ private:
     int size_ = 9;
     int blockEdge_ = 3;
     std::vector<PlayCell> cells_;
-    std::vector<Step> history_;
+    std::vector<PlayStep> history_;
     std::size_t done_ = 0;
+    bool solved_ = false;
     std::vector<Mask> candidates_;
     SolutionState solutionState_ = SolutionState::Unknown;
     std::vector<int> solution_;

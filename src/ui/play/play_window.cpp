@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -35,23 +36,47 @@ QString passName(const LogicalPlacement& step) {
 
 QString valueText(Kind kind, int v) { return QString(QLatin1Char(valueChar(kind, v))); }
 
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+// While the clock runs, the time shown is looked at this often.
+constexpr int kClockTickMs = 250;
+
+QString setAsideText(SaveReading::Outcome problem, const QString& setAsideAs) {
+    QString text;
+    switch (problem) {
+        case SaveReading::Outcome::Foreign:
+            text = QStringLiteral("Der Spielstand gehört nicht zu diesem Rätsel");
+            break;
+        case SaveReading::Outcome::Newer:
+            text = QStringLiteral("Der Spielstand stammt aus einer neueren Programmversion");
+            break;
+        case SaveReading::Outcome::Damaged:
+        case SaveReading::Outcome::Read:
+            text = QStringLiteral("Der Spielstand ist beschädigt");
+            break;
+    }
+    if (setAsideAs.isEmpty()) return text + QStringLiteral(" und ließ sich nicht beiseitelegen; das Spiel beginnt neu.");
+    return text + QStringLiteral(" und liegt nun als %1 beiseite; das Spiel beginnt neu.").arg(setAsideAs);
+}
 
 }  // namespace
 
 QString cellName(int x, int y) { return QStringLiteral("Zeile %1, Spalte %2").arg(y + 1).arg(x + 1); }
 
-PlayWindow::PlayWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+PlayWindow::PlayWindow(QWidget* parent, SaveFolder saves, PlayClock::TimeSource time)
+    : QWidget(parent, Qt::Window), saves_(std::move(saves)), clock_(std::move(time)) {
     setObjectName(QStringLiteral("PlayWindow"));
     setWindowTitle(QStringLiteral("Spielbrett"));
     buildControls();
     clockTimer_ = new QTimer(this);
-    clockTimer_->setInterval(1000);
+    clockTimer_->setInterval(kClockTickMs);
     connect(clockTimer_, &QTimer::timeout, this, &PlayWindow::showClock);
     resize(620, 700);
 }
 
-PlayWindow::~PlayWindow() { stopSolutionSearch(); }
+PlayWindow::~PlayWindow() {
+    stopSolutionSearch();
+    clock_.setRunning(false);
+    saveGame();
+}
 
 void PlayWindow::buildControls() {
     auto* layout = new QVBoxLayout(this);
@@ -65,9 +90,16 @@ void PlayWindow::buildControls() {
     top->addWidget(clockLabel);
     layout->addLayout(top);
 
-    board = new BoardView(this);
-    layout->addWidget(board, 1);
+    // The board, or while the game is paused a note in its place.
+    boardOrPause_ = new QStackedWidget(this);
+    board = new BoardView(boardOrPause_);
     connect(board, &BoardView::cellClicked, this, &PlayWindow::select);
+    pauseLabel = new QLabel(QStringLiteral("Pause"), boardOrPause_);
+    pauseLabel->setObjectName(QStringLiteral("pauseLabel"));
+    pauseLabel->setAlignment(Qt::AlignCenter);
+    boardOrPause_->addWidget(board);
+    boardOrPause_->addWidget(pauseLabel);
+    layout->addWidget(boardOrPause_, 1);
 
     auto button = [this](const char* name, const QString& caption, void (PlayWindow::*slot)()) {
         auto* b = new QPushButton(caption, this);
@@ -82,11 +114,14 @@ void PlayWindow::buildControls() {
     btn_Undo = button("btn_Undo", QStringLiteral("Rückgängig"), &PlayWindow::undo);
     btn_Redo = button("btn_Redo", QStringLiteral("Wiederholen"), &PlayWindow::redo);
     btn_Reset = button("btn_Reset", QStringLiteral("Zurücksetzen"), &PlayWindow::reset);
+    btn_StartOver = button("btn_StartOver", QStringLiteral("Neu beginnen"), &PlayWindow::startOver);
+    btn_Pause = button("btn_Pause", QStringLiteral("Pause"), &PlayWindow::togglePause);
+    top->addWidget(btn_Pause);
     auto* row1 = new QHBoxLayout;
     for (QPushButton* b : {btn_Check, btn_Hint, btn_Reveal}) row1->addWidget(b);
     layout->addLayout(row1);
     auto* row2 = new QHBoxLayout;
-    for (QPushButton* b : {btn_Undo, btn_Redo, btn_Reset}) row2->addWidget(b);
+    for (QPushButton* b : {btn_Undo, btn_Redo, btn_Reset, btn_StartOver}) row2->addWidget(b);
     layout->addLayout(row2);
 
     auto* row3 = new QHBoxLayout;
@@ -113,26 +148,70 @@ void PlayWindow::buildControls() {
     redoAction = new QAction(QStringLiteral("Wiederholen"), this);
     redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     connect(redoAction, &QAction::triggered, this, &PlayWindow::redo);
+    // The pause key, or F8 on keyboards without one: no key that types a value of any kind.
+    pauseAction = new QAction(QStringLiteral("Pause"), this);
+    pauseAction->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F8)});
+    connect(pauseAction, &QAction::triggered, this, &PlayWindow::togglePause);
     addAction(undoAction);
     addAction(redoAction);
+    addAction(pauseAction);
 }
 
 void PlayWindow::start(const Board& position) {
     stopSolutionSearch();
+    saveGame();
+    puzzle_ = PuzzleKey::of(position);
     game_.start(position);
     selected_.reset();
     hintCell_.reset();
     markedWrong_.clear();
-    solved_ = false;
+    saved_ = false;
+    hintsUsed_ = 0;
+    solutions_.clear();
+    paused_ = false;
+    clock_.restartAt(0);
     rating_ = ratePuzzle(game_.givensBoard());
     ratingLabel->setText(QStringLiteral("Schwierigkeit: %1").arg(QString::fromUtf8(difficultyName(rating_->difficulty).data())));
-    startedMs_ = nowMs();
-    stoppedMs_ = -1;
-    clockTimer_->start();
-    showClock();
     statusLine->clearMessage();
+    continueSavedGame();
+    updateClock();
     refresh();
     startSolutionSearch();
+}
+
+void PlayWindow::continueSavedGame() {
+    SaveFolder::Loaded loaded = saves_.load(*puzzle_);
+    if (loaded.problem) {
+        showMessage(setAsideText(*loaded.problem, loaded.setAsideAs));
+        return;
+    }
+    if (!loaded.game) return;
+    const SavedGame& save = *loaded.game;
+    if (!game_.restore(puzzle_->board(), save.cells, save.history, save.stepsDone)) {
+        showMessage(setAsideText(SaveReading::Outcome::Damaged, saves_.setAside(*puzzle_)));
+        return;
+    }
+    saved_ = true;
+    hintsUsed_ = save.hintsUsed;
+    solutions_ = save.solutions;
+    clock_.restartAt(save.playedMs);
+    showMessage(game_.solved() ? solvedText() : QStringLiteral("Gespeichertes Spiel fortgesetzt."));
+}
+
+void PlayWindow::saveGame() {
+    if (!puzzle_) return;
+    // A game without a change or a hint has nothing to keep.
+    if (!saved_ && game_.history().empty() && hintsUsed_ == 0) return;
+    SavedGame save = SavedGame::of(*puzzle_, game_);
+    save.playedMs = clock_.playedMs();
+    save.hintsUsed = hintsUsed_;
+    save.solutions = solutions_;
+    save.lastPlayed = QDateTime::currentDateTimeUtc();
+    QString error;
+    if (saves_.write(save, error))
+        saved_ = true;
+    else
+        showMessage(QStringLiteral("Spielstand nicht gespeichert: %1").arg(error));
 }
 
 void PlayWindow::startSolutionSearch() {
@@ -200,31 +279,40 @@ QString PlayWindow::statusText() const { return statusLine->currentMessage(); }
 
 void PlayWindow::showMessage(const QString& text) { statusLine->showMessage(text); }
 
-void PlayWindow::showClock() {
-    const qint64 elapsed = ((stoppedMs_ >= 0 ? stoppedMs_ : nowMs()) - startedMs_) / 1000;
-    clockLabel->setText(QStringLiteral("Zeit: %1:%2").arg(elapsed / 60).arg(elapsed % 60, 2, 10, QLatin1Char('0')));
+void PlayWindow::showClock() { clockLabel->setText(QStringLiteral("Zeit: %1").arg(playedTimeText(clock_.playedMs()))); }
+
+void PlayWindow::updateClock() {
+    const bool run = shown_ && !isMinimized() && !paused_ && !game_.solved();
+    clock_.setRunning(run);
+    if (run)
+        clockTimer_->start();
+    else
+        clockTimer_->stop();
+    showClock();
 }
 
-// After any change of the cells: earlier findings no longer hold.
+QString PlayWindow::solvedText() const {
+    return QStringLiteral("Gelöst! Zeit: %1, Tipps: %2").arg(playedTimeText(clock_.playedMs())).arg(hintsUsed_);
+}
+
+// After any change of the cells: earlier findings no longer hold. The change that solves the
+// puzzle stops the clock for good and is counted among the puzzle's solutions.
 void PlayWindow::changed() {
     hintCell_.reset();
     markedWrong_.clear();
     statusLine->clearMessage();
+    updateClock();
+    if (game_.solved()) {
+        solutions_.push_back({clock_.playedMs(), hintsUsed_, QDateTime::currentDateTimeUtc()});
+        showMessage(solvedText());
+    }
     refresh();
-    afterEntry();
+    saveGame();
 }
 
-void PlayWindow::afterEntry() {
-    const bool solvedNow = game_.complete() && !game_.anyClash() && game_.wrongEntries().empty();
-    if (solvedNow) {
-        showMessage(QStringLiteral("Gelöst!"));
-        if (!solved_) {
-            stoppedMs_ = nowMs();
-            clockTimer_->stop();
-            showClock();
-        }
-    }
-    solved_ = solvedNow;
+void PlayWindow::noteHintUsed() {
+    ++hintsUsed_;
+    saveGame();
 }
 
 void PlayWindow::refresh() {
@@ -248,10 +336,16 @@ void PlayWindow::refresh() {
     if (hintCell_) picture.at(hintCell_->first, hintCell_->second).highlights |= sheet::kHint;
     if (selected_) picture.at(selected_->first, selected_->second).highlights |= sheet::kSelected;
     board->setPicture(std::move(picture));
-    btn_Undo->setEnabled(game_.canUndo());
-    btn_Redo->setEnabled(game_.canRedo());
-    undoAction->setEnabled(game_.canUndo());
-    redoAction->setEnabled(game_.canRedo());
+    boardOrPause_->setCurrentWidget(paused_ ? static_cast<QWidget*>(pauseLabel) : board);
+    btn_Pause->setText(paused_ ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
+    btn_Pause->setEnabled(!game_.solved());
+    pauseAction->setEnabled(!game_.solved());
+    for (QWidget* control : std::initializer_list<QWidget*>{btn_Check, btn_Hint, btn_Reveal, btn_Reset, btn_StartOver, ChB_Notes, ChB_Candidates})
+        control->setEnabled(!paused_);
+    btn_Undo->setEnabled(!paused_ && game_.canUndo());
+    btn_Redo->setEnabled(!paused_ && game_.canRedo());
+    undoAction->setEnabled(!paused_ && game_.canUndo());
+    redoAction->setEnabled(!paused_ && game_.canRedo());
 }
 
 void PlayWindow::typeValue(int value) {
@@ -262,6 +356,10 @@ void PlayWindow::typeValue(int value) {
 }
 
 void PlayWindow::keyPressEvent(QKeyEvent* event) {
+    if (paused_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const int key = event->key();
     if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
         const int n = game_.size();
@@ -289,7 +387,12 @@ void PlayWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+// A solved board needs no solution to be checked against: it is one.
 void PlayWindow::check() {
+    if (game_.solved()) {
+        showMessage(solvedText());
+        return;
+    }
     if (game_.solutionState() != SolutionState::Unique) {
         showMessage(solutionMissingText());
         return;
@@ -298,7 +401,7 @@ void PlayWindow::check() {
     hintCell_.reset();
     refresh();
     if (markedWrong_.empty())
-        showMessage(solved_ ? QStringLiteral("Gelöst!") : QStringLiteral("Kein Eintrag weicht von der Lösung ab."));
+        showMessage(QStringLiteral("Kein Eintrag weicht von der Lösung ab."));
     else if (markedWrong_.size() == 1)
         showMessage(QStringLiteral("1 Eintrag weicht von der Lösung ab."));
     else
@@ -306,23 +409,29 @@ void PlayWindow::check() {
 }
 
 void PlayWindow::hint() {
+    if (game_.solved()) {
+        showMessage(solvedText());
+        return;
+    }
     const PlayHint h = game_.hint();
     hintCell_.reset();
     markedWrong_.clear();
     switch (h.kind) {
         case PlayHint::Kind::Unavailable: showMessage(solutionMissingText()); break;
-        case PlayHint::Kind::Solved: showMessage(QStringLiteral("Gelöst!")); break;
+        case PlayHint::Kind::Solved: showMessage(solvedText()); break;
         case PlayHint::Kind::Stuck: showMessage(QStringLiteral("Die Logik kommt nicht weiter.")); break;
         case PlayHint::Kind::WrongEntry:
             markedWrong_.emplace_back(h.x, h.y);
             selected_ = std::make_pair(h.x, h.y);
             showMessage(QStringLiteral("Falscher Eintrag: %1.").arg(cellName(h.x, h.y)));
+            noteHintUsed();
             break;
         case PlayHint::Kind::Placement:
             hintCell_ = std::make_pair(h.x, h.y);
             selected_ = hintCell_;
             showMessage(QStringLiteral("Tipp: %1 in %2 (%3)")
                             .arg(valueText(game_.kind(), h.value), cellName(h.x, h.y), passName(*h.step)));
+            noteHintUsed();
             break;
     }
     refresh();
@@ -340,6 +449,7 @@ void PlayWindow::reveal() {
         return;
     }
     selected_ = revealed;
+    ++hintsUsed_;
     changed();
 }
 
@@ -351,8 +461,60 @@ void PlayWindow::redo() {
     if (game_.redo()) changed();
 }
 
+// A new try at the puzzle: the clock and the hints count from zero again, also when the board
+// held nothing to take away.
 void PlayWindow::reset() {
-    if (game_.reset()) changed();
+    clock_.restartAt(0);
+    hintsUsed_ = 0;
+    if (game_.reset()) {
+        changed();
+        return;
+    }
+    showClock();
+    saveGame();
+}
+
+void PlayWindow::startOver() {
+    if (!puzzle_) return;
+    saves_.remove(*puzzle_);
+    saved_ = false;
+    hintsUsed_ = 0;
+    solutions_.clear();
+    clock_.restartAt(0);
+    game_.startOver();
+    selected_.reset();
+    hintCell_.reset();
+    markedWrong_.clear();
+    statusLine->clearMessage();
+    updateClock();
+    refresh();
+}
+
+void PlayWindow::togglePause() {
+    paused_ = !paused_ && !game_.solved();
+    updateClock();
+    refresh();
+    saveGame();
+}
+
+void PlayWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shown_ = true;
+    updateClock();
+}
+
+void PlayWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    shown_ = false;
+    updateClock();
+    saveGame();
+}
+
+void PlayWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    updateClock();
+    if (!clock_.running()) saveGame();
 }
 
 }  // namespace rastrix::ui

@@ -4,6 +4,13 @@
 // clashes show at once; "Prüfen", "Tipp" and "Feld aufdecken" use the solution that the engine
 // finds in the background when the puzzle is shown, and the rating that comes with it.
 // Messages go to the window's status line.
+//
+// Every game is saved as it is played: after each change, each hint and each stop of the clock
+// the window writes the puzzle's save (see SaveFolder), and showing a puzzle that has one
+// continues it; "Neu beginnen" deletes it and starts over. A solved game's save stays, with its
+// time and hints, for statistics. The clock runs while the window is shown and not minimised,
+// the game is not paused ("Pause") and the puzzle is not solved; "Zurücksetzen" starts it from
+// zero again.
 
 #include <QWidget>
 #include <atomic>
@@ -16,12 +23,15 @@
 #include "sheet/board_picture.hpp"
 #include "solver/completion_counter.hpp"
 #include "solver/difficulty.hpp"
+#include "ui/play/play_clock.hpp"
 #include "ui/play/play_game.hpp"
+#include "ui/play/saves/save_folder.hpp"
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QStatusBar;
 class QThread;
 class QTimer;
@@ -33,14 +43,24 @@ class BoardView;
 class PlayWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayWindow(QWidget* parent = nullptr);
+    // saves: where games are kept; the clock reads time.
+    explicit PlayWindow(QWidget* parent = nullptr, SaveFolder saves = SaveFolder(),
+                        PlayClock::TimeSource time = PlayClock::monotonicMs);
+    // Saves the game, with the clock as it stands.
     ~PlayWindow() override;
 
-    // Starts afresh from the board's filled cells: entries, marks, history, clock and messages
-    // go; the solution and the rating are looked for in the background.
+    // Plays the puzzle of the board's filled cells: continues its save when it has one, else
+    // starts afresh; the game shown before is saved first. The solution and the rating are
+    // looked for in the background.
     void start(const Board& board);
+    // The puzzle played; nothing before the first start.
+    const std::optional<PuzzleKey>& puzzle() const { return puzzle_; }
 
     const PlayGame& game() const { return game_; }
+    qint64 playedMs() const { return clock_.playedMs(); }
+    bool clockRunning() const { return clock_.running(); }
+    int hintsUsed() const { return hintsUsed_; }
+    bool paused() const { return paused_; }
     std::optional<std::pair<int, int>> selected() const { return selected_; }
     void select(int x, int y);
     QString statusText() const;
@@ -51,17 +71,21 @@ public:
     BoardView* board;
     QLabel* ratingLabel;
     QLabel* clockLabel;
+    QPushButton* btn_Pause;
+    QLabel* pauseLabel;
     QPushButton* btn_Check;
     QPushButton* btn_Hint;
     QPushButton* btn_Reveal;
     QPushButton* btn_Undo;
     QPushButton* btn_Redo;
     QPushButton* btn_Reset;
+    QPushButton* btn_StartOver;
     QCheckBox* ChB_Notes;
     QCheckBox* ChB_Candidates;
     QStatusBar* statusLine;
     QAction* undoAction;
     QAction* redoAction;
+    QAction* pauseAction;
 
 public slots:
     void check();
@@ -70,12 +94,25 @@ public slots:
     void undo();
     void redo();
     void reset();
+    void startOver();
+    void togglePause();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
+    // Takes up the puzzle's save, if it has one that fits; says so in the status line, and
+    // why a save that did not fit was set aside.
+    void continueSavedGame();
+    void saveGame();
+    // Runs the clock when the window is shown, not minimised or paused and the game not solved.
+    void updateClock();
+    void noteHintUsed();
+    QString solvedText() const;
     void startSolutionSearch();
     void stopSolutionSearch();
     void solutionFound(unsigned generation, const std::vector<Grid>& completions);
@@ -84,19 +121,27 @@ private:
     void showMessage(const QString& text);
     void showClock();
     void typeValue(int value);
-    void afterEntry();
     QString solutionMissingText() const;
 
     PlayGame game_;
+    std::optional<PuzzleKey> puzzle_;
     std::optional<std::pair<int, int>> selected_;
     std::optional<std::pair<int, int>> hintCell_;
     std::vector<std::pair<int, int>> markedWrong_;
     std::optional<Rating> rating_;
-    bool solved_ = false;
 
+    SaveFolder saves_;
+    // Whether the puzzle's save holds this game: it is written from the first change or hint on.
+    bool saved_ = false;
+    int hintsUsed_ = 0;
+    std::vector<FinishedGame> solutions_;
+
+    PlayClock clock_;
     QTimer* clockTimer_;
-    qint64 startedMs_ = 0;
-    qint64 stoppedMs_ = -1;
+    // Shown, as the last show or hide event told; a minimised window may be hidden this way.
+    bool shown_ = false;
+    bool paused_ = false;
+    QStackedWidget* boardOrPause_;
 
     struct Search;
     std::unique_ptr<Search> search_;
