@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -23,25 +23,51 @@ struct UsageWords {
     std::set<std::string> options;
 };
 
+// The command a usage line names: the word after "rastrix-cli" when it starts with a letter.
+std::string commandOf(const std::string& line) {
+    const std::string program = "rastrix-cli ";
+    const std::size_t at = line.find(program);
+    if (at == std::string::npos || line.find_first_not_of(' ') != at) return "";
+    std::string word;
+    for (std::size_t i = at + program.size(); i < line.size() && std::islower(static_cast<unsigned char>(line[i])); ++i)
+        word += line[i];
+    return word;
+}
+
 UsageWords wordsOf(const std::string& usage) {
     UsageWords words;
     std::istringstream lines(usage);
     for (std::string line; std::getline(lines, line);) {
-        static const std::regex command(R"(^\s*rastrix-cli ([a-z]+)\b)");
-        std::smatch m;
-        if (std::regex_search(line, m, command)) words.commands.insert(m[1]);
-        static const std::regex option(R"((^|[\s\[|])(--?[a-z]+))");
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), option); it != std::sregex_iterator(); ++it)
-            words.options.insert((*it)[2]);
+        if (const std::string command = commandOf(line); !command.empty()) words.commands.insert(command);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const bool starts = line[i] == '-' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '[' || line[i - 1] == '|');
+            if (!starts) continue;
+            std::size_t end = i + 1;
+            if (end < line.size() && line[end] == '-') ++end;
+            const std::size_t letters = end;
+            while (end < line.size() && std::islower(static_cast<unsigned char>(line[end]))) ++end;
+            if (end > letters) words.options.insert(line.substr(i, end - i));
+            i = end;
+        }
     }
     return words;
 }
 
 // A manual page's text without troff's escapes for the hyphen and the fonts.
 std::string manualText(const std::string& name) {
-    std::string text = TempDir::read(std::string(RASTRIX_MANUALS) + "/" + name);
-    text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
-    return std::regex_replace(text, std::regex(R"(\\f[BIRP])"), "");
+    const std::string page = TempDir::read(std::string(RASTRIX_MANUALS) + "/" + name);
+    std::string text;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        if (page[i] == '\\' && i + 1 < page.size() && page[i + 1] == '-') {
+            text += '-';
+            ++i;
+        } else if (page[i] == '\\' && i + 2 < page.size() && page[i + 1] == 'f') {
+            i += 2;
+        } else {
+            text += page[i];
+        }
+    }
+    return text;
 }
 
 TEST(CliHelp, HelpAndVersionGoToStandardOutput) {
@@ -97,12 +123,11 @@ TEST(CliHelp, EachCommandKnowsTheOptionsItsUsageShows) {
     std::istringstream lines(usage);
     int checked = 0;
     for (std::string line; std::getline(lines, line);) {
-        static const std::regex command(R"(^\s*rastrix-cli ([a-z]+)\b)");
-        std::smatch m;
-        if (!std::regex_search(line, m, command) || m[1] == "help") continue;
+        const std::string command = commandOf(line);
+        if (command.empty() || command == "help") continue;
         for (const std::string& option : wordsOf(line).options) {
-            const auto r = runCli(dir, {m[1], option, "1"});
-            EXPECT_EQ(r.err.find("Unbekannte Option"), std::string::npos) << m[1] << " " << option << ": " << r.err;
+            const auto r = runCli(dir, {command, option, "1"});
+            EXPECT_EQ(r.err.find("Unbekannte Option"), std::string::npos) << command << " " << option << ": " << r.err;
             ++checked;
         }
     }
