@@ -96,8 +96,8 @@ Kind ListRun::kindInForce(const HeaderState& headers) const { return headers.kin
 
 // The loader sets the number field only for a line it accepts. Whether it accepts a line
 // depends on the line and the headers in front of it: it must fit the list's form for the kind
-// in force (the starting board's for a line without a kind header in front), and behind a kind header
-// its givens must not repeat a value in a row, column or block. So every answer is known
+// in force (the starting board's for a line without a kind header in front), and behind a kind
+// header its givens must not repeat a value in a row, column or block. So every answer is known
 // before solving, without laying the puzzles on a board.
 void ListRun::planPuzzleNumbers() {
     puzzleNrs_.resize(toSize(std::max(job_.count, 0)));

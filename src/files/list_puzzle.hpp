@@ -30,9 +30,9 @@ struct ListPuzzleLoad {
 
 // Applies the headers in front of the puzzle with this number (the diagonal rule of the last
 // diagonal header, off without one; the reset for the kind) and places the givens of its line.
-// A missing puzzle, a line that does not fit the list's form (fitsListForm), or, behind a kind header, a line that gives a
-// value twice in a row, column or block adds "LoadPuzzleFromList: Falsche Vorgaben für
-// Rätsel #" and the number to debug and places nothing.
+// A missing puzzle, a line that does not fit the list's form (fitsListForm), or, behind a kind
+// header, a line that gives a value twice in a row, column or block adds "LoadPuzzleFromList:
+// Falsche Vorgaben für Rätsel #" and the number to debug and places nothing.
 ListPuzzleLoad loadListPuzzle(Board& board, const TextLines& lines, const PuzzleIndex& index, int number,
                               DebugList& debug);
 
