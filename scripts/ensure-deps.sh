@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-liberation2
-  librsvg2-bin xvfb xauth poppler-utils libcadical-dev)
+  librsvg2-bin xvfb xauth poppler-utils libcadical-dev parallel)
 [[ $# -gt 0 ]] && packages+=("$@")
 
 missing=()

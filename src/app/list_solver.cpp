@@ -95,9 +95,9 @@ ListRun::ListRun(const ListSolveJob& job, ListSolveState& state) : job_(job), st
 Kind ListRun::kindInForce(const HeaderState& headers) const { return headers.kind.value_or(start_.kind()); }
 
 // The loader sets the number field only for a line it accepts. Whether it accepts a line
-// depends on the line and the headers in front of it: its length must fit the kind in force
-// (the starting board's for a line without a kind header in front), and behind a kind header
-// its givens must not repeat a value in a row, column or block. So every answer is known
+// depends on the line and the headers in front of it: it must fit the list's form for the kind
+// in force (the starting board's for a line without a kind header in front), and behind a kind
+// header its givens must not repeat a value in a row, column or block. So every answer is known
 // before solving, without laying the puzzles on a board.
 void ListRun::planPuzzleNumbers() {
     puzzleNrs_.resize(toSize(std::max(job_.count, 0)));
@@ -106,7 +106,7 @@ void ListRun::planPuzzleNumbers() {
         const PuzzleEntry puzzle = job_.index.puzzle(a);
         const Kind kind = kindInForce(puzzle.headers);
         const std::string_view line = at(job_.lines, puzzle.lineIndex);
-        const bool accepted = count(line) == facts(kind).lineLength() &&
+        const bool accepted = fitsListForm(kind, puzzle.headers, line) &&
                               !(puzzle.headers.kind && givesAValueTwice(kind, line));
         if (accepted) nr = a;
         at(puzzleNrs_, a - 1) = nr;
@@ -193,7 +193,7 @@ std::unique_ptr<ListRun::ChunkResult> ListRun::solveChunk(const Chunk& chunk, Si
                 if (keepPrevious) board = *beforeSearch;
                 break;
             }
-            if (job_.save) result->lines.emplace_back(load.lineIndex, solutionLine(board));
+            if (job_.save) result->lines.emplace_back(load.lineIndex, listSolutionLine(board, headers));
         }
         if (!solvedAsGiven(board, load)) ++result->unsolved;
         result->lastRejected = !load.placed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/text_view.hpp"
+#include "files/foreign_forms.hpp"
 #include "files/list_puzzle.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/refusal_words.hpp"
@@ -33,37 +34,48 @@ FileError Session::MenuDateiLadenClick(const std::optional<std::string>& chosen)
 }
 
 bool Session::readFileToOpen(const std::string& path, TextLines& lines, std::string& error, ReadControl* control) {
-    return readLines(path, lines, error, control, {kRecognitionBytes, isRecognisedFirstLine});
+    return readLines(path, lines, error, control, {kRecognitionBytes, isRecognisedHead});
 }
 
 void Session::openLines(TextLines lines, const std::string& name) {
     PuzzleList = std::move(lines);
     Filename = name;
-    index_ = PuzzleIndex(PuzzleList);
 
     const std::string_view first = PuzzleList.empty() ? std::string_view() : PuzzleList.front();
+    // Only a file that neither names a kind nor begins a list may be another program's form.
+    const std::optional<ForeignForm> foreign =
+        isRecognisedFirstLine(first) ? std::nullopt : foreignFormOf(PuzzleList);
+    const bool bareLines = foreign && foreign->shape == ForeignForm::Shape::BareLines;
+    index_ = bareLines ? PuzzleIndex(PuzzleList, foreign->kind) : PuzzleIndex(PuzzleList);
+
     if (const std::optional<Kind> kind = kindOfKindLine(first)) {
-        board.ClrArray(*kind);
-        lastOpened_ = OpenedFile::SinglePuzzle;
-        // A puzzle's diagonal rule comes with it; a single-puzzle text has none.
-        board.Diagonale = false;
-        puzzleRead = LoadSinglePuzzle(board, PuzzleList, ListBox1);
-        loadRefusal_ = puzzleRead == PuzzleRead::Rejected   ? wrongGivens(1)
-                       : puzzleRead == PuzzleRead::RowTooLong ? std::string(kRowTooLong)
-                                                              : std::string();
-        if (puzzleRead == PuzzleRead::Read) SpEd_PuzzleNr.setValue(1);
-        showPuzzleCount(1);
-    } else if (isHeaderLine(first)) {
+        openSinglePuzzle(*kind, [this] { return LoadSinglePuzzle(board, PuzzleList, ListBox1); });
+    } else if (isHeaderLine(first) || bareLines) {
         lastOpened_ = OpenedFile::PuzzleList;
         SolvedList = PuzzleList;
         LoadPuzzleFromList(1);
         showPuzzleCount(index_.count());
+    } else if (foreign) {
+        openSinglePuzzle(foreign->kind, [&] { return LoadSinglePuzzleLine(board, foreign->gridLine, ListBox1); });
     } else {
         lastOpened_ = OpenedFile::Unrecognised;
         loadRefusal_ = kTypeNotRecognised;
         ListBox1.push_back(std::string(kTypeNotRecognised) + ".");
     }
     btn_ShowArrayClick();
+}
+
+void Session::openSinglePuzzle(Kind kind, const std::function<PuzzleRead()>& read) {
+    board.ClrArray(kind);
+    lastOpened_ = OpenedFile::SinglePuzzle;
+    // A puzzle's diagonal rule comes with it; a single puzzle has none.
+    board.Diagonale = false;
+    puzzleRead = read();
+    loadRefusal_ = puzzleRead == PuzzleRead::Rejected   ? wrongGivens(1)
+                   : puzzleRead == PuzzleRead::RowTooLong ? std::string(kRowTooLong)
+                                                          : std::string();
+    if (puzzleRead == PuzzleRead::Read) SpEd_PuzzleNr.setValue(1);
+    showPuzzleCount(1);
 }
 
 void Session::showPuzzleCount(int count) {

@@ -3,6 +3,7 @@
 // window forwards its events here and shows what the session holds; the command-line tool
 // drives the same object.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,14 +85,16 @@ public:
     // "&Laden": nothing chosen (cancelled) or the chosen path. A file that cannot be read
     // changes nothing and returns its error; otherwise the view is redrawn.
     FileError MenuDateiLadenClick(const std::optional<std::string>& chosen);
-    // The reading part of "&Laden", for openLines: a file whose first line is neither a kind
-    // line nor a header line is read no further than kRecognitionBytes, and lines gets the
-    // lines within them. Touches no state of a session, so any thread may call it; false on
+    // The reading part of "&Laden", for openLines: a file that is not recognised within its
+    // first kRecognitionBytes (isRecognisedHead) is read no further, and lines gets the lines
+    // within them. Touches no state of a session, so any thread may call it; false on
     // failure, with error as readLines sets it.
     static bool readFileToOpen(const std::string& path, TextLines& lines, std::string& error,
                                ReadControl* control = nullptr);
     // What "&Laden" does once the file's lines are read; also for lines from another source
-    // (standard input), with name standing for the file's name.
+    // (standard input), with name standing for the file's name. A first line that names a kind
+    // or begins a list decides as it says; any other file may be a list of bare lines or a grid
+    // (files/foreign_forms.hpp), taken as a list or as a single puzzle.
     void openLines(TextLines lines, const std::string& name);
 
     // Applies the headers in front of puzzle PNr, resets the board for its kind and places its
@@ -134,6 +137,8 @@ public:
 
 private:
     void showPuzzleCount(int count);
+    // Resets the board for the kind and takes the single puzzle that read places on it.
+    void openSinglePuzzle(Kind kind, const std::function<PuzzleRead()>& read);
     AutosolveOutcome solveBoardOnHand(AutosolveControl* control, bool anyCompletion = false);
     AutosolveOutcome solveWholeList(AutosolveControl* control);
 

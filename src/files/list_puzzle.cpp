@@ -1,5 +1,8 @@
 #include "files/list_puzzle.hpp"
 
+#include <algorithm>
+
+#include "files/foreign_forms.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/refusal_words.hpp"
 
@@ -9,6 +12,16 @@ const HeaderState& headersInFront(const PuzzleIndex& index, int number) {
     static const HeaderState none;
     if (number < 1) return none;
     return number <= index.count() ? index.puzzle(number).headers : index.headersAtEnd();
+}
+
+bool fitsListForm(Kind kind, const HeaderState& headers, std::string_view line) {
+    if (count(line) != facts(kind).lineLength()) return false;
+    if (!headers.bareLines) return true;
+    return std::ranges::all_of(line, [kind](char c) { return isBareCell(kind, c); });
+}
+
+std::string listSolutionLine(const Board& board, const HeaderState& headers) {
+    return solutionLine(board, headers.bareLines ? '.' : '|');
 }
 
 ListPuzzleLoad loadListPuzzle(Board& board, const TextLines& lines, const PuzzleIndex& index, int number,
@@ -23,7 +36,7 @@ ListPuzzleLoad loadListPuzzle(Board& board, const TextLines& lines, const Puzzle
     };
     const bool exists = number >= 1 && number <= index.count();
     const int line = exists ? index.puzzle(number).lineIndex : -1;
-    if (!exists || count(at(lines, line)) != board.kindFacts().lineLength()) return reject(line);
+    if (!exists || !fitsListForm(board.kind(), headers, at(lines, line))) return reject(line);
     // On a board reset for the puzzle, a refused given means the line contradicts itself. Without
     // a kind header the givens meet the board in force, which may refuse some of them.
     if (!placePuzzleLine(board, at(lines, line)) && headers.kind) {

@@ -64,6 +64,12 @@ bool placeGiven(Board& b, int x, int y, int v) {
     return b.KV < before;
 }
 
+PuzzleRead rejectSinglePuzzle(Board& b, DebugList& debug) {
+    b.ClrArray(b.kind());
+    debug.push_back("LoadSinglePuzzle: " + wrongGivens(1));
+    return PuzzleRead::Rejected;
+}
+
 }  // namespace
 
 PuzzleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) {
@@ -73,16 +79,16 @@ PuzzleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) 
         refused = !placeGiven(b, x, y, v);
         return !refused;
     });
-    if (refused) {
-        b.ClrArray(kind);
-        debug.push_back("LoadSinglePuzzle: " + wrongGivens(1));
-        return PuzzleRead::Rejected;
-    }
+    if (refused) return rejectSinglePuzzle(b, debug);
     if (!fits) {
         debug.push_back(std::string(kRowTooLong) + ".");
         return PuzzleRead::RowTooLong;
     }
     return PuzzleRead::Read;
+}
+
+PuzzleRead LoadSinglePuzzleLine(Board& b, std::string_view line, DebugList& debug) {
+    return placePuzzleLine(b, line) ? PuzzleRead::Read : rejectSinglePuzzle(b, debug);
 }
 
 std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view) {
@@ -133,14 +139,14 @@ bool keepsGivens(const Board& b, std::string_view line) {
     return true;
 }
 
-std::string solutionLine(const Board& b) {
+std::string solutionLine(const Board& b, char emptyMark) {
     const Kind kind = b.kind();
     std::string s;
     s.reserve(toSize(b.kindFacts().lineLength()));
     for (int y = 0; y <= b.LV; ++y)
         for (int x = 0; x <= b.LV; ++x) {
             const int v = b.Arr[x][y].Value;
-            s += v >= 0 ? valueChar(kind, v) : '|';
+            s += v >= 0 ? valueChar(kind, v) : emptyMark;
         }
     return s;
 }

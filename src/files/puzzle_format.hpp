@@ -40,9 +40,10 @@ struct HeaderEffect {
 };
 HeaderEffect headerEffect(std::string_view line);
 
-// How far a file is read before it is recognised. Its first line decides, and a kind line is a
-// few bytes long; the rest of the room keeps the lines of a short foreign file whole, while a
-// foreign file of any size costs no more than this to refuse.
+// How far a file is read before it is recognised. Its first line decides for the two formats
+// above, and a kind line is a few bytes long; the forms of other programs (files/foreign_forms.hpp)
+// are looked for within this room, and a foreign file of any size costs no more than this to
+// refuse.
 inline constexpr std::size_t kRecognitionBytes = std::size_t{64} << 10;
 
 // True when a file whose first line this is, is a puzzle file: a single-puzzle text (a kind
@@ -58,6 +59,10 @@ enum class PuzzleRead { Read, RowTooLong, Rejected };
 // "LoadSinglePuzzle: Falsche Vorgaben für Rätsel #1" is added.
 PuzzleRead LoadSinglePuzzle(Board& board, const TextLines& lines, DebugList& debug);
 
+// The same for a single puzzle given as a puzzle line of the board's kind (a grid of another
+// program's file): a given that the board refuses rejects it with the same message.
+PuzzleRead LoadSinglePuzzleLine(Board& board, std::string_view line, DebugList& debug);
+
 // The board view as a puzzle line of the kind: the values it shows, "|" for every other cell.
 std::string puzzleLineFromView(Kind kind, const std::vector<std::string>& view);
 
@@ -72,7 +77,7 @@ bool givesAValueTwice(Kind kind, std::string_view line);
 // True when every given of the puzzle line stands on the board with its value.
 bool keepsGivens(const Board& board, std::string_view line);
 
-// The board as a puzzle line: upper-case value characters, "|" for an empty cell.
-std::string solutionLine(const Board& board);
+// The board as a puzzle line: upper-case value characters, emptyMark for an empty cell.
+std::string solutionLine(const Board& board, char emptyMark = '|');
 
 }  // namespace rastrix

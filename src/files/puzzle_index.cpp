@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/indexing.hpp"
+#include "files/foreign_forms.hpp"
 #include "files/puzzle_format.hpp"
 
 namespace rastrix {
@@ -14,9 +15,7 @@ PuzzleIndex::PuzzleIndex(const TextLines& lines) {
     for (int i = 0; i < lineCount; ++i) {
         const std::string_view line = lines[toSize(i)];
         if (!isHeaderLine(line)) {
-            if (!inRun) runs_.push_back({count_ + 1, i, state});
-            inRun = true;
-            ++count_;
+            addPuzzleLine(i, state, inRun);
             continue;
         }
         inRun = false;
@@ -25,6 +24,24 @@ PuzzleIndex::PuzzleIndex(const TextLines& lines) {
         if (effect.diagonal) state.diagonal = effect.diagonal;
     }
     atEnd_ = state;
+}
+
+PuzzleIndex::PuzzleIndex(const TextLines& lines, Kind bareKind) {
+    const HeaderState state{bareKind, false, true};
+    bool inRun = false;
+    const int lineCount = static_cast<int>(lines.size());
+    for (int i = 0; i < lineCount; ++i) {
+        const std::string_view line = lines[toSize(i)];
+        if (isPassedOver(line)) inRun = false;
+        else addPuzzleLine(i, state, inRun);
+    }
+    atEnd_ = state;
+}
+
+void PuzzleIndex::addPuzzleLine(int lineIndex, const HeaderState& headers, bool& inRun) {
+    if (!inRun) runs_.push_back({count_ + 1, lineIndex, headers});
+    inRun = true;
+    ++count_;
 }
 
 PuzzleEntry PuzzleIndex::puzzle(int n) const {

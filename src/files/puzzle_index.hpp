@@ -17,6 +17,7 @@ namespace rastrix {
 struct HeaderState {
     std::optional<Kind> kind;       // the last kind header passed, if any
     std::optional<bool> diagonal;  // the last diagonal header passed, if any
+    bool bareLines = false;        // a list of bare lines (files/foreign_forms.hpp): no headers at all
 };
 
 struct PuzzleEntry {
@@ -28,6 +29,9 @@ class PuzzleIndex {
 public:
     PuzzleIndex() = default;
     explicit PuzzleIndex(const TextLines& lines);
+    // A list of bare lines of the kind: every line that is neither empty nor starts with "#" is
+    // a puzzle, with the kind in force and the diagonal rule off.
+    PuzzleIndex(const TextLines& lines, Kind bareKind);
 
     int count() const { return count_; }
     // Puzzle number n, 1 .. count().
@@ -36,6 +40,8 @@ public:
     const HeaderState& headersAtEnd() const { return atEnd_; }
 
 private:
+    void addPuzzleLine(int lineIndex, const HeaderState& headers, bool& inRun);
+
     // Puzzle lines one after the other, behind the same headers.
     struct Run {
         int firstNumber;  // the number of its first puzzle

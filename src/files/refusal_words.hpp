@@ -7,14 +7,16 @@
 
 namespace rastrix {
 
-// The first line of the file neither names a kind nor begins a list.
+// The first line of the file neither names a kind nor begins a list, and the file is none of
+// the forms of other programs either.
 inline constexpr std::string_view kTypeNotRecognised = "Typ nicht erkannt, Rätsel nicht angelegt";
 
 // A row of a single-puzzle text holds more cells than the board has columns.
 inline constexpr std::string_view kRowTooLong = "Fehler in Datei";
 
-// The puzzle with this number is missing, its line has the wrong length, or its givens repeat a
-// value in a row, column or block.
+// The puzzle with this number is missing, its line has the wrong length (or, in a list of bare
+// lines, a character that is neither a value nor an empty mark), or its givens repeat a value
+// in a row, column or block.
 inline std::string wrongGivens(int number) { return "Falsche Vorgaben für Rätsel #" + std::to_string(number); }
 
 }  // namespace rastrix

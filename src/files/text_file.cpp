@@ -253,12 +253,6 @@ private:
     bool ended_ = false;
 };
 
-// The first line of a text, or all of it when it holds no line end.
-std::string_view firstLineOf(const TextBuffer& text) {
-    const std::string_view all(text.data(), text.size());
-    return all.substr(0, std::min(all.find_first_of("\r\n"), all.size()));
-}
-
 // Drops the end of a text that holds only the start of a file: a line that it cuts off.
 void keepWholeLines(TextBuffer& text) {
     const std::string_view all(text.data(), text.size());
@@ -267,16 +261,16 @@ void keepWholeLines(TextBuffer& text) {
 }
 
 // Reads the whole of fd into text; with a check, the first check.bytes bytes first, and the rest
-// only when the first line passes.
+// only when the head passes.
 ReadOutcome readAll(int fd, const struct stat& before, TextBuffer& text, ReadControl* control,
-                    const FirstLineCheck& check) {
+                    const HeadCheck& check) {
     FileRead read(fd, before, control);
     const bool checked = static_cast<bool>(check.accepts);
     TextBuffer buffer(checked ? std::min(read.wholeFileRoom(), check.bytes) : read.wholeFileRoom());
     if (checked) {
         const ReadOutcome head = read.readUpTo(buffer, check.bytes);
         if (head != ReadOutcome::Read) return head;
-        if (!check.accepts(firstLineOf(buffer))) {
+        if (!check.accepts(std::string_view(buffer.data(), buffer.size()))) {
             if (!read.hasAll(buffer)) keepWholeLines(buffer);
             text = std::move(buffer);
             return ReadOutcome::Refused;
@@ -294,7 +288,7 @@ ReadOutcome readAll(int fd, const struct stat& before, TextBuffer& text, ReadCon
 void afterEveryReadForTesting(std::function<void(std::size_t bytes)> hook) { afterRead = std::move(hook); }
 
 bool readLines(const std::string& path, TextLines& lines, std::string& error, ReadControl* control,
-               const FirstLineCheck& check) {
+               const HeadCheck& check) {
     const auto fail = [&](const std::string& reason) {
         error = "Die Datei " + quoted(path) + " kann nicht gelesen werden: " + reason;
         return false;

@@ -24,11 +24,11 @@ struct ReadControl {
     std::atomic<long long> bytesTotal{0};  // the file's size when the read began, 0 when unknown
 };
 
-// Whether a file is worth reading whole, judged on its first line: the whole line, or as much of
-// it as the first `bytes` bytes of the file hold.
-struct FirstLineCheck {
+// Whether a file is worth reading whole, judged on its head: its first `bytes` bytes, or all of
+// it when it is shorter. The head's last line may be cut off.
+struct HeadCheck {
     std::size_t bytes = 0;
-    std::function<bool(std::string_view firstLine)> accepts;
+    std::function<bool(std::string_view head)> accepts;
 };
 
 // Reads the file at path into lines, as the file was at one moment: a file that changes while
@@ -36,11 +36,11 @@ struct FirstLineCheck {
 // leaves lines untouched and sets error to a message naming the file and the reason; a read
 // cancelled through control fails with an empty error.
 //
-// With a check, the file is read no further than check.bytes until its first line has passed:
+// With a check, the file is read no further than check.bytes until its head has passed:
 // a file that fails it gives the lines within those bytes, less a line that they cut off, and
 // its rest is never read.
 bool readLines(const std::string& path, TextLines& lines, std::string& error, ReadControl* control = nullptr,
-               const FirstLineCheck& check = {});
+               const HeadCheck& check = {});
 // The same, each line as a string of its own (for small files).
 bool readLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 

@@ -197,6 +197,26 @@ TEST_F(SolveCli, ListFromStandardInput) {
     EXPECT_NE(single.err.find("Rätselliste"), std::string::npos);
 }
 
+// A list of bare lines, as other programs and collections write them, on standard input: its
+// solution lines in the same form, "." for a cell left open.
+TEST_F(SolveCli, BareLineListFromStandardInput) {
+    const std::string open = "1" + std::string(80, '0');
+    const std::string input = "# qqwing\n" + kLogicPuzzle + "\n\n" + kSearchPuzzle + "\n" + open + "\n";
+    const CliRun r = cli("solve - --list --save", input);
+    EXPECT_EQ(r.code, 1) << r.err;
+    const auto out = lf(r.out);
+    ASSERT_EQ(out.size(), 5u) << r.out;
+    EXPECT_EQ(out[0] + out[1] + out[2], "# qqwing\r" + kLogicSolution + "\r\r");
+    EXPECT_EQ(out[3].size(), 82u);
+    EXPECT_EQ(out[3].find_first_not_of(".123456789"), 81u) << "open cells of the puzzle logic leaves as ." << out[3];
+    EXPECT_NE(out[3].find('.'), std::string::npos);
+    EXPECT_EQ(out[4], "1" + std::string(80, '.') + "\r");
+
+    const CliRun searched = cli("solve - --list --save --backtrack", input);
+    EXPECT_EQ(searched.code, 0) << searched.err;
+    EXPECT_EQ(lf(searched.out).at(3), kSearchSolution + "\r");
+}
+
 TEST_F(SolveCli, UsageErrors) {
     dir.write("list.txt", crlf({"[Matrix=9x9]", kLogicPuzzle}));
     for (const char* args : {"solve", "solve list.txt other.txt", "solve list.txt --jobs 0", "solve list.txt --jobs x",

@@ -130,7 +130,7 @@ TEST_F(ReadWhileChanging, ACancelledReadKeepsTheLinesAndHasNoMessage) {
     EXPECT_EQ(lines, Lines{"kept"});
 }
 
-// With a check of the first line, a file that fails it is read no further than the check's
+// With a check of the head, a file that fails it is read no further than the check's
 // bytes: counted by what the reads give, not by time.
 class CheckedRead : public testing::Test {
 protected:
@@ -140,7 +140,7 @@ protected:
     void TearDown() override { afterEveryReadForTesting(nullptr); }
 
     static constexpr std::size_t kLimit = 1000;
-    const FirstLineCheck listsOnly{kLimit, [](std::string_view first) { return first.starts_with('['); }};
+    const HeadCheck listsOnly{kLimit, [](std::string_view head) { return head.starts_with('['); }};
     TempDir dir;
     std::size_t bytesRead = 0;
 };

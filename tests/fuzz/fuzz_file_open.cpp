@@ -1,5 +1,6 @@
-// Any bytes as the content of an opened file: recognition, the single-puzzle reader and the
-// list loader must read them as the rules say, without a crash or a hang, and leave a sound board.
+// Any bytes as the content of an opened file: recognition (the head check included), the
+// single-puzzle reader, the readers of other programs' forms and the list loader must read them
+// as the rules say, without a crash or a hang, and leave a sound board.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,8 @@
 
 #include "board/text_view.hpp"
 #include "app/session.hpp"
+#include "files/foreign_forms.hpp"
+#include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
 #include "fuzz_check.hpp"
 
@@ -17,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Session s;
     s.openLines(splitLines(text), "fuzz.txt");
     fuzz::requireInvariants(s.board);
+    // A file that fits in the room recognition reads is judged on all of it: the head check that
+    // decides whether to read on must agree with what opening makes of it.
+    if (size <= kRecognitionBytes)
+        fuzz::require(isRecognisedHead(text) == (s.lastOpened() != OpenedFile::Unrecognised), "head check agrees");
     s.btn_ShowCandClick();
     const std::size_t width = static_cast<std::size_t>(s.board.size() + s.board.BW - 1);
     fuzz::require(s.Memo1.size() == width, "view line count");
