@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <atomic>
 
-#include "solver/counter_engine.hpp"
-#include "solver/kind_engine.hpp"
-#include "solver/sat_portfolio.hpp"
-#include "solver/sat_split.hpp"
-#include "solver/spare_workers.hpp"
-#include "solver/sudoku_engine.hpp"
+#include "solver/counting/counter_engine.hpp"
+#include "solver/counting/kind_engine.hpp"
+#include "solver/counting/sudoku_engine.hpp"
+#include "solver/sat/sat_portfolio.hpp"
+#include "solver/sat/sat_split.hpp"
+#include "solver/threads/spare_workers.hpp"
 
 namespace rastrix {
 
@@ -37,7 +37,7 @@ CompletionCounter::CompletionCounter() = default;
 CompletionCounter::~CompletionCounter() = default;
 
 void CompletionCounter::load(const Board& board) {
-    std::unique_ptr<Engine>& e = engines_[board.BW - 3];
+    std::unique_ptr<counting::CounterEngine>& e = engines_[board.BW - 3];
     if (!e) {
         if (board.BW == 3) e = std::make_unique<counting::SudokuEngine>();
         else if (board.BW == 4) e = std::make_unique<counting::KindEngine<4>>();
@@ -65,22 +65,22 @@ void CompletionCounter::handTo(Solvers& solvers) const {
 // racing solvers set, raced on by as many of those as there are threads.
 CountResult CompletionCounter::countOnSat(const CountRequest& request) {
     const int racing = satSolvers.load(std::memory_order_relaxed);
-    const int helpers = borrowWorkers(racing > 1 ? racing - 1 : counting::SatSplit::kMostThreads - 1);
+    const int helpers = threads::borrowWorkers(racing > 1 ? racing - 1 : sat::SatSplit::kMostThreads - 1);
     CountResult r;
     if (helpers > 0 && racing == 1) {
-        if (!split_) split_ = std::make_unique<counting::SatSplit>(counting::SatSplit::usualSetup());
+        if (!split_) split_ = std::make_unique<sat::SatSplit>(sat::SatSplit::usualSetup());
         handTo(*split_);
         r = split_->count(request, 1 + helpers);
     } else {
         const int solvers = 1 + helpers;
         if (!sat_ || satSolversBuilt_ != solvers) {
-            sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
+            sat_ = std::make_unique<sat::SatPortfolio>(sat::SatPortfolio::usualSetups(solvers));
             satSolversBuilt_ = solvers;
         }
         handTo(*sat_);
         r = sat_->count(request);
     }
-    lendWorkers(helpers);
+    threads::lendWorkers(helpers);
     return r;
 }
 

@@ -9,13 +9,15 @@
 
 #include "random_boards.hpp"
 #include "search_boards.hpp"
-#include "solver/kind_engine.hpp"
-#include "solver/sudoku_engine.hpp"
+#include "solver/counting/kind_engine.hpp"
+#include "solver/counting/sudoku_engine.hpp"
 
 namespace rastrix {
 namespace {
 
-using Engine = CompletionCounter::Engine;
+using counting::BranchOrder;
+using counting::Grid;
+using Engine = counting::CounterEngine;
 
 struct Answer {
     int completions;

@@ -15,11 +15,13 @@
 #include "board/grid_check.hpp"
 #include "random_boards.hpp"
 #include "search_boards.hpp"
-#include "solver/counter_engine.hpp"
+#include "solver/counting/counter_engine.hpp"
 
 namespace rastrix::test {
 
-using Engine = CompletionCounter::Engine;
+using counting::CountResult;
+using counting::Grid;
+using Engine = counting::CounterEngine;
 
 struct Answer {
     CountResult result;
@@ -129,7 +131,7 @@ Agreement expectCountsLikeOne(Engine& one, Other other, int rounds, std::uint64_
 
 // A count on the empty 16 x 16 board loaded in `engine`, far longer than the 50 ms after which
 // it is cancelled, ends reporting itself cancelled; the engine then answers again.
-inline void expectCancelEndsALongCount(CompletionCounter::Engine& engine) {
+inline void expectCancelEndsALongCount(counting::CounterEngine& engine) {
     constexpr int kMany = 1'000'000;
     std::atomic<bool> cancel{false};
     CountResult running;
