@@ -10,14 +10,14 @@
 #include "board/grid_check.hpp"
 #include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
-#include "solver/search/completion_pool.hpp"
-#include "solver/threads/jobs_in_order.hpp"
-#include "solver/search/level_facts.hpp"
 #include "solver/logic/logic_loop.hpp"
 #include "solver/logic/quiet_placement.hpp"
+#include "solver/search/completion_pool.hpp"
+#include "solver/search/level_facts.hpp"
 #include "solver/search/search_workspace.hpp"
+#include "solver/search/tallied_facts.hpp"
+#include "solver/threads/jobs_in_order.hpp"
 #include "solver/threads/spare_workers.hpp"
-#include "solver/counting/tally_slots.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
 // change its result. What makes that exact:
@@ -111,17 +111,22 @@ public:
     CompletionCounter& counter() { return counter_; }
 
 private:
-    // A level's phases, in this order.
+    // A level's phases, in this order, the same on 9 x 9 over the facts of a tally.
     void gatherFacts(LevelFacts& l);
     bool quickCounts(LevelFacts& l);
     std::optional<Result> probePass(LevelFacts& l);
     Result deepPass(LevelFacts& l);
+    void gatherFacts(TalliedFacts& f);
+    bool quickCounts(TalliedFacts& f);
+    std::optional<Result> probePass(TalliedFacts& f);
+    Result deepPass(TalliedFacts& f);
 
     // Counts the completions with v in the k-th cell, up to two, within `budget` branchings (< 0:
     // none); those found join the pool. False when cancelled.
     bool countValue(LevelFacts& l, int k, int v, long budget);
     // The trial of v in the k-th cell, run once per level.
     Outcome outcomeOf(LevelFacts& l, int k, int v);
+    Outcome outcomeOf(TalliedFacts& f, int k, int v);
     // What the trial of v in the k-th cell gave, noted for the level.
     void noteOutcome(LevelFacts& l, int k, int v, Outcome o);
     // The level below, reached by v in the k-th cell.
@@ -528,9 +533,30 @@ Result Search::unique(int depth, const Grid& only) {
 
 // A 9 x 9 level: counts tally every value's completions up to two, so no other count is asked
 // and only the trials whose outcome can matter run: those of values with at most one.
-// The completions of the position are those of the parent's with the value placed, so a slot
-// the parent tallied below two is settled by the known completions alone, and those known
-// start the tally of the others.
+Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector<std::int8_t>* parent,
+                            const std::vector<std::int8_t>* counted) {
+    save(depth);
+    TalliedFacts f(depth, met, parent, counted, workspace_.buffersAt(depth));
+    gatherFacts(f);
+    if (!quickCounts(f)) return Result::Cancelled;
+    if (const std::optional<Result> ended = probePass(f)) return *ended;
+    return deepPass(f);
+}
+
+// The facts of a 9 x 9 level: its open cells, and its tally when the level above counted it,
+// with the slots the parent settles taken from the known completions.
+void Search::gatherFacts(TalliedFacts& f) {
+    openCellsInto(f.cells);
+    f.takeOpenCells();
+    f.outcome.assign(toSize(f.open * TalliedFacts::kValues), Outcome::Unknown);
+    if (f.counted != nullptr) {
+        f.tally = *f.counted;
+        f.settle(f.tally, f.met);
+    }
+}
+
+// The counts of a 9 x 9 level, unless the level above counted its tally: every value's
+// completions up to two, from counts that tally them.
 //
 // The deep pass mostly goes down at the first value of the first open cell that has
 // completions, so the tally is split there: that cell's values one by one in ascending order,
@@ -538,198 +564,123 @@ Result Search::unique(int depth, const Grid& only) {
 // position in one count. The level below that value takes its tally as counted. Callgrind,
 // serg_benchmark's first 500 as a list with the search: 411.9 M instructions with one count
 // per level, 398.2 M split; top1465, 17_clue and forum_hardest_1106 within 1 %.
-Result Search::levelTallied(int depth, std::vector<Grid>& met, const std::vector<std::int8_t>* parent,
-                            const std::vector<std::int8_t>* counted) {
-    save(depth);
-    LevelBuffers& buffers = workspace_.buffersAt(depth);
-    std::vector<OpenCell>& cells = buffers.cells;
-    openCellsInto(cells);
-    const int open = count(cells);
-    // Per slot of an open cell the known completions, up to two, those with `value` in `cell`
-    // only when cell >= 0; a placed cell's slots read two, they are never asked about.
-    // The loops below work on the bytes through local pointers rather than through the vectors
-    // (callgrind, serg_benchmark's first 500 as a list with the search: 361.3 M instructions
-    // through the vectors, 358.8 M so; the two loops over every slot gain most).
-    std::array<int, 81> openAt{};  // the open cells, in the order of `cells`
-    for (int k = 0; k < open; ++k) at(openAt, k) = at(cells, k).cell;
-    // With `others`, those without `value` in `cell` instead.
-    const auto knownIn = [&](std::vector<std::int8_t>& known, const std::vector<Grid>& grids, int cell = -1,
-                             int value = -1, bool others = false) {
-        known.assign(81 * 9, 2);
-        std::int8_t* const slots = known.data();
-        const int* const openCell = openAt.data();
-        for (int k = 0; k < open; ++k) std::fill_n(slots + openCell[k] * 9, 9, 0);
-        for (const Grid& g : grids) {
-            const std::int8_t* const values = g.data();
-            if (cell >= 0 && (values[cell] == value) == others) continue;
-            for (int k = 0; k < open; ++k) {
-                std::int8_t& t = slots[openCell[k] * 9 + values[openCell[k]]];
-                if (t < 2) ++t;
-            }
-        }
-    };
-    // The slots the parent settles are not asked, then set to what is known. Both read the
-    // parent's slots a cell at a time (callgrind, serg_benchmark's first 500 as a list with the
-    // search: 285.6 M instructions slot by slot, 284.3 M so).
-    const auto leaveSettled = [&](std::vector<std::int8_t>& ask) {
-        if (parent == nullptr) return;
-        const std::int8_t* const above = parent->data();
-        std::int8_t* const slots = ask.data();
-        for (int i = 0; i < 81 * 9; i += 9)
-            for (Mask low = counting::slotsBelowTwo(above + i); low != 0; low &= low - 1) slots[i + lowestValue(low)] = 2;
-    };
-    // The slots the parent settles set to what the grids know, read only there (callgrind,
-    // serg_benchmark's first 500 as a list with the search: 323.0 M instructions with every
-    // slot known first, 318.0 M so).
-    const auto settle = [&](std::vector<std::int8_t>& tally, const std::vector<Grid>& grids) {
-        if (parent == nullptr) return;
-        std::array<Mask, 81> candAt{};  // an open cell's candidates, else none
-        std::array<bool, 81> isOpen{};
-        for (const OpenCell& c : cells) {
-            at(candAt, c.cell) = c.cand;
-            at(isOpen, c.cell) = true;
-        }
-        const std::int8_t* const above = parent->data();
-        std::int8_t* const slots = tally.data();
-        for (int cell = 0; cell < 81; ++cell)
-            for (Mask low = counting::slotsBelowTwo(above + cell * 9); low != 0; low &= low - 1) {
-                const int value = lowestValue(low);
-                // A placed cell's slots read two; a grid holds only candidates in an open cell.
-                std::int8_t n = at(isOpen, cell) ? 0 : 2;
-                if (holds(at(candAt, cell), value))
-                    for (auto g = grids.begin(); g != grids.end() && n < 2; ++g)
-                        if (at(*g, cell) == value) ++n;
-                slots[cell * 9 + value] = n;
-            }
-    };
-    std::vector<std::int8_t>& tally = buffers.tally;
-    int firstValue = -1;  // in the first open cell, the first value with completions
-    // The tally of the level below that value; before, that of the value being counted.
-    std::vector<std::int8_t>& firstTally = buffers.firstTally;
-    if (counted != nullptr) {
-        tally = *counted;
-        settle(tally, met);
-    } else {
-        const OpenCell& first = at(cells, 0);
-        // One load serves the counts of every value of the first cell: a count leaves the
-        // loaded position as it found it (callgrind, serg_benchmark's first 500 as a list with
-        // the search: 275.2 M instructions loading for each value, 274.9 M so).
-        restore(depth);
-        counter_.load(b_);
-        for (int v : valuesOf(first.cand)) {
-            std::vector<std::int8_t>& ask = firstTally;
-            knownIn(ask, met, first.cell, v);
-            leaveSettled(ask);
-            for (int w = 0; w < 9; ++w)
-                if (w != v) at(ask, first.cell * 9 + w) = 2;
-            if (counter_.count({.cell = first.cell, .value = v, .cancel = cancel_, .found = &met, .tally = &ask}).cancelled)
-                return Result::Cancelled;
-            if (at(ask, first.cell * 9 + v) > 0) {
-                firstValue = v;
-                break;
-            }
-        }
-        // Every completion with a value up to firstValue in the first cell either is known or
-        // raises only slots that are at two already.
-        const Mask rest = firstValue < 0 ? 0 : first.cand & ~(bitOf(firstValue + 1) - 1);
-        if (rest == 0) {
-            knownIn(tally, met);
-        } else {
-            // The known completions of each slot the count asks: those without firstValue in the
-            // first cell, and those with it as the tally below counted them (it asked every
-            // such slot of the other open cells). Callgrind, serg_benchmark's first 500 as a
-            // list with the search: 318.0 M instructions counting every known one, 313.2 M so.
-            knownIn(tally, met, first.cell, firstValue, true);
-            {
-                // Added over every slot, the first cell's put back after: a placed cell's slots
-                // read two in both, and one loop over all of them runs on whole vector
-                // registers (callgrind, serg_benchmark's first 500 as a list with the search:
-                // 270.8 M instructions open cell by open cell, 268.2 M so).
-                std::array<std::int8_t, 9> firstSlots{};
-                std::copy_n(tally.begin() + first.cell * 9, 9, firstSlots.begin());
-                const std::int8_t* const below = firstTally.data();
-                std::int8_t* const slots = tally.data();
-                for (int i = 0; i < 81 * 9; ++i)
-                    slots[i] = static_cast<std::int8_t>(
-                        std::min(2U, static_cast<unsigned>(static_cast<std::uint8_t>(slots[i] + below[i]))));
-                std::copy_n(firstSlots.begin(), 9, tally.begin() + first.cell * 9);
-            }
-            std::array<std::int8_t, 9> firstKnown{};  // the first cell's slots up to firstValue
-            std::copy_n(tally.begin() + first.cell * 9, firstValue, firstKnown.begin());
-            at(firstKnown, firstValue) = at(firstTally, first.cell * 9 + firstValue);
-            leaveSettled(tally);
-            std::fill_n(tally.begin() + first.cell * 9, firstValue + 1, 2);
-            restore(depth);
-            // The counter takes the position with the first cell down to the other values,
-            // narrowing the one it holds: callgrind, serg_benchmark's first 500 as a list with
-            // the search, 346.0 M instructions with a fresh load, 339.3 M so.
-            counter_.loadNarrowed(b_, first.cell, rest);
-            if (counter_.count({.cancel = cancel_, .found = &met, .tally = &tally}).cancelled) return Result::Cancelled;
-            std::copy_n(firstKnown.begin(), firstValue + 1, tally.begin() + first.cell * 9);
-            settle(tally, met);
+bool Search::quickCounts(TalliedFacts& f) {
+    if (f.counted != nullptr) return true;
+    const OpenCell& first = at(f.cells, 0);
+    // One load serves the counts of every value of the first cell: a count leaves the
+    // loaded position as it found it (callgrind, serg_benchmark's first 500 as a list with
+    // the search: 275.2 M instructions loading for each value, 274.9 M so).
+    restore(f.depth);
+    counter_.load(b_);
+    for (int v : valuesOf(first.cand)) {
+        std::vector<std::int8_t>& ask = f.firstTally;
+        f.knownIn(ask, f.met, first.cell, v, Holding::Value);
+        f.leaveSettled(ask);
+        for (int w = 0; w < 9; ++w)
+            if (w != v) at(ask, first.cell * 9 + w) = 2;
+        if (counter_.count({.cell = first.cell, .value = v, .cancel = cancel_, .found = &f.met, .tally = &ask}).cancelled)
+            return false;
+        if (at(ask, first.cell * 9 + v) > 0) {
+            f.firstValue = v;
+            break;
         }
     }
-    const auto known = [&](int k, int v) { return at(tally, at(cells, k).cell * n_ + v); };
-    // Whether the k-th cell has, from v on, a value with exactly one completion (with some).
-    const auto oneFrom = [&](int k, int v) {
-        for (int w : valuesOf(at(cells, k).cand & ~(bitOf(v) - 1)))
-            if (known(k, w) == 1) return true;
-        return false;
-    };
-    const auto someFrom = [&](int k, int v) {
-        for (int w : valuesOf(at(cells, k).cand & ~(bitOf(v) - 1)))
-            if (known(k, w) != 0) return true;
-        return false;
-    };
-    std::vector<Outcome>& outcome = buffers.outcome;
-    outcome.assign(toSize(open * n_), Outcome::Unknown);
-    const auto outcomeOf = [&](int k, int v) {
-        Outcome& o = at(outcome, k * n_ + v);
-        if (o == Outcome::Unknown) o = trial(depth, at(cells, k).cell, v);
-        return o;
-    };
-    // Probe pass: only a trial of a value with one completion can end on a full board.
-    for (int k = 0; k < open; ++k)
-        for (int v : valuesOf(at(cells, k).cand)) {
-            if (!oneFrom(k, v)) break;
-            if (known(k, v) >= 2) continue;
+    // Every completion with a value up to firstValue in the first cell either is known or
+    // raises only slots that are at two already.
+    const Mask rest = f.firstValue ? first.cand & ~(bitOf(*f.firstValue + 1) - 1) : 0;
+    if (rest == 0) {
+        f.knownIn(f.tally, f.met);
+        return true;
+    }
+    const int firstValue = *f.firstValue;
+    std::vector<std::int8_t>& tally = f.tally;
+    // The known completions of each slot the count asks: those without firstValue in the
+    // first cell, and those with it as the tally below counted them (it asked every
+    // such slot of the other open cells). Callgrind, serg_benchmark's first 500 as a
+    // list with the search: 318.0 M instructions counting every known one, 313.2 M so.
+    f.knownIn(tally, f.met, first.cell, firstValue, Holding::OtherValue);
+    {
+        // Added over every slot, the first cell's put back after: a placed cell's slots
+        // read two in both, and one loop over all of them runs on whole vector
+        // registers (callgrind, serg_benchmark's first 500 as a list with the search:
+        // 270.8 M instructions open cell by open cell, 268.2 M so).
+        std::array<std::int8_t, 9> firstSlots{};
+        std::copy_n(tally.begin() + first.cell * 9, 9, firstSlots.begin());
+        const std::int8_t* const below = f.firstTally.data();
+        std::int8_t* const slots = tally.data();
+        for (int i = 0; i < 81 * 9; ++i)
+            slots[i] = static_cast<std::int8_t>(
+                std::min(2U, static_cast<unsigned>(static_cast<std::uint8_t>(slots[i] + below[i]))));
+        std::copy_n(firstSlots.begin(), 9, tally.begin() + first.cell * 9);
+    }
+    std::array<std::int8_t, 9> firstKnown{};  // the first cell's slots up to firstValue
+    std::copy_n(tally.begin() + first.cell * 9, firstValue, firstKnown.begin());
+    at(firstKnown, firstValue) = at(f.firstTally, first.cell * 9 + firstValue);
+    f.leaveSettled(tally);
+    std::fill_n(tally.begin() + first.cell * 9, firstValue + 1, 2);
+    restore(f.depth);
+    // The counter takes the position with the first cell down to the other values,
+    // narrowing the one it holds: callgrind, serg_benchmark's first 500 as a list with
+    // the search, 346.0 M instructions with a fresh load, 339.3 M so.
+    counter_.loadNarrowed(b_, first.cell, rest);
+    if (counter_.count({.cancel = cancel_, .found = &f.met, .tally = &tally}).cancelled) return false;
+    std::copy_n(firstKnown.begin(), firstValue + 1, tally.begin() + first.cell * 9);
+    f.settle(tally, f.met);
+    return true;
+}
+
+// Probe pass of a 9 x 9 level: only a trial of a value with one completion can end on a full
+// board.
+std::optional<Result> Search::probePass(TalliedFacts& f) {
+    for (int k = 0; k < f.open; ++k)
+        for (int v : valuesOf(at(f.cells, k).cand)) {
+            if (!f.oneFrom(k, v)) break;
+            if (f.known(k, v) >= 2) continue;
             if (cancelled()) return Result::Cancelled;
-            const Outcome o = outcomeOf(k, v);
+            const Outcome o = outcomeOf(f, k, v);
             if (o == Outcome::DeadEnd) break;
             if (o == Outcome::Full) return Result::Solved;
         }
-    // Deep pass: only a trial position with a completion can succeed; one without may still end
-    // the cell as a dead end.
-    for (int k = 0; k < open; ++k)
-        for (int v : valuesOf(at(cells, k).cand)) {
-            if (!someFrom(k, v)) break;
+    return std::nullopt;
+}
+
+// Deep pass of a 9 x 9 level: only a trial position with a completion can succeed; one without
+// may still end the cell as a dead end.
+Result Search::deepPass(TalliedFacts& f) {
+    for (int k = 0; k < f.open; ++k)
+        for (int v : valuesOf(at(f.cells, k).cand)) {
+            if (!f.someFrom(k, v)) break;
             if (cancelled()) return Result::Cancelled;
-            if (known(k, v) == 0) {
-                if (outcomeOf(k, v) == Outcome::DeadEnd) break;
+            if (f.known(k, v) == 0) {
+                if (outcomeOf(f, k, v) == Outcome::DeadEnd) break;
                 continue;
             }
-            const int cell = at(cells, k).cell;
-            place(depth, cell, v);
+            const int cell = at(f.cells, k).cell;
+            place(f.depth, cell, v);
             Result inner;
             // The completions with v in the cell go down for the level below and come back
             // after it, rather than being copied (callgrind, serg_benchmark's first 500 as a
             // list with the search: 330.2 M instructions copied, 325.0 M moved).
-            std::vector<Grid>& below = buffers.below;
-            std::vector<int>& from = buffers.from;  // where in `met` each of them stood
-            below.clear();
-            from.clear();
-            for (int i = 0; i < count(met); ++i)
-                if (at(at(met, i), cell) == v) {
-                    below.push_back(std::move(at(met, i)));
-                    from.push_back(i);
+            f.below.clear();
+            f.from.clear();
+            for (int i = 0; i < count(f.met); ++i)
+                if (at(at(f.met, i), cell) == v) {
+                    f.below.push_back(std::move(at(f.met, i)));
+                    f.from.push_back(i);
                 }
-            if (known(k, v) == 1) inner = unique(depth + 1, below.front());  // that one was met
-            else inner = levelTallied(depth + 1, below, &tally, k == 0 && v == firstValue ? &firstTally : nullptr);
+            if (f.known(k, v) == 1) inner = unique(f.depth + 1, f.below.front());  // that one was met
+            else inner = levelTallied(f.depth + 1, f.below, &f.tally, k == 0 && f.firstValue == v ? &f.firstTally : nullptr);
             if (inner != Result::GaveUp) return inner;
-            for (int j = 0; j < count(from); ++j) at(met, at(from, j)) = std::move(at(below, j));
+            for (int j = 0; j < count(f.from); ++j) at(f.met, at(f.from, j)) = std::move(at(f.below, j));
         }
-    restore(depth);
+    restore(f.depth);
     return Result::GaveUp;
+}
+
+Outcome Search::outcomeOf(TalliedFacts& f, int k, int v) {
+    Outcome& o = f.outcomeAt(k, v);
+    if (o == Outcome::Unknown) o = trial(f.depth, at(f.cells, k).cell, v);
+    return o;
 }
 
 }  // namespace
