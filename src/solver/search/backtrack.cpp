@@ -132,6 +132,8 @@ private:
     // The level below, reached by v in the k-th cell.
     Result descend(LevelFacts& l, int k, int v);
 
+    class ProbeThreads;
+
     bool cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
 
     void save(int depth) {
@@ -238,6 +240,66 @@ private:
     std::vector<std::unique_ptr<CompletionCounter>> helperCounters_;  // a probe pass's helpers'
 };
 
+// What the threads of a level's probe pass work on. Thread 0, the search's own, works on the
+// search's board and counter; each helper on a board and a counter of its own, the counter
+// loaded with the level's position when the helper first needs it.
+class Search::ProbeThreads {
+public:
+    // `quiet`: the solving loop is known to change nothing on the level's position, whose
+    // placements the search then holds (quietAt).
+    ProbeThreads(Search& search, LevelFacts& l, int helpers, bool quiet)
+        : search_(search), l_(l), quiet_(quiet), idle_(search.idleAt(l.depth)), helping_(toSize(helpers)) {
+        if (helpers > 0) {
+            search.restore(l.depth);
+            position_.emplace(search.b_);
+        }
+        std::vector<std::unique_ptr<CompletionCounter>>& counters = search.helperCounters_;
+        while (count(counters) < helpers) counters.push_back(std::make_unique<CompletionCounter>());
+    }
+
+    // The thread's counter, loaded with the level's position.
+    CompletionCounter& counterOf(int thread) {
+        if (thread == 0) {
+            if (!l_.counterLoaded) {
+                search_.restore(l_.depth);
+                search_.counter_.load(search_.b_);
+                l_.counterLoaded = true;
+            }
+            return search_.counter_;
+        }
+        Helper& h = at(helping_, thread - 1);
+        CompletionCounter& counter = *at(search_.helperCounters_, thread - 1);
+        if (!h.loaded) {
+            counter.load(*position_);
+            h.loaded = true;
+        }
+        return counter;
+    }
+
+    // The outcome of v's trial in the cell, on the thread's board.
+    Outcome trialOn(int thread, int cell, int v) {
+        if (thread == 0) return search_.trial(l_.depth, cell, v);
+        const int n = search_.n_;
+        if (quiet_ && search_.quiet_.leavesLoopIdle(cell % n, cell / n, v)) return Outcome::Open;
+        Board& b = at(helping_, thread - 1).board;
+        b = *position_;
+        return outcomeOfPlacing(b, cell, v, idle_);
+    }
+
+private:
+    struct Helper {
+        Board board;
+        bool loaded = false;
+    };
+
+    Search& search_;
+    LevelFacts& l_;
+    const bool quiet_;
+    const Board* const idle_;        // the level's position when the loop changes nothing there
+    std::optional<Board> position_;  // the level's position, for the helpers
+    std::vector<Helper> helping_;
+};
+
 Result Search::level(int depth, CompletionPool& pool) {
     save(depth);
     workspace_.inheritMarks(depth, n_ * n_);
@@ -323,49 +385,10 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
     };
     const int helpers = questions >= probesForAHelper.load(std::memory_order_relaxed) ? threads::borrowWorkers(1) : 0;
 
-    // The search's thread works on the search's board and counter; each helper on a board and a
-    // counter of its own, the counter loaded with the position when the helper first needs it.
-    const Board* idle = idleAt(l.depth);
-    std::optional<Board> position;
-    if (helpers > 0) {
-        restore(l.depth);
-        position.emplace(b_);
-    }
-    struct Helper {
-        Board board;
-        bool loaded = false;
-    };
-    std::vector<Helper> helping(toSize(helpers));
-    while (count(helperCounters_) < helpers) helperCounters_.push_back(std::make_unique<CompletionCounter>());
-    // The thread's counter, loaded with the position.
-    const auto counterOf = [&](int thread) -> CompletionCounter& {
-        if (thread == 0) {
-            if (!l.counterLoaded) {
-                restore(l.depth);
-                counter_.load(b_);
-                l.counterLoaded = true;
-            }
-            return counter_;
-        }
-        Helper& h = at(helping, thread - 1);
-        CompletionCounter& counter = *at(helperCounters_, thread - 1);
-        if (!h.loaded) {
-            counter.load(*position);
-            h.loaded = true;
-        }
-        return counter;
-    };
+    ProbeThreads probeThreads(*this, l, helpers, quiet);
     const auto mayFill = [&](int thread, int k, int v) {
         if (at(l.outcome, l.slot(k, v)) == Outcome::Full) return true;
-        return asked(k, v) && counterOf(thread).loopMayFill(l.cellOf(k), v);
-    };
-    const auto trialOn = [&](int thread, int k, int v) {
-        const int cell = l.cellOf(k);
-        if (thread == 0) return trial(l.depth, cell, v);
-        if (quiet && quiet_.leavesLoopIdle(cell % n_, cell / n_, v)) return Outcome::Open;
-        Board& b = at(helping, thread - 1).board;
-        b = *position;
-        return outcomeOfPlacing(b, cell, v, idle);
+        return asked(k, v) && probeThreads.counterOf(thread).loopMayFill(l.cellOf(k), v);
     };
     // A cell's trials in the pass's order, each value with its outcome (Unknown: cancelled).
     using Trials = std::vector<std::pair<int, Outcome>>;
@@ -378,7 +401,7 @@ std::optional<Result> Search::probePass(LevelFacts& l) {
             if ((filling & ~(bitOf(v) - 1)) == 0) break;
             if (l.knownAt(k, v) >= 2) continue;
             Outcome o = at(l.outcome, l.slot(k, v));
-            if (o == Outcome::Unknown && !cancelled()) o = trialOn(thread, k, v);
+            if (o == Outcome::Unknown && !cancelled()) o = probeThreads.trialOn(thread, l.cellOf(k), v);
             trials.emplace_back(v, o);
             if (o != Outcome::Open) break;
         }
