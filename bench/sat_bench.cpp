@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
             int completions = 0;
             std::printf("#%-3d cubes on cell %d:", number, best);
             for (int v : valuesOf(allowed[best])) {
-                const CountResult r = one.count({.limit = 2, .cell = best, .value = v});
+                const CountResult r = one.count({.limit = 2, .only = CellValue{best, v}});
                 completions += r.completions;
                 long part = 0;
                 for (long c : one.lastConflicts()) part += c;

@@ -100,10 +100,10 @@ void CompletionCounter::recycle(std::vector<Grid>& grids) {
 }
 
 CountResult CompletionCounter::count(const CountRequest& request) {
-    if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
+    if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget) return active_->count(request);
     CountRequest quick = request;
     quick.budget = branchingsBeforeSat.load(std::memory_order_relaxed);
-    if (request.satAfter >= 0) quick.budget = std::min(quick.budget, request.satAfter);
+    if (request.satAfter) quick.budget = std::min(*quick.budget, *request.satAfter);
     const std::size_t foundBefore = request.found != nullptr ? request.found->size() : 0;
     const CountResult r = active_->count(quick);
     if (!r.budgetSpent) return r;

@@ -22,6 +22,7 @@ class SatSplit;
 
 // What a count is asked and answers, under the names the counter's users know.
 using counting::BranchOrder;
+using counting::CellValue;
 using counting::CountRequest;
 using counting::CountResult;
 using counting::Grid;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "random_boards.hpp"
@@ -16,6 +17,7 @@ namespace rastrix {
 namespace {
 
 using counting::BranchOrder;
+using counting::CellValue;
 using counting::Grid;
 using Engine = counting::CounterEngine;
 
@@ -24,9 +26,9 @@ struct Answer {
     std::vector<Grid> found;
 };
 
-Answer ask(Engine& engine, int limit, BranchOrder order, int cell = -1, int value = -1) {
+Answer ask(Engine& engine, int limit, BranchOrder order, std::optional<CellValue> only = std::nullopt) {
     Answer a;
-    a.completions = engine.count({.limit = limit, .order = order, .cell = cell, .value = value, .found = &a.found}).completions;
+    a.completions = engine.count({.limit = limit, .order = order, .only = only, .found = &a.found}).completions;
     std::sort(a.found.begin(), a.found.end());
     return a;
 }
@@ -74,8 +76,8 @@ TEST(CounterEngines, NineByNineEngineCountsLikeTheGeneralOne) {
             const int cell = any(rng) * 9 + any(rng);
             if (b.Arr[cell % 9][cell / 9].Value >= 0) continue;
             const int value = any(rng);
-            ASSERT_EQ(ask(nine, 2, BranchOrder::MostConstrained, cell, value).completions,
-                      ask(general, 2, BranchOrder::MostConstrained, cell, value).completions)
+            ASSERT_EQ(ask(nine, 2, BranchOrder::MostConstrained, CellValue{cell, value}).completions,
+                      ask(general, 2, BranchOrder::MostConstrained, CellValue{cell, value}).completions)
                 << "round " << round << " cell " << cell << " value " << value;
         }
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -28,9 +29,9 @@ struct Answer {
     std::vector<Grid> found;
 };
 
-inline Answer ask(Engine& engine, int limit, int cell = -1, int value = -1) {
+inline Answer ask(Engine& engine, int limit, std::optional<counting::CellValue> only = std::nullopt) {
     Answer a;
-    a.result = engine.count({.limit = limit, .cell = cell, .value = value, .found = &a.found});
+    a.result = engine.count({.limit = limit, .only = only, .found = &a.found});
     std::sort(a.found.begin(), a.found.end());
     return a;
 }
@@ -117,8 +118,8 @@ Agreement expectCountsLikeOne(Engine& one, Other other, int rounds, std::uint64_
             std::uniform_int_distribution<int> any(0, n - 1);
             const int cell = any(rng) * n + any(rng);
             const int value = any(rng);
-            const Answer expected = ask(one, 2, cell, value);
-            const Answer got = ask(engine, 2, cell, value);
+            const Answer expected = ask(one, 2, counting::CellValue{cell, value});
+            const Answer got = ask(engine, 2, counting::CellValue{cell, value});
             EXPECT_EQ(got.result.completions, expected.result.completions) << "round " << round << " cell " << cell;
             for (const Grid& g : got.found) EXPECT_EQ(g[static_cast<std::size_t>(cell)], value);
             // A later position of the same search: one more value placed.

@@ -61,8 +61,8 @@ void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
             const int cell = any(rng) * N + any(rng);
             const int value = any(rng);
             for (int limit : {1, 2}) {
-                const Answer expected = ask(bits, limit, cell, value);
-                const Answer got = ask(sat, limit, cell, value);
+                const Answer expected = ask(bits, limit, counting::CellValue{cell, value});
+                const Answer got = ask(sat, limit, counting::CellValue{cell, value});
                 ASSERT_EQ(got.result.completions, expected.result.completions)
                     << "round " << round << " cell " << cell << " value " << value << " limit " << limit;
                 for (const Grid& g : got.found) ASSERT_EQ(g[static_cast<std::size_t>(cell)], value);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/board.hpp"
@@ -20,22 +21,27 @@ enum class BranchOrder {
     RowOrder,         // first open cell in row order, values ascending: completions come in row order
 };
 
+// A value in a cell, y * N + x.
+struct CellValue {
+    int cell;
+    int value;
+};
+
 // One question to the counter about the position it holds: how many completions, up to `limit`,
-// optionally only those with `value` in `cell`.
+// optionally only those with a given value in a given cell.
 struct CountRequest {
     int limit = 1;
     BranchOrder order = BranchOrder::MostConstrained;
-    int cell = -1;   // y * N + x; with cell >= 0 only completions holding `value` there count
-    int value = -1;
-    long budget = -1;                           // branchings the count may take; < 0: no limit
+    std::optional<CellValue> only{};            // when given, only completions holding it count
+    std::optional<long> budget{};               // branchings the count may take; none: no limit
     const std::atomic<bool>* cancel = nullptr;  // the count stops soon after *cancel becomes true
     std::vector<Grid>* found = nullptr;         // each completion found is appended when given
     // 16 x 16 and 25 x 25, fewest-values order: when given, a full grid whose value each branching
     // tries first, so that completions like it come early. The count stays exact.
     const Grid* guide = nullptr;
     // 16 x 16 and 25 x 25, without a budget: at most this many branchings of the bit-mask search
-    // before the count goes to the satisfiability solver (< 0: as setBranchingsBeforeSat says).
-    long satAfter = -1;
+    // before the count goes to the satisfiability solver (none: as setBranchingsBeforeSat says).
+    std::optional<long> satAfter{};
     // 9 x 9 only: when given, per slot cell * 9 + value, how many completions hold the value in
     // that cell, up to two. It starts from what the caller put there (81 * 9 slots): the
     // completions already in `found`, which the count then does not tally again, and 2 in every

@@ -32,10 +32,12 @@ protected:
         out_ = request.found;
         guide_ = request.guide;
         cancel_ = request.cancel;
-        nodesLeft_ = request.budget;
+        limited_ = request.budget.has_value();
+        nodesLeft_ = request.budget.value_or(0);
+        spent_ = false;
         cancelled_ = false;
     }
-    CountResult result() const { return {found_, nodesLeft_ == kSpent, cancelled_}; }
+    CountResult result() const { return {found_, spent_, cancelled_}; }
     // Reads the cancel flag at every kPollsPerRead-th call only.
     bool pollCancel() {
         if (cancel_ == nullptr || ++polls_ % kPollsPerRead != 0) return cancelled_;
@@ -43,12 +45,14 @@ protected:
         return cancelled_;
     }
     // Takes one branching from the budget; false when none was left.
+    // Once it is spent, the count ends and the branchings it still takes on its way out are free.
     bool spendBranching() {
-        if (nodesLeft_ < 0 || --nodesLeft_ >= 0) return true;
-        nodesLeft_ = kSpent;
+        if (!limited_ || --nodesLeft_ >= 0) return true;
+        limited_ = false;
+        spent_ = true;
         return false;
     }
-    bool done() const { return found_ >= limit_ || cancelled_ || nodesLeft_ == kSpent; }
+    bool done() const { return found_ >= limit_ || cancelled_ || spent_; }
 
     int limit_ = 0;
     int found_ = 0;
@@ -57,14 +61,15 @@ protected:
     const Grid* guide_ = nullptr;
 
 private:
-    static constexpr long kSpent = -2;
     // Chosen by hand, not measured: a count ends within a few hundred branchings of a cancel.
     static constexpr unsigned kPollsPerRead = 256;
 
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;
     unsigned polls_ = 0;
-    long nodesLeft_ = -1;  // < 0: no limit; kSpent: the budget ran out
+    bool limited_ = false;  // the count has a budget, not spent yet
+    long nodesLeft_ = 0;    // what is left of it
+    bool spent_ = false;    // the budget ran out
 };
 
 }  // namespace rastrix::counting

@@ -112,7 +112,7 @@ public:
     // budget that doubles every second run. Each run is a complete search, so the count is exact
     // whichever run ends it; the cost stays within a small factor of the better rule's.
     CountResult count(const CountRequest& request) override {
-        if (request.order != BranchOrder::MostConstrained || request.budget >= 0) return countOnce(request, 0);
+        if (request.order != BranchOrder::MostConstrained || request.budget) return countOnce(request, 0);
         const std::size_t foundBefore = request.found != nullptr ? request.found->size() : 0;
         CountRequest run = request;
         for (int variant = 0;; ++variant) {
@@ -185,7 +185,7 @@ private:
         if (!baseOk_) return {};
         State& s = states_[0];
         std::memcpy(&s, &base_, sizeof(State));
-        if (request.cell >= 0 && (!restrict(s, request.cell, Cand{1} << request.value) || !propagate(s))) {
+        if (request.only && (!restrict(s, request.only->cell, Cand{1} << request.only->value) || !propagate(s))) {
             clearQueues();
             return {};
         }

@@ -148,7 +148,7 @@ public:
         if (tally_ != nullptr) startTally();
         State& s = states_[0];
         s = base_;
-        if (request.cell >= 0 && (!fix(s, request.value, request.cell) || !propagate(s))) return {};
+        if (request.only && (!fix(s, request.only->value, request.only->cell) || !propagate(s))) return {};
         search(0);
         return result();
     }

@@ -272,8 +272,7 @@ bool SatEngine::startCount(const counting::CountRequest& request, bool& cancelle
     conflicts_.clear();
     run_ = {};
     run_.cancel = request.cancel;
-    run_.cell = request.cell;
-    run_.value = request.value;
+    run_.only = request.only;
     run_.budgetLeft = request.budget;
     if (stopped()) {
         cancelled = true;
@@ -283,9 +282,9 @@ bool SatEngine::startCount(const counting::CountRequest& request, bool& cancelle
     const int cells = n_ * n_;
     for (int c = 0; c < cells; ++c)
         if (at(allowed_, c) == 0) return false;
-    if (request.cell >= 0 && !holds(at(allowed_, request.cell), request.value)) return false;
+    if (request.only && !holds(at(allowed_, request.only->cell), request.only->value)) return false;
     std::vector<bool> fixed(toSize(cells), false);
-    if (request.cell >= 0) at(fixed, request.cell) = true;
+    if (request.only) at(fixed, request.only->cell) = true;
     for (const Fix& f : cube) {
         const bool allowed = holds(at(allowed_, f.cell), f.value);
         if (f.holds && !allowed) return false;
@@ -309,22 +308,22 @@ SatEngine::Step SatEngine::solveNext() {
     for (;;) {  // one solve, or slices of one between which the clauses of others come in
         takeShared();
         for (int lit : assumptions_) s.assume(lit);
-        if (run_.cell >= 0) s.assume(at(variable_, run_.cell * n_ + run_.value));
+        if (run_.only) s.assume(at(variable_, run_.only->cell * n_ + run_.only->value));
         for (int lit : run_.cube) s.assume(lit);
         if (run_.switchOff != 0) s.assume(run_.switchOff);
         long limit = exchange_ != nullptr ? slice_ : -1;
-        if (run_.budgetLeft >= 0) {
-            const long left = std::max(0L, run_.budgetLeft - solver_->tally.conflicts);
+        if (run_.budgetLeft) {
+            const long left = std::max(0L, *run_.budgetLeft - solver_->tally.conflicts);
             limit = limit < 0 ? left : std::min(limit, left);
         }
         if (limit >= 0) s.limit("conflicts", static_cast<int>(std::min<long>(limit, 1L << 30)));
         answer = s.solve();
-        const bool budgetSpent = run_.budgetLeft >= 0 && solver_->tally.conflicts >= run_.budgetLeft;
+        const bool budgetSpent = run_.budgetLeft && solver_->tally.conflicts >= *run_.budgetLeft;
         if (answer != 0 || exchange_ == nullptr || stopped() || budgetSpent) break;
     }
     solver_->cancel.rival = nullptr;
     conflicts_.push_back(solver_->tally.conflicts);
-    if (run_.budgetLeft >= 0) run_.budgetLeft = std::max(0L, run_.budgetLeft - solver_->tally.conflicts);
+    if (run_.budgetLeft) run_.budgetLeft = std::max(0L, *run_.budgetLeft - solver_->tally.conflicts);
     if (answer == kUnsatisfiable) return Step::NoMore;
     if (answer == kSatisfiable) return Step::Completion;
     return stopped() ? Step::Stopped : Step::BudgetSpent;
@@ -343,7 +342,7 @@ counting::Grid SatEngine::lastModel() const {
                     value = v;
                     break;
                 }
-        if (c == run_.cell) value = run_.value;
+        if (run_.only && c == run_.only->cell) value = run_.only->value;
         at(g, c) = static_cast<std::int8_t>(value);
     }
     return g;

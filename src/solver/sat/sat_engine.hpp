@@ -16,13 +16,14 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "solver/sat/clause_exchange.hpp"
 #include "solver/counting/counter_engine.hpp"
+#include "solver/sat/clause_exchange.hpp"
 
 namespace rastrix::sat {
 
@@ -115,9 +116,8 @@ private:
     // The count that runs.
     struct Run {
         const std::atomic<bool>* cancel = nullptr;
-        int cell = -1;
-        int value = -1;
-        long budgetLeft = -1;  // conflicts; < 0: no limit
+        std::optional<counting::CellValue> only;
+        std::optional<long> budgetLeft;  // conflicts; none: no limit
         std::vector<int> open;  // the cells a completion may fill in more than one way
         std::vector<int> cube;  // the literals of the count's conditions
         int switchOff = 0;      // the literal the count's blocking clauses hang on
@@ -158,15 +158,16 @@ private:
 };
 
 // Runs solve(i, settled) for the solvers i = 0 .. solvers - 1 at once, the first on the calling
-// thread, and returns the first i whose solve ended otherwise than stopped (-1: none). `settled`
-// is set as soon as there is one; each solve is to stop when it sees it set.
+// thread, and returns the first i whose solve ended otherwise than stopped, if any. `settled` is
+// set as soon as there is one; each solve is to stop when it sees it set.
 template <class Solve>
-int firstToSettle(int solvers, Solve solve) {
+std::optional<int> firstToSettle(int solvers, Solve solve) {
+    constexpr int kNone = -1;  // no solver number
     std::atomic<bool> settled{false};
-    std::atomic<int> winner{-1};
+    std::atomic<int> winner{kNone};
     const auto run = [&](int i) {
         if (solve(i, static_cast<const std::atomic<bool>&>(settled)) == SatEngine::Step::Stopped) return;
-        int none = -1;
+        int none = kNone;
         if (winner.compare_exchange_strong(none, i)) settled = true;
     };
     {
@@ -174,7 +175,9 @@ int firstToSettle(int solvers, Solve solve) {
         for (int i = 1; i < solvers; ++i) rivals.emplace_back(run, i);
         run(0);
     }
-    return winner.load();
+    const int first = winner.load();
+    if (first == kNone) return std::nullopt;
+    return first;
 }
 
 }  // namespace rastrix::sat

@@ -20,7 +20,7 @@ void SatPortfolio::load(int n, bool diagonal, const counting::Cand* allowed) {
 }
 
 counting::CountResult SatPortfolio::count(const counting::CountRequest& request) {
-    if (engines_.size() == 1 || request.budget >= 0) {
+    if (engines_.size() == 1 || request.budget) {
         const counting::CountResult r = engines_.front()->count(request);
         conflicts_ = engines_.front()->lastConflicts();
         return r;
@@ -30,14 +30,14 @@ counting::CountResult SatPortfolio::count(const counting::CountRequest& request)
     bool settled = true;  // without solving: the position is the same for every solver
     for (auto& e : engines_) settled = !e->startCount(request, result.cancelled) && settled;
     while (!settled) {
-        const int w = race();
-        if (w < 0) {
+        const std::optional<int> w = race();
+        if (!w) {
             result.cancelled = true;
             break;
         }
-        SatEngine& winner = *engines_[static_cast<std::size_t>(w)];
+        SatEngine& winner = *engines_[static_cast<std::size_t>(*w)];
         conflicts_.push_back(winner.lastConflicts().back());
-        const SatEngine::Step step = steps_[static_cast<std::size_t>(w)];
+        const SatEngine::Step step = steps_[static_cast<std::size_t>(*w)];
         if (step == SatEngine::Step::NoMore) break;
         if (step == SatEngine::Step::BudgetSpent) {  // not asked with a budget; kept for safety
             result.budgetSpent = true;
@@ -55,7 +55,7 @@ counting::CountResult SatPortfolio::count(const counting::CountRequest& request)
     return result;
 }
 
-int SatPortfolio::race() {
+std::optional<int> SatPortfolio::race() {
     steps_.assign(engines_.size(), SatEngine::Step::Stopped);
     return firstToSettle(static_cast<int>(engines_.size()), [&](int i, const std::atomic<bool>& settled) {
         SatEngine& e = *engines_[static_cast<std::size_t>(i)];

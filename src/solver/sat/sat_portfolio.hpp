@@ -11,6 +11,7 @@
 // A count with a budget runs on the first solver alone.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "solver/counting/counter_engine.hpp"
@@ -37,8 +38,8 @@ public:
 
 private:
     // Runs the next solve of the count on every solver at once; the first answer wins. Returns
-    // its solver, or -1 when the count was cancelled.
-    int race();
+    // its solver, none when the count was cancelled.
+    std::optional<int> race();
 
     std::vector<std::unique_ptr<SatEngine>> engines_;
     std::vector<SatEngine::Step> steps_;  // per solver, what its last solve of a race gave

@@ -80,7 +80,7 @@ std::vector<int> SatSplit::cellsByFewest() const {
 }
 
 counting::CountResult SatSplit::count(const counting::CountRequest& request, int threads) {
-    const bool splittable = request.budget < 0 && request.cell < 0 && request.limit >= 2 && threads > 1;
+    const bool splittable = !request.budget && !request.only && request.limit >= 2 && threads > 1;
     const std::vector<int> byFewest = splittable ? cellsByFewest() : std::vector<int>{};
     // None when a cell allows nothing or no cell more than one value: one solve settles that.
     const bool split = !byFewest.empty();

@@ -121,9 +121,9 @@ private:
     std::optional<Result> probePass(TalliedFacts& f);
     Result deepPass(TalliedFacts& f);
 
-    // Counts the completions with v in the k-th cell, up to two, within `budget` branchings (< 0:
-    // none); those found join the pool. False when cancelled.
-    bool countValue(LevelFacts& l, int k, int v, long budget);
+    // Counts the completions with v in the k-th cell, up to two, within `budget` branchings when
+    // given; those found join the pool. False when cancelled.
+    bool countValue(LevelFacts& l, int k, int v, std::optional<long> budget);
     // The trial of v in the k-th cell, run once per level.
     Outcome outcomeOf(LevelFacts& l, int k, int v);
     Outcome outcomeOf(TalliedFacts& f, int k, int v);
@@ -443,7 +443,7 @@ Result Search::deepPass(LevelFacts& l) {
                 // and 35 % of an alphadoku solution) 3.2 / 2.5 / 2.0 s -> 2.4 / 2.3 / 1.8 s; callgrind on
                 // `search_bench --empty 16 --combined` 1 554 M -> 1 413 M instructions.
                 if (!l.isExact(k, v) && l.pool.reach(l.cellOf(k), v)) l.coverNew();
-                if (l.knownAt(k, v) == 0 && !l.isExact(k, v) && !countValue(l, k, v, -1)) return Result::Cancelled;
+                if (l.knownAt(k, v) == 0 && !l.isExact(k, v) && !countValue(l, k, v, std::nullopt)) return Result::Cancelled;
                 if (l.knownAt(k, v) == 0) continue;
             }
             const Result inner = descend(l, k, v);
@@ -453,7 +453,7 @@ Result Search::deepPass(LevelFacts& l) {
     return Result::GaveUp;
 }
 
-bool Search::countValue(LevelFacts& l, int k, int v, long budget) {
+bool Search::countValue(LevelFacts& l, int k, int v, std::optional<long> budget) {
     if (!l.counterLoaded) {
         restore(l.depth);
         counter_.load(b_);
@@ -462,8 +462,7 @@ bool Search::countValue(LevelFacts& l, int k, int v, long budget) {
     found_.clear();
     const Grid* guide = l.pool.size() > 0 ? &l.pool[l.pool.size() - 1] : nullptr;
     const CountResult r = counter_.count({.limit = 2,
-                                          .cell = l.cellOf(k),
-                                          .value = v,
+                                          .only = CellValue{l.cellOf(k), v},
                                           .budget = budget,
                                           .cancel = cancel_,
                                           .found = &found_,
@@ -601,7 +600,7 @@ bool Search::quickCounts(TalliedFacts& f) {
         f.leaveSettled(ask);
         for (int w = 0; w < 9; ++w)
             if (w != v) at(ask, first.cell * 9 + w) = 2;
-        if (counter_.count({.cell = first.cell, .value = v, .cancel = cancel_, .found = &f.met, .tally = &ask}).cancelled)
+        if (counter_.count({.only = CellValue{first.cell, v}, .cancel = cancel_, .found = &f.met, .tally = &ask}).cancelled)
             return false;
         if (at(ask, first.cell * 9 + v) > 0) {
             f.firstValue = v;
@@ -715,12 +714,13 @@ Workspace& threadWorkspace() {
     return workspace;
 }
 
-// The board's completions counted up to two, some of them in `found`; -1 when cancelled.
-int countUpToTwo(const Board& board, const std::atomic<bool>* cancel, std::vector<Grid>& found) {
+// The board's completions counted up to two, some of them in `found`; none when cancelled.
+std::optional<int> countUpToTwo(const Board& board, const std::atomic<bool>* cancel, std::vector<Grid>& found) {
     CompletionCounter& counter = threadWorkspace().counter;
     counter.load(board);
     const CountResult r = counter.count({.limit = 2, .cancel = cancel, .found = &found});
-    return r.cancelled ? -1 : r.completions;
+    if (r.cancelled) return std::nullopt;
+    return r.completions;
 }
 
 // The completions a solve meets, handed back to the counter when the solve ends, so that the
@@ -781,10 +781,10 @@ bool Backtrack(Board& board, const std::atomic<bool>* cancel) {
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
     MetCompletions met;
     std::vector<Grid>& found = met.grids;
-    const int completions = countUpToTwo(board, cancel, found);
-    if (completions < 0) return false;
-    if (completions == 0) return true;
-    if (completions == 1) {
+    const std::optional<int> completions = countUpToTwo(board, cancel, found);
+    if (!completions) return false;
+    if (*completions == 0) return true;
+    if (*completions == 1) {
         finishWith(board, found.front());
         return true;
     }
@@ -799,13 +799,13 @@ bool SolveWithBacktracking(Board& board, const std::atomic<bool>* cancel) {
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
     MetCompletions met;
     std::vector<Grid>& found = met.grids;
-    const int completions = countUpToTwo(board, cancel, found);
-    if (completions < 0) return false;
-    if (completions == 1) {
+    const std::optional<int> completions = countUpToTwo(board, cancel, found);
+    if (!completions) return false;
+    if (*completions == 1) {
         finishWith(board, found.front());
         return true;
     }
-    if (completions == 0) {  // the search would leave the board as the loop leaves it
+    if (*completions == 0) {  // the search would leave the board as the loop leaves it
         logic::FastAutoSolveSilent(board);
         return true;
     }

@@ -63,11 +63,12 @@ bool CompletionPool::diagonalsHold(const Grid& g) const {
     return main == full && anti == full;
 }
 
-bool CompletionPool::addExchange(const Grid& g, const std::vector<int>& first, const std::vector<int>& second, int avoid) {
+bool CompletionPool::addExchange(const Grid& g, const std::vector<int>& first, const std::vector<int>& second,
+                                 std::optional<int> avoid) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         const int a = first[i];
         const int b = second[i];
-        if (a == avoid || b == avoid) return false;
+        if (avoid && (a == *avoid || b == *avoid)) return false;
         if (!allowed(a, at(g, b)) || !allowed(b, at(g, a))) return false;
     }
     // Built where the last one was, so that a grid known already costs no allocation.
@@ -76,7 +77,7 @@ bool CompletionPool::addExchange(const Grid& g, const std::vector<int>& first, c
     return diagonalsHold(exchanged_) && add(exchanged_);
 }
 
-int CompletionPool::expand(int index, int avoid) {
+int CompletionPool::expand(int index, std::optional<int> avoid) {
     // A full pool takes no grid, so nothing is built (the empty 25 x 25 board's search: 8.4 M of
     // 8.6 M exchanged grids were built for a full pool).
     if (full()) return 0;
@@ -87,7 +88,7 @@ int CompletionPool::expand(int index, int avoid) {
     std::vector<int>& second = second_;
     std::vector<int>& where = where_;
     where.resize(toSize(n));
-    const auto done = [&] { return full() || (avoid >= 0 && added > 0); };
+    const auto done = [&] { return full() || (avoid && added > 0); };
     // Two lines of one band: line a's value at position p goes where line b holds it, which
     // closes a cycle of positions whose cells the two lines exchange. `cell(line, p)`.
     const auto lines = [&](auto cell) {
@@ -146,7 +147,7 @@ bool CompletionPool::addLineCycle(const Grid& g, int a, int b, int start, Cell c
         second_.push_back(inB);
         p = at(where_, at(g, inB));
     } while (p != start);
-    return addExchange(g, first_, second_, -1);
+    return addExchange(g, first_, second_, std::nullopt);
 }
 
 bool CompletionPool::reach(int target, int value) {

@@ -6,6 +6,7 @@
 // still hold when that rule is on.
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -27,9 +28,9 @@ public:
     bool add(Grid&& grid);
     bool add(const Grid& grid);
 
-    // Adds the neighbours of the i-th completion. With avoid >= 0, only neighbours that keep that
+    // Adds the neighbours of the i-th completion. With a cell to avoid, only neighbours that keep that
     // cell's value, and only the first new one. Returns how many were added.
-    int expand(int i, int avoid = -1);
+    int expand(int i, std::optional<int> avoid = std::nullopt);
 
     // Looks for a known completion (the newest ones, see reachScanned) next to which lies one with
     // `value` in `cell`: two lines of one band or stack through the cell exchanged along the cycle
@@ -52,7 +53,8 @@ private:
     bool allowed(int cell, int value) const { return holds(at(cand_, cell), value); }
     bool diagonalsHold(const Grid& g) const;
     // Adds g with the cells listed exchanged pairwise (first[i] <-> second[i]).
-    bool addExchange(const Grid& g, const std::vector<int>& first, const std::vector<int>& second, int avoid);
+    bool addExchange(const Grid& g, const std::vector<int>& first, const std::vector<int>& second,
+                     std::optional<int> avoid);
     // Adds g with lines a and b exchanged along the cycle through position p; cell(line, p).
     template <class Cell>
     bool addLineCycle(const Grid& g, int a, int b, int p, Cell cell);
