@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "board/contract.hpp"
 #include "solver/counting/counter_engine.hpp"
 #include "solver/counting/kind_engine.hpp"
 #include "solver/counting/sudoku_engine.hpp"
@@ -85,6 +86,9 @@ CountResult CompletionCounter::countOnSat(const CountRequest& request) {
 }
 
 void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
+    RASTRIX_ASSERT(active_ != nullptr && board.BW == bw_);  // the board of the last load
+    RASTRIX_ASSERT(cell >= 0 && cell < board.size() * board.size());
+    RASTRIX_ASSERT(board.Arr[cell % board.size()][cell / board.size()].Value < 0);  // an empty cell
     if (active_ != nullptr && active_ == engines_[0].get() && board.BW == 3) {
         static_cast<counting::SudokuEngine*>(active_)->narrow(cell, keep);
         return;
@@ -100,6 +104,13 @@ void CompletionCounter::recycle(std::vector<Grid>& grids) {
 }
 
 CountResult CompletionCounter::count(const CountRequest& request) {
+    RASTRIX_ASSERT(active_ != nullptr);  // a position was loaded
+    const int n = bw_ * bw_;
+    RASTRIX_ASSERT(!request.only || (request.only->cell >= 0 && request.only->cell < n * n && request.only->value >= 0 &&
+                                     request.only->value < n));
+    RASTRIX_ASSERT(!request.budget || *request.budget >= 0);
+    RASTRIX_ASSERT(!request.satAfter || *request.satAfter >= 0);
+    RASTRIX_ASSERT(request.tally == nullptr || (bw_ == 3 && request.tally->size() == 81 * 9));
     if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget) return active_->count(request);
     CountRequest quick = request;
     quick.budget = branchingsBeforeSat.load(std::memory_order_relaxed);

@@ -1,6 +1,7 @@
 #include "solver/logic/quiet_placement.hpp"
 
 #include "board/block_edge.hpp"
+#include "board/contract.hpp"
 #include "board/indexing.hpp"
 
 namespace rastrix::logic {
@@ -255,6 +256,10 @@ void QuietPlacements::load(const Board& board) {
 }
 
 bool QuietPlacements::leavesLoopIdle(int x, int y, int v) const {
+    // The cell and value are not read on the board: lent workers ask while the search places
+    // values on it.
+    RASTRIX_ASSERT(board_ != nullptr);
+    RASTRIX_ASSERT(x >= 0 && x < board_->size() && y >= 0 && y < board_->size() && v >= 0 && v < board_->size());
     bool idle = false;
     withBlockEdge(board_->BW, [&]<int bw>() {
         idle = Check<bw>(*board_, tables_, x, y, v).leavesIdle();

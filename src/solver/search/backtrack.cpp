@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/bits.hpp"
+#include "board/contract.hpp"
 #include "board/grid_check.hpp"
 #include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
@@ -45,6 +46,7 @@ enum class Result { Solved, GaveUp, Cancelled };
 // loop leaves it.
 Outcome outcomeOfPlacing(Board& b, int cell, int v, const Board* idle) {
     const int n = b.size();
+    RASTRIX_ASSERT(holds(b.Arr[cell % n][cell / n].Cand, v));  // an empty cell that allows v
     b.SetValue(cell % n, cell / n, v);
     logic::FastAutoSolveSilent(b, idle);
     if (b.contradiction() || (b.KV == 0 && !isSolvedGrid(b))) return Outcome::DeadEnd;
@@ -152,6 +154,7 @@ private:
     // loop is known to change nothing after the placement.
     void place(int depth, int cell, int v) {
         restore(depth);
+        RASTRIX_ASSERT(holds(b_.Arr[cell % n_][cell / n_].Cand, v));  // an empty cell that allows v
         const bool idle = leavesLoopIdle(depth, cell, v);
         clean_ = -1;
         b_.SetValue(cell % n_, cell / n_, v);
@@ -208,6 +211,7 @@ private:
     // keeps two values or more), and the placement is not made at all.
     Outcome trial(int depth, int cell, int v) {
         restore(depth);
+        RASTRIX_ASSERT(holds(b_.Arr[cell % n_][cell / n_].Cand, v));  // an empty cell that allows v
         if (leavesLoopIdle(depth, cell, v)) return Outcome::Open;
         clean_ = -1;
         return outcomeOfPlacing(b_, cell, v, idleAt(depth));
