@@ -6,7 +6,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 
+#include "board/contract.hpp"
 #include "solver/counting/counter_engine.hpp"
 
 namespace rastrix::counting {
@@ -433,13 +435,15 @@ private:
         }
     }
 
+    // The cell to branch on, of a state with a cell not settled.
     int choose(const State& s) const {
         if (order_ == BranchOrder::RowOrder) {
-            for (int c = 0; c < C; ++c)
-                if (!isSingle(at(s.cand, c))) return c;
-            return -1;
+            int c = 0;
+            while (c < C - 1 && isSingle(at(s.cand, c))) ++c;
+            RASTRIX_ASSERT(!isSingle(at(s.cand, c)));
+            return c;
         }
-        int best = -1;
+        int best = 0;
         int bestCount = N + 1;
         const int first = (variant_ * kStartCellStep) % C;
         for (int i = 0; i < C; ++i) {
@@ -453,6 +457,7 @@ private:
                 if (k == 2) break;
             }
         }
+        RASTRIX_ASSERT(bestCount <= N);
         return best;
     }
 
@@ -475,8 +480,8 @@ private:
         if (order_ == BranchOrder::MostConstrained && variant_ % 2 == 1) {
             const int fewest = countValues(at(s.cand, c));
             if (fewest > 2) {
-                const int place = fewestPlaces(s, fewest);
-                if (place >= 0) return branchOnPlaces(depth, place / 32, place % 32);
+                if (const std::optional<int> place = fewestPlaces(s, fewest))
+                    return branchOnPlaces(depth, *place / 32, *place % 32);
             }
         }
         // The guide's value first, when there is one; then values from a point that depends on
@@ -497,10 +502,10 @@ private:
     }
 
     // A unit and value (u * 32 + v) whose value has fewer places left in the unit than `than`
-    // and more than one, the fewest of all; -1 when there is none.
-    int fewestPlaces(const State& s, int than) const {
+    // and more than one, the fewest of all, if any.
+    std::optional<int> fewestPlaces(const State& s, int than) const {
         const int units = diagonal_ ? U : 3 * N;
-        int best = -1;
+        std::optional<int> best;
         for (int u = 0; u < units; ++u) {
             const auto& p = at(s.places, u);
             for (int v = 0; v < N; ++v) {

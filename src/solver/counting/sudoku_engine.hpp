@@ -28,7 +28,9 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
+#include "board/contract.hpp"
 #include "solver/counting/counter_engine.hpp"
 #include "solver/counting/tally_slots.hpp"
 
@@ -371,7 +373,7 @@ private:
     // with two values, else the first with three, else the first with the fewest; its values
     // that raise none end at once when no other cell has one. Failing that (only placed cells
     // raise slots, so any completion below will do), the cell firstWithFewest would choose when
-    // it has two or three values, read off the same sums; -1 otherwise.
+    // it has two or three values, read off the same sums; none otherwise.
     // Callgrind, instructions for serg_benchmark's first 500 / the first 100 of top1465 with
     // their last three givens taken away / the first 100 of 17_clue with their first two taken
     // away, each as a list with the search: 284.3 M on the first set with such a cell of two or
@@ -384,16 +386,16 @@ private:
     // keep a count long in parts without completions: the empty diagonal 9 x 9 board took over
     // 30 s with the last such cell of any count, 0.08 s so (rastrix-cli solve --list
     // --backtrack).
-    int chooseForTally(const State& s) const {
+    std::optional<int> chooseForTally(const State& s) const {
         std::array<Cand, 3> withTwo;
         std::array<Cand, 3> withThree;
         std::array<Cand, 3> withMore;
-        // The first cell in row order of the first of the groups that has one; -1 for none.
-        const auto firstIn = [](std::initializer_list<const std::array<Cand, 3>*> groups) {
+        // The first cell in row order of the first of the groups that has one, if any.
+        const auto firstIn = [](std::initializer_list<const std::array<Cand, 3>*> groups) -> std::optional<int> {
             for (const std::array<Cand, 3>* with : groups)
                 for (int band = 0; band < 3; ++band)
                     if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
-            return -1;
+            return std::nullopt;
         };
         // A band with such a cell of two values ends the look before the later bands are summed
         // (callgrind, serg_benchmark's first 500 as a list with the search: 244.3 M
@@ -406,7 +408,7 @@ private:
             at(withThree, band) = open & c.three & ~c.four;
             at(withMore, band) = open;
         }
-        if (const int cell = firstIn({&withThree}); cell >= 0) return cell;
+        if (const std::optional<int> cell = firstIn({&withThree})) return cell;
         if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
         // The sums again here rather than kept from above (callgrind, serg_benchmark's first
         // 500 as a list with the search, when the last such cells were taken: 267.8 M
@@ -414,7 +416,7 @@ private:
         for (int band = 0; band < 3; ++band) {
             const BandCounts c = countsOf<false>(s, band);
             const Cand unsolved = at(s.unsolved, band);
-            if ((unsolved & ~c.two) != 0) return -1;  // a cell with fewer than two values
+            if ((unsolved & ~c.two) != 0) return std::nullopt;  // a cell with fewer than two values
             at(withTwo, band) = unsolved & c.two & ~c.three;
             at(withThree, band) = unsolved & c.three & ~c.four;
         }
@@ -448,15 +450,16 @@ private:
     // The cell to branch on: in row order the first open one. Otherwise a cell with two values,
     // the one whose values have the most other places in its row and block (so either choice
     // removes the most), else the first with the fewest values.
+    // Of a state with an open cell.
     int choose(const State& s) const {
         if (order_ == BranchOrder::RowOrder) {
-            for (int band = 0; band < 3; ++band)
-                if (at(s.unsolved, band) != 0)
-                    return band * 27 + std::countr_zero(at(s.unsolved, band));
-            return -1;
+            int band = 0;
+            while (band < 2 && at(s.unsolved, band) == 0) ++band;
+            RASTRIX_ASSERT(at(s.unsolved, band) != 0);
+            return band * 27 + std::countr_zero(at(s.unsolved, band));
         }
-        int best = -1;
-        int bestReach = -1;
+        std::optional<int> best;
+        int bestReach = -1;  // below any reach
         for (int band = 0; band < 3 && tally_ == nullptr; ++band) {
             const Cand open = at(s.unsolved, band);
             if (open == 0) continue;
@@ -487,16 +490,18 @@ private:
                 }
             }
         }
-        if (best >= 0) return best;
-        if (tally_ != nullptr && (best = chooseForTally(s)) >= 0) return best;
+        if (best) return *best;
+        if (tally_ != nullptr)
+            if (const std::optional<int> cell = chooseForTally(s)) return *cell;
         return firstWithFewest(s, s.unsolved);
     }
 
-    // In row order the first open cell with the fewest values; -1 when none is open. Each
+    // In row order the first cell of `among`, which holds one, with the fewest values. Each
     // band's value counts are added up bit-sliced, four bits per cell, instead of cell by cell:
     // callgrind, serg_benchmark's first 500 as a list with the search, 438.6 M instructions
     // cell by cell, 434.6 M bit-sliced; top1465 241.0 M / 240.3 M.
     int firstWithFewest(const State& s, const std::array<Cand, 3>& among) const {
+        RASTRIX_ASSERT((at(among, 0) | at(among, 1) | at(among, 2)) != 0);
         std::array<std::array<Cand, 4>, 3> bits{};  // per band, bit b of each cell's count
         for (int band = 0; band < 3; ++band) {
             std::array<Cand, 4>& c = at(bits, band);
@@ -515,7 +520,7 @@ private:
                 for (int b = 0; b < 4; ++b) cells &= ((k >> b) & 1) != 0 ? at(at(bits, band), b) : ~at(at(bits, band), b);
                 if (cells != 0) return band * 27 + std::countr_zero(cells);
             }
-        return -1;
+        __builtin_unreachable();  // every cell holds from 0 to 9 values
     }
 
     void startTally() {

@@ -32,7 +32,9 @@ struct UnitCells {
         ArrH[Anz++] = {x, y, cand, count};
     }
 
-    void removeFromOthers(Mask values, int a, int b, int c = -1) {
+    // Removes the values from every collected cell but the pair a, b or the triple a, b, c.
+    void removeFromOthers(Mask values, int a, int b) { removeFromOthers(values, a, b, b); }
+    void removeFromOthers(Mask values, int a, int b, int c) {
         for (int k = 0; k < Anz; ++k)
             if (k != a && k != b && k != c) ArrH[k].Cand &= ~values;
     }
