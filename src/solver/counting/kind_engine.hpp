@@ -387,6 +387,7 @@ private:
             for (int k = 0; k < N; ++k)
                 if (at(few, at(cells, k))) at(small, smallCount++) = at(cells, k);
             if (smallCount < 2) continue;
+            // Takes the values from every cell of the unit but a, b and c3 (c3 == b for a pair).
             const auto clear = [&](Cand values, int a, int b, int c3) {
                 for (int k = 0; k < N; ++k) {
                     const int c = at(cells, k);
@@ -403,7 +404,8 @@ private:
                     const Cand two = at(s.cand, at(small, i)) | at(s.cand, at(small, j));
                     if (!atMostThree(two)) continue;
                     if (withoutLowest(withoutLowest(two)) == 0) {  // two values or fewer
-                        if (withoutLowest(two) == 0 || !clear(two, at(small, i), at(small, j), -1)) return false;
+                        if (withoutLowest(two) == 0) return false;
+                        if (!clear(two, at(small, i), at(small, j), at(small, j))) return false;
                         continue;
                     }
                     for (int l = j + 1; l < smallCount; ++l) {
