@@ -64,8 +64,8 @@ private:
     bool worked_ = false;
 };
 
-// The values the unit's cells lost, or -1 (all bits) when a changed cell is down to one value
-// (or none): a naked single may act then, and nothing is worth testing further.
+// The values the unit's cells lost, or every value (all bits) when a changed cell is down to one
+// value (or none): a naked single may act then, and nothing is worth testing further.
 template <class CellOf>
 Mask lostSinceIdle(const Board& b, const Board& idle, std::uint32_t cells, CellOf cellOf) {
     Mask lost = 0;
