@@ -31,10 +31,11 @@
 #include "files/puzzle_format.hpp"
 #include "processor_time.hpp"
 #include "puzzle_list.hpp"
-#include "solver/kind_engine.hpp"
-#include "solver/sat_engine.hpp"
-#include "solver/sat_portfolio.hpp"
-#include "solver/sat_split.hpp"
+#include "solver/completion_counter.hpp"
+#include "solver/counting/kind_engine.hpp"
+#include "solver/sat/sat_engine.hpp"
+#include "solver/sat/sat_portfolio.hpp"
+#include "solver/sat/sat_split.hpp"
 
 namespace {
 
@@ -57,12 +58,12 @@ const counting::Cand* settled(counting::KindEngine<BW>& bits, const Board& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    counting::SatSetup setup;
+    sat::SatSetup setup;
     bool settle = false;
     int race = 0;
     int split = 0;
-    long slice = counting::SatEngine::kSliceConflicts;
-    int pieces = counting::SatSplit::kParts;
+    long slice = sat::SatEngine::kSliceConflicts;
+    int pieces = sat::SatSplit::kParts;
     bool cubes = false;
     bool bitMaskFirst = false;
     int cancelAfterMs = 0;
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
         placePuzzleLine(b, line);
         if (bitMaskFirst) {  // what the counter tries before it hands a count over
             const double before = cpuSeconds();
-            CompletionCounter::Engine& bits = b.BW == 5 ? static_cast<CompletionCounter::Engine&>(bits25) : bits16;
+            counting::CounterEngine& bits = b.BW == 5 ? static_cast<counting::CounterEngine&>(bits25) : bits16;
             bits.load(b);
             const CountResult quick = bits.count({.limit = 2, .budget = 20000});
             std::printf("#%-3d bit-mask count with 20000 branchings: %s, processor %.3f s\n", number,
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
         const double start = cpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
         if (split > 0) {  // the position as the counter hands it over, or settled
-            counting::SatSplit parted(setup.configuration.empty() && setup.options.empty() ? counting::SatSplit::usualSetup() : setup,
+            sat::SatSplit parted(setup.configuration.empty() && setup.options.empty() ? sat::SatSplit::usualSetup() : setup,
                                       slice, pieces);
             const counting::Cand* allowed = nullptr;
             if (settle) allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
             totalSeconds += seconds;
             continue;
         }
-        counting::SatPortfolio sat(race > 0 ? counting::SatPortfolio::usualSetups(race) : std::vector{setup});
+        sat::SatPortfolio sat(race > 0 ? sat::SatPortfolio::usualSetups(race) : std::vector{setup});
         if (settle) {
             const counting::Cand* allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
             if (allowed == nullptr) {
@@ -196,13 +197,13 @@ int main(int argc, char** argv) {
             int best = -1;
             for (int c = 0; c < b.size() * b.size(); ++c)
                 if (!isSingle(allowed[c]) && (best < 0 || countValues(allowed[c]) < countValues(allowed[best]))) best = c;
-            counting::SatEngine one(setup);
+            sat::SatEngine one(setup);
             one.load(b);
             long sum = 0;
             int completions = 0;
             std::printf("#%-3d cubes on cell %d:", number, best);
             for (int v : valuesOf(allowed[best])) {
-                const CountResult r = one.count({.limit = 2, .cell = best, .value = v});
+                const CountResult r = one.count({.limit = 2, .only = CellValue{best, v}});
                 completions += r.completions;
                 long part = 0;
                 for (long c : one.lastConflicts()) part += c;

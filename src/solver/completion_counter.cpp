@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <atomic>
 
-#include "solver/counter_engine.hpp"
-#include "solver/kind_engine.hpp"
-#include "solver/sat_portfolio.hpp"
-#include "solver/sat_split.hpp"
-#include "solver/spare_workers.hpp"
-#include "solver/sudoku_engine.hpp"
+#include "board/contract.hpp"
+#include "solver/counting/counter_engine.hpp"
+#include "solver/counting/kind_engine.hpp"
+#include "solver/counting/sudoku_engine.hpp"
+#include "solver/sat/sat_portfolio.hpp"
+#include "solver/sat/sat_split.hpp"
+#include "solver/threads/spare_workers.hpp"
 
 namespace rastrix {
 
@@ -37,7 +38,7 @@ CompletionCounter::CompletionCounter() = default;
 CompletionCounter::~CompletionCounter() = default;
 
 void CompletionCounter::load(const Board& board) {
-    std::unique_ptr<Engine>& e = engines_[board.BW - 3];
+    std::unique_ptr<counting::CounterEngine>& e = engines_[board.BW - 3];
     if (!e) {
         if (board.BW == 3) e = std::make_unique<counting::SudokuEngine>();
         else if (board.BW == 4) e = std::make_unique<counting::KindEngine<4>>();
@@ -65,26 +66,29 @@ void CompletionCounter::handTo(Solvers& solvers) const {
 // racing solvers set, raced on by as many of those as there are threads.
 CountResult CompletionCounter::countOnSat(const CountRequest& request) {
     const int racing = satSolvers.load(std::memory_order_relaxed);
-    const int helpers = borrowWorkers(racing > 1 ? racing - 1 : counting::SatSplit::kMostThreads - 1);
+    const int helpers = threads::borrowWorkers(racing > 1 ? racing - 1 : sat::SatSplit::kMostThreads - 1);
     CountResult r;
     if (helpers > 0 && racing == 1) {
-        if (!split_) split_ = std::make_unique<counting::SatSplit>(counting::SatSplit::usualSetup());
+        if (!split_) split_ = std::make_unique<sat::SatSplit>(sat::SatSplit::usualSetup());
         handTo(*split_);
         r = split_->count(request, 1 + helpers);
     } else {
         const int solvers = 1 + helpers;
         if (!sat_ || satSolversBuilt_ != solvers) {
-            sat_ = std::make_unique<counting::SatPortfolio>(counting::SatPortfolio::usualSetups(solvers));
+            sat_ = std::make_unique<sat::SatPortfolio>(sat::SatPortfolio::usualSetups(solvers));
             satSolversBuilt_ = solvers;
         }
         handTo(*sat_);
         r = sat_->count(request);
     }
-    lendWorkers(helpers);
+    threads::lendWorkers(helpers);
     return r;
 }
 
 void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
+    RASTRIX_ASSERT(active_ != nullptr && board.BW == bw_);  // the board of the last load
+    RASTRIX_ASSERT(cell >= 0 && cell < board.size() * board.size());
+    RASTRIX_ASSERT(board.Arr[cell % board.size()][cell / board.size()].Value < 0);  // an empty cell
     if (active_ != nullptr && active_ == engines_[0].get() && board.BW == 3) {
         static_cast<counting::SudokuEngine*>(active_)->narrow(cell, keep);
         return;
@@ -100,10 +104,17 @@ void CompletionCounter::recycle(std::vector<Grid>& grids) {
 }
 
 CountResult CompletionCounter::count(const CountRequest& request) {
-    if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget >= 0) return active_->count(request);
+    RASTRIX_ASSERT(active_ != nullptr);  // a position was loaded
+    const int n = bw_ * bw_;
+    RASTRIX_ASSERT(!request.only || (request.only->cell >= 0 && request.only->cell < n * n && request.only->value >= 0 &&
+                                     request.only->value < n));
+    RASTRIX_ASSERT(!request.budget || *request.budget >= 0);
+    RASTRIX_ASSERT(!request.satAfter || *request.satAfter >= 0);
+    RASTRIX_ASSERT(request.tally == nullptr || (bw_ == 3 && request.tally->size() == 81 * 9));
+    if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget) return active_->count(request);
     CountRequest quick = request;
     quick.budget = branchingsBeforeSat.load(std::memory_order_relaxed);
-    if (request.satAfter >= 0) quick.budget = std::min(quick.budget, request.satAfter);
+    if (request.satAfter) quick.budget = std::min(*quick.budget, *request.satAfter);
     const std::size_t foundBefore = request.found != nullptr ? request.found->size() : 0;
     const CountResult r = active_->count(quick);
     if (!r.budgetSpent) return r;

@@ -4,72 +4,38 @@
 // diagonal rule when it is on. A completion is a full grid that keeps every rule, agrees with
 // every placed value and gives each empty cell one of its current candidates.
 
-#include <atomic>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "board/board.hpp"
+#include "solver/counting/count_request.hpp"
 
 namespace rastrix {
 
 namespace counting {
+class CounterEngine;
+}
+namespace sat {
 class SatPortfolio;
 class SatSplit;
 }
 
-inline constexpr int MaxCells = (MaxVal + 1) * (MaxVal + 1);
-
-// Values of a full grid of the active square, cell y * N + x.
-using Grid = std::vector<std::int8_t>;
-
-enum class BranchOrder {
-    MostConstrained,  // fewest candidates first: fastest
-    RowOrder,         // first open cell in row order, values ascending: completions come in row order
-};
-
-// One question to the counter about the position it holds: how many completions, up to `limit`,
-// optionally only those with `value` in `cell`.
-struct CountRequest {
-    int limit = 1;
-    BranchOrder order = BranchOrder::MostConstrained;
-    int cell = -1;   // y * N + x; with cell >= 0 only completions holding `value` there count
-    int value = -1;
-    long budget = -1;                           // branchings the count may take; < 0: no limit
-    const std::atomic<bool>* cancel = nullptr;  // the count stops soon after *cancel becomes true
-    std::vector<Grid>* found = nullptr;         // each completion found is appended when given
-    // 16 x 16 and 25 x 25, fewest-values order: when given, a full grid whose value each branching
-    // tries first, so that completions like it come early. The count stays exact.
-    const Grid* guide = nullptr;
-    // 16 x 16 and 25 x 25, without a budget: at most this many branchings of the bit-mask search
-    // before the count goes to the satisfiability solver (< 0: as setBranchingsBeforeSat says).
-    long satAfter = -1;
-    // 9 x 9 only: when given, per slot cell * 9 + value, how many completions hold the value in
-    // that cell, up to two. It starts from what the caller put there (81 * 9 slots): the
-    // completions already in `found`, which the count then does not tally again, and 2 in every
-    // slot the caller needs no answer for. The count skips every part of the search whose
-    // completions could raise no slot below two, ignores `limit`, and reports how many new
-    // completions it met (each appended to `found`).
-    std::vector<std::int8_t>* tally = nullptr;
-};
-
-// The answer. `completions` is exact unless the budget was spent or the count was cancelled;
-// it then counts the completions found before that.
-struct CountResult {
-    int completions = 0;
-    bool budgetSpent = false;
-    bool cancelled = false;
-
-    bool exact() const { return !budgetSpent && !cancelled; }
-};
+// What a count is asked and answers, under the names the counter's users know.
+using counting::BranchOrder;
+using counting::CellValue;
+using counting::CountRequest;
+using counting::CountResult;
+using counting::Grid;
+using counting::MaxCells;
 
 // Loads a position once and answers any number of requests about it; the work that every request
 // shares (the loaded position with the rules applied) is done once per load.
 //
 // On 16 x 16 and 25 x 25 boards a count without a budget that the bit-mask search does not settle
-// quickly goes on with satisfiability solvers (solver/sat_portfolio.hpp), which keep what they have
-// learnt for the later positions of the same search; its completions come in no particular order.
-// Such a count is split over the workers lent to it (solver/spare_workers.hpp, solver/sat_split.hpp).
+// quickly goes on with satisfiability solvers (solver/sat/sat_portfolio.hpp), which keep what they
+// have learnt for the later positions of the same search; its completions come in no particular
+// order. Such a count is split over the workers lent to it (solver/threads/spare_workers.hpp,
+// solver/sat/sat_split.hpp).
 class CompletionCounter {
 public:
     CompletionCounter();
@@ -96,19 +62,16 @@ public:
     // write theirs to the same storage; `grids` ends empty.
     void recycle(std::vector<Grid>& grids);
 
-    // The search for one kind; defined with the counter.
-    class Engine;
-
 private:
     template <class Solvers>
     void handTo(Solvers& solvers) const;
     CountResult countOnSat(const CountRequest& request);
 
-    std::unique_ptr<Engine> engines_[3];
-    Engine* active_ = nullptr;
+    std::unique_ptr<counting::CounterEngine> engines_[3];
+    counting::CounterEngine* active_ = nullptr;
     int bw_ = 3;  // block width of the last load
-    std::unique_ptr<counting::SatPortfolio> sat_;
-    std::unique_ptr<counting::SatSplit> split_;
+    std::unique_ptr<sat::SatPortfolio> sat_;
+    std::unique_ptr<sat::SatSplit> split_;
     int satSolversBuilt_ = 0;
 };
 
@@ -117,10 +80,11 @@ private:
 // Returns the number it replaces.
 long setBranchingsBeforeSat(long branchings);
 
-// Satisfiability solvers, each set up another way, that race on such a count (solver/
-// sat_portfolio.hpp) instead of splitting it; process-wide, at least 1. The solvers beyond the
-// first run on workers lent to the count (solver/spare_workers.hpp), as many as there are. Taken
-// by each counter when it next hands a count over. Returns the number it replaces.
+// Satisfiability solvers, each set up another way, that race on such a count
+// (solver/sat/sat_portfolio.hpp) instead of splitting it; process-wide, at least 1. The solvers
+// beyond the first run on workers lent to the count (solver/threads/spare_workers.hpp), as many as
+// there are. Taken by each counter when it next hands a count over. Returns the number it
+// replaces.
 int setSatSolvers(int solvers);
 
 }  // namespace rastrix

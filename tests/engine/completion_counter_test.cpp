@@ -76,7 +76,7 @@ TEST(CompletionCounter, CountsWithOneCellFixed) {
         Board fixed = b;
         fixed.SetValue(x, y, v);
         const int expected = fixed.Arr[x][y].Value == v ? literal::countCompletions(fixed, 2) : 0;
-        ASSERT_EQ(counter.count({.limit = 2, .cell = y * 9 + x, .value = v}).completions, expected) << "round " << round;
+        ASSERT_EQ(counter.count({.limit = 2, .only = CellValue{y * 9 + x, v}}).completions, expected) << "round " << round;
     }
 }
 
@@ -283,8 +283,8 @@ TEST(CompletionCounter, ANarrowedLoadAnswersLikeAFreshOne) {
         ASSERT_EQ(inPlaceFound, freshFound) << "round " << round;
         ASSERT_EQ(inPlace.completions, literal::countCompletions(narrowed, 50)) << "round " << round;
         const int fixedValue = std::countr_zero(cand);
-        ASSERT_EQ(narrowedInPlace.count({.limit = 2, .cell = cell, .value = fixedValue}).completions,
-                  fresh.count({.limit = 2, .cell = cell, .value = fixedValue}).completions)
+        ASSERT_EQ(narrowedInPlace.count({.limit = 2, .only = CellValue{cell, fixedValue}}).completions,
+                  fresh.count({.limit = 2, .only = CellValue{cell, fixedValue}}).completions)
             << "round " << round;
         if (bw == 3) {
             std::vector<std::int8_t> inPlaceTally(81 * 9, 0);

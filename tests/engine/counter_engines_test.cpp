@@ -5,26 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "random_boards.hpp"
 #include "search_boards.hpp"
-#include "solver/kind_engine.hpp"
-#include "solver/sudoku_engine.hpp"
+#include "solver/counting/kind_engine.hpp"
+#include "solver/counting/sudoku_engine.hpp"
 
 namespace rastrix {
 namespace {
 
-using Engine = CompletionCounter::Engine;
+using counting::BranchOrder;
+using counting::CellValue;
+using counting::Grid;
+using Engine = counting::CounterEngine;
 
 struct Answer {
     int completions;
     std::vector<Grid> found;
 };
 
-Answer ask(Engine& engine, int limit, BranchOrder order, int cell = -1, int value = -1) {
+Answer ask(Engine& engine, int limit, BranchOrder order, std::optional<CellValue> only = std::nullopt) {
     Answer a;
-    a.completions = engine.count({.limit = limit, .order = order, .cell = cell, .value = value, .found = &a.found}).completions;
+    a.completions = engine.count({.limit = limit, .order = order, .only = only, .found = &a.found}).completions;
     std::sort(a.found.begin(), a.found.end());
     return a;
 }
@@ -72,8 +76,8 @@ TEST(CounterEngines, NineByNineEngineCountsLikeTheGeneralOne) {
             const int cell = any(rng) * 9 + any(rng);
             if (b.Arr[cell % 9][cell / 9].Value >= 0) continue;
             const int value = any(rng);
-            ASSERT_EQ(ask(nine, 2, BranchOrder::MostConstrained, cell, value).completions,
-                      ask(general, 2, BranchOrder::MostConstrained, cell, value).completions)
+            ASSERT_EQ(ask(nine, 2, BranchOrder::MostConstrained, CellValue{cell, value}).completions,
+                      ask(general, 2, BranchOrder::MostConstrained, CellValue{cell, value}).completions)
                 << "round " << round << " cell " << cell << " value " << value;
         }
     }

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "solver/jobs_in_order.hpp"
+#include "solver/threads/jobs_in_order.hpp"
 
-namespace rastrix::searching {
+namespace rastrix::threads {
 namespace {
 
 // A job's result; later jobs take a little longer, so that helpers overtake the taker.
@@ -76,4 +76,4 @@ TEST(JobsInOrder, HelpersRunJobsOnThreadsOfTheirOwn) {
 }
 
 }  // namespace
-}  // namespace rastrix::searching
+}  // namespace rastrix::threads

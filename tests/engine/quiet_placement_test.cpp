@@ -9,7 +9,7 @@
 
 #include "random_boards.hpp"
 #include "solver/logic_loop.hpp"
-#include "solver/quiet_placement.hpp"
+#include "solver/logic/quiet_placement.hpp"
 #include "solver/techniques.hpp"
 
 namespace rastrix {
@@ -35,7 +35,7 @@ TEST(QuietPlacement, ClaimsIdleOnlyWhereTheLoopChangesNothing) {
         for (int round = 0; round < rounds; ++round) {
             const Board start = settled(test::randomPosition(bw, density(rng), rng, round % 5 == 0));
             const int n = bw * bw;
-            QuietPlacements quiet;
+            logic::QuietPlacements quiet;
             quiet.load(start);
             for (int y = 0; y < n; ++y)
                 for (int x = 0; x < n; ++x)

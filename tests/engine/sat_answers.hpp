@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -15,20 +16,22 @@
 #include "board/grid_check.hpp"
 #include "random_boards.hpp"
 #include "search_boards.hpp"
-#include "solver/counter_engine.hpp"
+#include "solver/counting/counter_engine.hpp"
 
 namespace rastrix::test {
 
-using Engine = CompletionCounter::Engine;
+using counting::CountResult;
+using counting::Grid;
+using Engine = counting::CounterEngine;
 
 struct Answer {
     CountResult result;
     std::vector<Grid> found;
 };
 
-inline Answer ask(Engine& engine, int limit, int cell = -1, int value = -1) {
+inline Answer ask(Engine& engine, int limit, std::optional<counting::CellValue> only = std::nullopt) {
     Answer a;
-    a.result = engine.count({.limit = limit, .cell = cell, .value = value, .found = &a.found});
+    a.result = engine.count({.limit = limit, .only = only, .found = &a.found});
     std::sort(a.found.begin(), a.found.end());
     return a;
 }
@@ -115,8 +118,8 @@ Agreement expectCountsLikeOne(Engine& one, Other other, int rounds, std::uint64_
             std::uniform_int_distribution<int> any(0, n - 1);
             const int cell = any(rng) * n + any(rng);
             const int value = any(rng);
-            const Answer expected = ask(one, 2, cell, value);
-            const Answer got = ask(engine, 2, cell, value);
+            const Answer expected = ask(one, 2, counting::CellValue{cell, value});
+            const Answer got = ask(engine, 2, counting::CellValue{cell, value});
             EXPECT_EQ(got.result.completions, expected.result.completions) << "round " << round << " cell " << cell;
             for (const Grid& g : got.found) EXPECT_EQ(g[static_cast<std::size_t>(cell)], value);
             // A later position of the same search: one more value placed.
@@ -129,7 +132,7 @@ Agreement expectCountsLikeOne(Engine& one, Other other, int rounds, std::uint64_
 
 // A count on the empty 16 x 16 board loaded in `engine`, far longer than the 50 ms after which
 // it is cancelled, ends reporting itself cancelled; the engine then answers again.
-inline void expectCancelEndsALongCount(CompletionCounter::Engine& engine) {
+inline void expectCancelEndsALongCount(counting::CounterEngine& engine) {
     constexpr int kMany = 1'000'000;
     std::atomic<bool> cancel{false};
     CountResult running;

@@ -19,15 +19,16 @@
 #include "sat_answers.hpp"
 #include "search_boards.hpp"
 #include "solver/backtrack.hpp"
-#include "solver/kind_engine.hpp"
-#include "solver/sat_engine.hpp"
-#include "solver/sat_portfolio.hpp"
+#include "solver/completion_counter.hpp"
+#include "solver/counting/kind_engine.hpp"
+#include "solver/sat/sat_engine.hpp"
+#include "solver/sat/sat_portfolio.hpp"
 #include "solver/spare_workers.hpp"
 
 namespace rastrix {
 namespace {
 
-using Engine = CompletionCounter::Engine;
+using Engine = counting::CounterEngine;
 using test::Answer;
 using test::ask;
 using test::completes;
@@ -41,7 +42,7 @@ void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
     constexpr int kLimit = 6;
     std::mt19937_64 rng(seed);
     counting::KindEngine<BW> bits;
-    counting::SatEngine sat;
+    sat::SatEngine sat;
     int several = 0;
     int none = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -60,8 +61,8 @@ void countsLikeTheBitMaskEngine(int rounds, std::uint64_t seed) {
             const int cell = any(rng) * N + any(rng);
             const int value = any(rng);
             for (int limit : {1, 2}) {
-                const Answer expected = ask(bits, limit, cell, value);
-                const Answer got = ask(sat, limit, cell, value);
+                const Answer expected = ask(bits, limit, counting::CellValue{cell, value});
+                const Answer got = ask(sat, limit, counting::CellValue{cell, value});
                 ASSERT_EQ(got.result.completions, expected.result.completions)
                     << "round " << round << " cell " << cell << " value " << value << " limit " << limit;
                 for (const Grid& g : got.found) ASSERT_EQ(g[static_cast<std::size_t>(cell)], value);
@@ -80,7 +81,7 @@ TEST(SatEngine, CountsLikeTheBitMaskEngineOnSixteenBySixteen) { countsLikeTheBit
 // Dense 25 x 25 positions, some with struck candidates: the plain row-order count settles them.
 TEST(SatEngine, CountsLikeThePlainSearchOnDensePentadoku) {
     std::mt19937_64 rng(2028);
-    counting::SatEngine sat;
+    sat::SatEngine sat;
     for (int round = 0; round < 40; ++round) {
         std::uniform_int_distribution<int> keep(470, 560);
         const Board b = test::sparsePosition(5, keep(rng), round % 3 == 0 ? 40 : 0, round % 2 == 1, rng);
@@ -96,7 +97,7 @@ TEST(SatEngine, CountsLikeThePlainSearchOnDensePentadoku) {
 TEST(SatEngine, KeepsItsFormulaForLaterPositionsOnly) {
     std::mt19937_64 rng(2029);
     counting::KindEngine<4> bits;
-    counting::SatEngine sat;
+    sat::SatEngine sat;
     for (int round = 0; round < 12; ++round) {
         Board b = test::sparsePosition(4, 110, 0, round % 2 == 1, rng);
         sat.load(b);
@@ -123,8 +124,8 @@ TEST(SatEngine, KeepsItsFormulaForLaterPositionsOnly) {
 // all there are; every count of a load after the first runs on solvers that lost (were stopped
 // in) an earlier race, and a later position of the same search on their kept formulas.
 TEST(SatEngine, RacingSolversCountLikeOne) {
-    counting::SatEngine one;
-    counting::SatPortfolio race(counting::SatPortfolio::usualSetups(3));
+    sat::SatEngine one;
+    sat::SatPortfolio race(sat::SatPortfolio::usualSetups(3));
     const test::Agreement agreed = test::expectCountsLikeOne(one, [&](int) -> Engine& { return race; }, 60, 2031);
     EXPECT_GT(agreed.twoOfTwo, 20);  // races that had to find two different completions
 }
@@ -133,7 +134,7 @@ TEST(SatEngine, RacingSolversCountLikeOne) {
 TEST(SatEngine, RacingSolversStopOnCancel) {
     Board empty;
     empty.ClrArray(Kind::Tetradoku);
-    counting::SatPortfolio race(counting::SatPortfolio::usualSetups(2));
+    sat::SatPortfolio race(sat::SatPortfolio::usualSetups(2));
     race.load(empty);
     expectCancelEndsALongCount(race);
 }
@@ -189,7 +190,7 @@ TEST(SatEngine, TellsASpentBudgetAndACancelApartFromACount) {
     constexpr int kMany = 1'000'000;
     Board empty;
     empty.ClrArray(Kind::Tetradoku);
-    counting::SatEngine sat;
+    sat::SatEngine sat;
     sat.load(empty);
     const CountResult spent = sat.count({.limit = kMany, .budget = 5});
     EXPECT_TRUE(spent.budgetSpent);

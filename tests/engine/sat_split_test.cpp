@@ -7,25 +7,29 @@
 #include <random>
 
 #include "sat_answers.hpp"
-#include "solver/sat_engine.hpp"
-#include "solver/sat_split.hpp"
+#include "solver/sat/sat_engine.hpp"
+#include "solver/sat/sat_split.hpp"
 #include "solver/spare_workers.hpp"
 
 namespace rastrix {
 namespace {
 
+using counting::CountRequest;
+using counting::CountResult;
+using counting::Grid;
+
 // The split count on a set number of threads, asked as an engine.
-class SplitOnThreads final : public CompletionCounter::Engine {
+class SplitOnThreads final : public counting::CounterEngine {
 public:
-    explicit SplitOnThreads(int threads, long slice = counting::SatEngine::kSliceConflicts)
-        : split_(counting::SatSplit::usualSetup(), slice), threads_(threads) {}
+    explicit SplitOnThreads(int threads, long slice = sat::SatEngine::kSliceConflicts)
+        : split_(sat::SatSplit::usualSetup(), slice), threads_(threads) {}
     void load(const Board& board) override {
-        split_.load(board.size(), board.Diagonale, counting::allowedValues(board).data());
+        split_.load(board.size(), board.Diagonale, sat::allowedValues(board).data());
     }
     CountResult count(const CountRequest& request) override { return split_.count(request, threads_); }
 
 private:
-    counting::SatSplit split_;
+    sat::SatSplit split_;
     int threads_;
 };
 
@@ -33,11 +37,11 @@ private:
 // a count finds all there are; later positions of one search on the kept formulas. Three threads
 // look at each other's clauses after every conflict, so that much is handed over mid-solve.
 TEST(SatSplit, CountsLikeOneSolver) {
-    counting::SatEngine one(counting::SatSplit::usualSetup());
+    sat::SatEngine one(sat::SatSplit::usualSetup());
     SplitOnThreads two(2);
     SplitOnThreads three(3, 1);
     const test::Agreement agreed = test::expectCountsLikeOne(
-        one, [&](int round) -> CompletionCounter::Engine& { return round % 2 == 0 ? two : three; }, 90, 2032);
+        one, [&](int round) -> counting::CounterEngine& { return round % 2 == 0 ? two : three; }, 90, 2032);
     EXPECT_GT(agreed.several, 10);
     EXPECT_GT(agreed.unique, 10);
 }
@@ -48,7 +52,7 @@ TEST(SatSplit, CountsLikeOneSolver) {
 // still count as one solver does, with clauses handed over after every conflict.
 TEST(SatSplit, SharesOnlyBetweenSolversOfOneFormula) {
     std::mt19937_64 rng(2033);
-    counting::SatEngine one(counting::SatSplit::usualSetup());
+    sat::SatEngine one(sat::SatSplit::usualSetup());
     SplitOnThreads split(2, 1);
     int compared = 0;
     for (int round = 0; round < 30; ++round) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "solver/tally_slots.hpp"
+#include "solver/counting/tally_slots.hpp"
 
 namespace rastrix {
 namespace {

@@ -1,0 +1,89 @@
+#include "solver/sat/sat_portfolio.hpp"
+
+#include <algorithm>
+#include <atomic>
+
+namespace rastrix::sat {
+
+SatPortfolio::SatPortfolio(const std::vector<SatSetup>& setups) {
+    for (const SatSetup& setup : setups) engines_.push_back(std::make_unique<SatEngine>(setup));
+}
+
+SatPortfolio::~SatPortfolio() = default;
+
+void SatPortfolio::load(const Board& board) {
+    for (auto& e : engines_) e->load(board);
+}
+
+void SatPortfolio::load(int n, bool diagonal, const counting::Cand* allowed) {
+    for (auto& e : engines_) e->load(n, diagonal, allowed);
+}
+
+counting::CountResult SatPortfolio::count(const counting::CountRequest& request) {
+    if (engines_.size() == 1 || request.budget) {
+        const counting::CountResult r = engines_.front()->count(request);
+        conflicts_ = engines_.front()->lastConflicts();
+        return r;
+    }
+    counting::CountResult result;
+    conflicts_.clear();
+    bool settled = true;  // without solving: the position is the same for every solver
+    for (auto& e : engines_) settled = !e->startCount(request, result.cancelled) && settled;
+    while (!settled) {
+        const std::optional<int> w = race();
+        if (!w) {
+            result.cancelled = true;
+            break;
+        }
+        SatEngine& winner = *engines_[static_cast<std::size_t>(*w)];
+        conflicts_.push_back(winner.lastConflicts().back());
+        const SatEngine::Step step = steps_[static_cast<std::size_t>(*w)];
+        if (step == SatEngine::Step::NoMore) break;
+        if (step == SatEngine::Step::BudgetSpent) {  // not asked with a budget; kept for safety
+            result.budgetSpent = true;
+            break;
+        }
+        ++result.completions;
+        counting::Grid g = winner.lastModel();
+        const bool last = result.completions >= request.limit || !winner.mayHaveMore();
+        if (!last)
+            for (auto& e : engines_) e->exclude(g);
+        if (request.found != nullptr) request.found->push_back(std::move(g));
+        settled = last;
+    }
+    for (auto& e : engines_) e->finishCount();
+    return result;
+}
+
+std::optional<int> SatPortfolio::race() {
+    steps_.assign(engines_.size(), SatEngine::Step::Stopped);
+    return firstToSettle(static_cast<int>(engines_.size()), [&](int i, const std::atomic<bool>& settled) {
+        SatEngine& e = *engines_[static_cast<std::size_t>(i)];
+        e.stopWhen(&settled);
+        const SatEngine::Step step = e.solveNext();
+        e.stopWhen(nullptr);
+        return steps_[static_cast<std::size_t>(i)] = step;
+    });
+}
+
+std::vector<SatSetup> SatPortfolio::usualSetups(int solvers) {
+    // CaDiCaL's configuration for satisfiable formulas (stable search only), each further solver
+    // with another seed. On the sixteen frisch_25x25 puzzles a count up to two took 1 124 374
+    // conflicts and 66 s of processor time with that configuration against 1 369 006 and 81 s
+    // without, and 1 128 326 and 65 s against 1 393 250 and 81 s on an equivalent form of each
+    // (symbols relabelled, lines and bands permuted, some transposed); `bench/sat_bench.cpp`.
+    //
+    // Bounded variable elimination off: on the sudoku formula it costs more than it saves. One
+    // solver on all sixteen, `sat_bench --config sat` against `--set elim=0`: 1 124 374 -> 999 105
+    // conflicts and 75.8 -> 61.7 s of processor time on the set, every puzzle faster; 73.3 ->
+    // 66.6 s and 67.3 -> 63.1 s on equivalent forms (`bench/equivalent_forms.sh` seeds 7 and 11).
+    std::vector<SatSetup> setups;
+    for (int i = 0; i < std::max(solvers, 1); ++i) {
+        SatSetup setup{"sat", {{"elim", 0}}};
+        if (i > 0) setup.options.emplace_back("seed", i);
+        setups.push_back(std::move(setup));
+    }
+    return setups;
+}
+
+}  // namespace rastrix::sat
