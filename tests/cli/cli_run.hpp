@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace rastrix::test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/temp_dir.hpp"
-#include "engine/time_line.hpp"
+#include "support/temp_dir.hpp"
+#include "support/time_line.hpp"
 
 namespace {
 

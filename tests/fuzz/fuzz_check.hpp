@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/board_invariants.hpp"
+#include "support/board_invariants.hpp"
 
 namespace rastrix::fuzz {
 

@@ -11,7 +11,7 @@
 #include "fuzz_check.hpp"
 #include "search_bounds.hpp"
 #include "board/grid_check.hpp"
-#include "engine/board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
 #include "solver/techniques.hpp"

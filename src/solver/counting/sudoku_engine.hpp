@@ -20,7 +20,7 @@
 // 172.2 M instead of 96.9 M instructions for `search_bench --kind 9 --combined --limit 400
 // top1465.txt` and 303.9 M instead of 200.5 M for the first 2 000 puzzles of 17_clue.txt (whole
 // runs, solving loop and loading included). Both engines give the same counts and completions on
-// 9 x 9 positions; tests/engine/counter_engines_test.cpp holds them against each other.
+// 9 x 9 positions; tests/solver/counting/counter_engines_test.cpp holds them against each other.
 
 #include <algorithm>
 #include <array>

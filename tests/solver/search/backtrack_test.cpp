@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "board/grid_check.hpp"
-#include "board_fixtures.hpp"
-#include "literal_backtrack.hpp"
-#include "literal_passes.hpp"
-#include "search_boards.hpp"
+#include "support/board_fixtures.hpp"
+#include "support/literal_backtrack.hpp"
+#include "support/literal_passes.hpp"
+#include "support/search_boards.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
 #include "solver/spare_workers.hpp"

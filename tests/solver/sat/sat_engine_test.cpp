@@ -12,12 +12,12 @@
 #include <thread>
 
 #include "board/grid_check.hpp"
-#include "board_fixtures.hpp"
-#include "literal_backtrack.hpp"
-#include "literal_passes.hpp"
-#include "random_boards.hpp"
+#include "support/board_fixtures.hpp"
+#include "support/literal_backtrack.hpp"
+#include "support/literal_passes.hpp"
+#include "support/random_boards.hpp"
 #include "sat_answers.hpp"
-#include "search_boards.hpp"
+#include "support/search_boards.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/completion_counter.hpp"
 #include "solver/counting/kind_engine.hpp"

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "board/grid_check.hpp"
-#include "board_fixtures.hpp"
-#include "search_boards.hpp"
+#include "support/board_fixtures.hpp"
+#include "support/search_boards.hpp"
 #include "solver/any_completion.hpp"
 
 namespace rastrix {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "files/text_file.hpp"
 #include "solver/difficulty.hpp"
 #include "solver/logic_loop.hpp"

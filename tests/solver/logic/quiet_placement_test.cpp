@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "random_boards.hpp"
+#include "support/random_boards.hpp"
 #include "solver/logic_loop.hpp"
 #include "solver/logic/quiet_placement.hpp"
 #include "solver/techniques.hpp"

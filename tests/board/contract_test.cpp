@@ -10,7 +10,7 @@
 
 #include "board/contract.hpp"
 #include "board/indexing.hpp"
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "solver/completion_counter.hpp"
 
 namespace rastrix {

@@ -10,16 +10,16 @@
 
 #include "board/grid_check.hpp"
 #include "board/text_view.hpp"
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "files/puzzle_format.hpp"
 #include "app/session.hpp"
 #include "files/text_file.hpp"
-#include "random_boards.hpp"
+#include "support/random_boards.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/logic_loop.hpp"
 #include "app/number_text.hpp"
-#include "temp_dir.hpp"
-#include "time_line.hpp"
+#include "support/temp_dir.hpp"
+#include "support/time_line.hpp"
 
 namespace rastrix {
 namespace {

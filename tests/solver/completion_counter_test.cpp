@@ -9,11 +9,11 @@
 #include <random>
 
 #include "board/grid_check.hpp"
-#include "board_fixtures.hpp"
-#include "literal_backtrack.hpp"
-#include "literal_passes.hpp"
-#include "random_boards.hpp"
-#include "search_boards.hpp"
+#include "support/board_fixtures.hpp"
+#include "support/literal_backtrack.hpp"
+#include "support/literal_passes.hpp"
+#include "support/random_boards.hpp"
+#include "support/search_boards.hpp"
 #include "solver/completion_counter.hpp"
 
 namespace rastrix {

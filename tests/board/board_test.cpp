@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 
 namespace rastrix {
 namespace {

@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include "files/text_file.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace rastrix {
 namespace {

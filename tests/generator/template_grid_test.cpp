@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "generator/generator_random.hpp"
 #include "generator/template_grid.hpp"
-#include "random_boards.hpp"
+#include "support/random_boards.hpp"
 
 namespace rastrix {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "solver/logic_loop.hpp"
 
 namespace rastrix {

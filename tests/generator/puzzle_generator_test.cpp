@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "board/text_view.hpp"
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "files/puzzle_format.hpp"
 #include "generator/puzzle_generator.hpp"
 #include "solver/logic_loop.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace rastrix {
 namespace {

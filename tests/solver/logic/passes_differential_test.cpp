@@ -6,11 +6,11 @@
 #include <array>
 #include <functional>
 
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
-#include "literal_passes.hpp"
-#include "random_boards.hpp"
+#include "support/literal_passes.hpp"
+#include "support/random_boards.hpp"
 #include "solver/logic_loop.hpp"
 #include "solver/techniques.hpp"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "app/session.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace rastrix {
 namespace {

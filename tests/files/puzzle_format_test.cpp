@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/text_view.hpp"
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "files/puzzle_format.hpp"
 
 namespace rastrix {

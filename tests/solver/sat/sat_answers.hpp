@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "board/grid_check.hpp"
-#include "random_boards.hpp"
-#include "search_boards.hpp"
+#include "support/random_boards.hpp"
+#include "support/search_boards.hpp"
 #include "solver/counting/counter_engine.hpp"
 
 namespace rastrix::test {

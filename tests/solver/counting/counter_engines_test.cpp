@@ -8,8 +8,8 @@
 #include <optional>
 #include <random>
 
-#include "random_boards.hpp"
-#include "search_boards.hpp"
+#include "support/random_boards.hpp"
+#include "support/search_boards.hpp"
 #include "solver/counting/kind_engine.hpp"
 #include "solver/counting/sudoku_engine.hpp"
 

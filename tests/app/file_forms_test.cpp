@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "board_fixtures.hpp"
+#include "support/board_fixtures.hpp"
 #include "app/session.hpp"
 #include "files/puzzle_format.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace rastrix {
 namespace {
