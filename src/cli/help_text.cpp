@@ -62,29 +62,30 @@ const CommandHelp* helpFor(std::string_view command) {
     return nullptr;
 }
 
+namespace {
+
+// A command's lines of the usage text: the call, then its notes at the note column.
+std::string synopsisText(const CommandHelp& help) {
+    std::string text;
+    for (std::size_t i = 0; i < help.synopsis.size(); ++i) {
+        text += i == 0 ? "  " + std::string(kProgram) + " " : std::string(kNoteColumn, ' ');
+        text += std::string(help.synopsis[i]) + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string usageText() {
     std::string text = "Aufruf:\n";
-    for (const CommandHelp& help : commandHelp()) {
-        for (std::size_t i = 0; i < help.synopsis.size(); ++i) {
-            if (i == 0) {
-                text += "  " + std::string(kProgram) + " " + std::string(help.synopsis[i]) + "\n";
-            } else {
-                text += std::string(kNoteColumn, ' ') + std::string(help.synopsis[i]) + "\n";
-            }
-        }
-    }
+    for (const CommandHelp& help : commandHelp()) text += synopsisText(help);
     text += "  " + std::string(kProgram) + " --help | -h | --version\n";
     text += "Exit-Status: 0 erledigt, 1 ein Rätsel blieb ungelöst, 2 Aufruf- oder Dateifehler.\n";
     return text;
 }
 
 std::string commandHelpText(const CommandHelp& help) {
-    std::string text = "Aufruf:\n";
-    for (std::size_t i = 0; i < help.synopsis.size(); ++i) {
-        text += i == 0 ? "  " + std::string(kProgram) + " " : std::string(kNoteColumn, ' ');
-        text += std::string(help.synopsis[i]) + "\n";
-    }
-    text += "\n";
+    std::string text = "Aufruf:\n" + synopsisText(help) + "\n";
     for (const std::string_view line : help.text) text += std::string(line) + "\n";
     return text;
 }
