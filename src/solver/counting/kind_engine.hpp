@@ -9,70 +9,10 @@
 #include <optional>
 
 #include "board/contract.hpp"
+#include "board/units.hpp"
 #include "solver/counting/counter_engine.hpp"
 
 namespace rastrix::counting {
-
-// A fixed array whose length is an int constant.
-template <class T, int Length>
-using Array = std::array<T, toSize(Length)>;
-
-// Units and peers of the kind with block edge BW; cell index y * N + x. Units: rows, columns,
-// blocks, then the main and the anti-diagonal.
-template <int BW>
-struct Geometry {
-    static constexpr int N = BW * BW;
-    static constexpr int C = N * N;
-    static constexpr int U = 3 * N + 2;
-    static constexpr int PlainPeers = 3 * (N - 1) - 2 * (BW - 1);
-    static constexpr int MaxPeers = PlainPeers + 2 * (N - 1);
-
-    Array<Array<std::uint16_t, N>, U> unit{};
-    Array<Array<std::uint16_t, MaxPeers>, C> peers{};
-    Array<std::uint8_t, C> diagonalPeers{};  // peer count with the diagonal rule
-    Array<Array<std::uint8_t, 5>, C> units{};
-    Array<std::uint8_t, C> diagonalUnits{};  // unit count with the diagonal rule
-
-    Geometry() {
-        const auto setCell = [&](int u, int k, int cell) { at(at(unit, u), k) = static_cast<std::uint16_t>(cell); };
-        for (int i = 0; i < N; ++i)
-            for (int k = 0; k < N; ++k) {
-                setCell(i, k, i * N + k);
-                setCell(N + i, k, k * N + i);
-                const int x = (i % BW) * BW + k % BW;
-                const int y = (i / BW) * BW + k / BW;
-                setCell(2 * N + i, k, y * N + x);
-                setCell(3 * N, k, k * N + k);
-                setCell(3 * N + 1, k, k * N + (N - 1 - k));
-            }
-        for (int c = 0; c < C; ++c) {
-            const int x = c % N;
-            const int y = c / N;
-            int peerCount = 0;
-            Array<bool, C> seen{};
-            at(seen, c) = true;
-            const auto add = [&](int u) {
-                at(at(units, c), at(diagonalUnits, c)++) = static_cast<std::uint8_t>(u);
-                for (int p : at(unit, u)) {
-                    if (at(seen, p)) continue;
-                    at(seen, p) = true;
-                    at(at(peers, c), peerCount++) = static_cast<std::uint16_t>(p);
-                }
-            };
-            add(y);
-            add(N + x);
-            add(2 * N + (y / BW) * BW + x / BW);
-            if (x == y) add(3 * N);
-            if (x == N - 1 - y) add(3 * N + 1);
-            at(diagonalPeers, c) = static_cast<std::uint8_t>(peerCount);
-        }
-    }
-
-    static const Geometry& get() {
-        static const Geometry g;
-        return g;
-    }
-};
 
 // The search for one kind. A state holds every cell's candidates (a placed cell keeps its one
 // value), for every unit and value the number of cells that can take it, and which cells have
@@ -80,7 +20,7 @@ struct Geometry {
 // candidates between blocks and lines, each triggered by the change that can make it apply.
 template <int BW>
 class KindEngine final : public CounterEngine {
-    using G = Geometry<BW>;
+    using G = UnitGeometry<BW>;
     static constexpr int N = G::N;
     static constexpr int C = G::C;
     static constexpr int U = G::U;
