@@ -7,10 +7,13 @@
 #include "ui_tests.hpp"
 
 int main(int argc, char* argv[]) {
-    // The board window saves its games in the user's data folder: here a folder of the run's own.
+    // The board window saves its games in the user's data folder and the settings in the user's
+    // configuration folder: here folders of the run's own.
     const QTemporaryDir userData;
-    if (!userData.isValid()) return 2;
+    const QTemporaryDir userConfig;
+    if (!userData.isValid() || !userConfig.isValid()) return 2;
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(userConfig.path()));
     QApplication app(argc, argv);
     const auto& registry = rastrix::test::uiTestRegistry();
     if (argc < 2 || registry.count(argv[1]) == 0) {
