@@ -1,0 +1,88 @@
+#include "solver/ladder/ladder.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "solver/completion_counter.hpp"
+#include "solver/ladder/singles.hpp"
+
+namespace rastrix::ladder {
+
+namespace {
+
+using Finder = std::optional<Step> (*)(const Position&);
+
+struct Rung {
+    Technique technique;
+    Finder find;
+};
+
+// The techniques the ladder tries, easiest first: in the order of their numbers, the technique
+// table's order among equals.
+constexpr std::array kRungs = {
+    Rung{Technique::FullHouse, findFullHouse},
+    Rung{Technique::HiddenSingleBlock, findHiddenSingleInBlock},
+    Rung{Technique::HiddenSingleLine, findHiddenSingleInLine},
+    Rung{Technique::NakedSingle, findNakedSingle},
+};
+
+constexpr bool easiestFirst() {
+    for (std::size_t i = 1; i < kRungs.size(); ++i) {
+        const TechniqueFacts& before = facts(kRungs[i - 1].technique);
+        const TechniqueFacts& after = facts(kRungs[i].technique);
+        if (before.tenths > after.tenths || (before.tenths == after.tenths && before.technique > after.technique))
+            return false;
+    }
+    return true;
+}
+static_assert(easiestFirst(), "the rungs stand in the order of their numbers");
+
+}  // namespace
+
+std::optional<Step> easiestStep(const Position& position) {
+    if (position.emptyCells() == 0 || position.broken()) return std::nullopt;
+    for (const Rung& rung : kRungs)
+        if (std::optional<Step> step = rung.find(position)) return step;
+    return std::nullopt;
+}
+
+SolvingPath solvingPath(Position position) {
+    SolvingPath path;
+    while (std::optional<Step> step = easiestStep(position)) {
+        apply(position, *step);
+        path.steps.push_back(std::move(*step));
+    }
+    path.solved = position.emptyCells() == 0 && !position.broken();
+    return path;
+}
+
+LadderRating ratingOf(const SolvingPath& path) {
+    LadderRating rating;
+    for (const Step& step : path.steps) {
+        rating.tenths = std::max(rating.tenths, step.tenths);
+        rating.grade = std::max(rating.grade, facts(step.technique).grade);
+    }
+    if (!path.solved) rating.grade = Grade::SearchOnly;
+    return rating;
+}
+
+std::optional<Position> puzzlePosition(const Board& givens, const std::atomic<bool>* cancel) {
+    Position position = positionOf(givens);
+    if (position.broken()) return position;
+    CompletionCounter counter;
+    counter.load(givens);
+    const CountResult result = counter.count({.limit = 2, .cancel = cancel});
+    if (result.cancelled) return std::nullopt;
+    position.oneCompletion = result.completions == 1;
+    return position;
+}
+
+std::string numberText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+
+std::string ratingText(const LadderRating& rating) {
+    if (rating.grade == Grade::SearchOnly) return std::string(facts(rating.grade).name);
+    return numberText(rating.tenths) + " " + std::string(facts(rating.grade).name);
+}
+
+}  // namespace rastrix::ladder

@@ -1,0 +1,45 @@
+#pragma once
+// The ladder of human techniques: the easiest step a position allows, the path of easiest steps
+// from a puzzle's givens, and the rating that path gives.
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/ladder/position.hpp"
+
+namespace rastrix::ladder {
+
+// The step of the easiest technique that the position allows (the lowest number; the table's
+// order among equals), or nothing when the position is full or broken, or no technique of the
+// ladder applies.
+std::optional<Step> easiestStep(const Position& position);
+
+struct SolvingPath {
+    std::vector<Step> steps;
+    bool solved = false;  // the steps fill every cell
+};
+
+// Takes the easiest step until the position is full or the ladder is stuck.
+SolvingPath solvingPath(Position position);
+
+struct LadderRating {
+    int tenths = 0;  // the highest number on the path; 0 for a path without steps
+    Grade grade = Grade::Easy;
+};
+
+// The rating of a path: the highest number on it and the grade of the hardest class it uses;
+// "nur mit Suche" when the path does not fill the board.
+LadderRating ratingOf(const SolvingPath& path);
+
+// The position of the board's filled cells, with oneCompletion set when the completion counter
+// shows exactly one completion. Nothing when *cancel became true first.
+std::optional<Position> puzzlePosition(const Board& givens, const std::atomic<bool>* cancel = nullptr);
+
+// "3.4" for 34 tenths.
+std::string numberText(int tenths);
+// "3.4 mittel", or "nur mit Suche".
+std::string ratingText(const LadderRating& rating);
+
+}  // namespace rastrix::ladder

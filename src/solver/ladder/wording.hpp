@@ -1,0 +1,17 @@
+#pragma once
+// How steps name cells, units and values in their German reasons.
+
+#include <string>
+
+#include "solver/ladder/position.hpp"
+
+namespace rastrix::ladder {
+
+// "Zeile 5", "Spalte 3", "Block 4", "der Hauptdiagonale" … : a unit by its type and number from 1.
+std::string unitName(const KindUnits& units, int unit);
+// "Zeile 5, Spalte 3" (numbers from 1).
+std::string cellName(const Position& position, int cell);
+// A value as the kind writes it: "7" on 9 x 9, "A" … on 16 x 16 and 25 x 25.
+std::string valueName(const Position& position, int value);
+
+}  // namespace rastrix::ladder
