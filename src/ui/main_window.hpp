@@ -45,6 +45,7 @@ class ErrorReporter;
 class FileChooser;
 class TForm2;
 class PlayWindow;
+class PuzzleEntryWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -108,6 +109,8 @@ public:
     QMenu* MenuSpielenWeiter;
     QAction* MenuSpielenDrucken;
     QAction* MenuSpielenPdf;
+    QAction* MenuSpielenEingeben;
+    QAction* MenuSpielenStatistik;
     QMenu* MenuItem2;
     QAction* MenuHelp;
     QAction* MenuAbout;
@@ -117,6 +120,8 @@ public:
     // the game chosen under "&Weiterspielen" until the puzzle on hand changes or "&Spielbrett"
     // is chosen again; the main window's board stays as it is either way.
     PlayWindow* playWindow() const { return playWindow_; }
+    // "Rätsel &eingeben…": created when first opened; nullptr before.
+    PuzzleEntryWindow* puzzleEntryWindow() const { return entryWindow_; }
     // Asks what a print or PDF covers; tests answer in place of the dialog.
     std::function<std::optional<SheetChoice>(QWidget* parent, bool listOpen)> askSheetChoice = ui::askSheetChoice;
     // Sets up the printer in the toolkit's print dialog; false when cancelled. Tests answer here.
@@ -148,6 +153,9 @@ public slots:
     void listUnfinishedGames();
     void MenuSpielenDruckenClick();
     void MenuSpielenPdfClick();
+    void openPuzzleEntry();
+    void playTypedInPuzzle(const rastrix::Board& givens);
+    void showStatistics();
 
 protected:
     // FormClose. While a run is in the background it is cancelled first, and the window closes
@@ -226,6 +234,7 @@ private:
     PlayWindow* playWindow_ = nullptr;
     // The board window plays a game chosen under "&Weiterspielen", not the puzzle on hand.
     bool boardWindowPlaysOther_ = false;
+    PuzzleEntryWindow* entryWindow_ = nullptr;
 };
 
 }  // namespace rastrix::ui

@@ -1,9 +1,10 @@
 // The main window's "&Spielen" menu: the board window, the games saved in it, printing and PDF
-// sheets. The board window and the sheets read the session; nothing here changes it.
+// sheets, puzzles typed in and the statistics. The board window and the sheets read the session; nothing here changes it.
 
 #include <QAction>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -12,8 +13,11 @@
 #include "sheet/puzzle_pages.hpp"
 #include "sheet/sheet_boards.hpp"
 #include "ui/main_window.hpp"
+#include "ui/play/entry/puzzle_entry_window.hpp"
 #include "ui/play/play_window.hpp"
 #include "ui/play/saves/save_folder.hpp"
+#include "ui/play/statistics/game_statistics.hpp"
+#include "ui/play/statistics/statistics_window.hpp"
 #include "ui/status_text.hpp"
 #include "ui/user_prompts.hpp"
 
@@ -60,10 +64,15 @@ void TForm1::buildPlayMenu() {
     MenuSpielenDrucken = item("MenuSpielenDrucken", QStringLiteral("&Drucken…"));
     MenuSpielenDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     MenuSpielenPdf = item("MenuSpielenPdf", QStringLiteral("Als &PDF speichern…"));
+    MenuSpielen->addSeparator();
+    MenuSpielenEingeben = item("MenuSpielenEingeben", QStringLiteral("Rätsel &eingeben…"));
+    MenuSpielenStatistik = item("MenuSpielenStatistik", QStringLiteral("S&tatistik"));
     connect(MenuSpielenBrett, &QAction::triggered, this, &TForm1::MenuSpielenBrettClick);
     connect(MenuSpielenWeiter, &QMenu::aboutToShow, this, &TForm1::listUnfinishedGames);
     connect(MenuSpielenDrucken, &QAction::triggered, this, &TForm1::MenuSpielenDruckenClick);
     connect(MenuSpielenPdf, &QAction::triggered, this, &TForm1::MenuSpielenPdfClick);
+    connect(MenuSpielenEingeben, &QAction::triggered, this, &TForm1::openPuzzleEntry);
+    connect(MenuSpielenStatistik, &QAction::triggered, this, &TForm1::showStatistics);
 }
 
 void TForm1::restartBoardWindow() {
@@ -106,6 +115,34 @@ void TForm1::listUnfinishedGames() {
             showBoardWindow();
         });
     }
+}
+
+void TForm1::openPuzzleEntry() {
+    if (!entryWindow_) {
+        entryWindow_ = new PuzzleEntryWindow(this);
+        connect(entryWindow_, &PuzzleEntryWindow::puzzleAccepted, this, &TForm1::playTypedInPuzzle);
+    }
+    entryWindow_->show();
+    entryWindow_->raise();
+    entryWindow_->activateWindow();
+}
+
+// A puzzle typed in plays in the board window like a game chosen under "&Weiterspielen": the
+// main window's board stays as it is.
+void TForm1::playTypedInPuzzle(const Board& givens) {
+    playInBoardWindow(givens, false);
+    showBoardWindow();
+}
+
+void TForm1::showStatistics() {
+    GameStatistics statistics;
+    const bool read = statistics.load();
+    auto* window = new StatisticsWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showStatistics(statistics);
+    if (!read)
+        L_Status->setText(QStringLiteral("Statistik unlesbar, beiseitegelegt als %1").arg(statistics.setAsideAs()));
+    window->show();
 }
 
 void TForm1::MenuSpielenDruckenClick() {
