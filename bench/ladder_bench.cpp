@@ -1,0 +1,121 @@
+// Rates every puzzle of a list with the ladder of human techniques, one thread.
+//
+//   ladder_bench [--diagonal] [--limit N] [--check] FILE   one puzzle per line, "." empty
+//
+// The kind follows from the line length (81, 256, 625). Per puzzle it times the whole rating:
+// the completion counter's check for one completion, the path of easiest steps and its rating
+// (processor time). It prints the mean, median and worst time per puzzle, the count per grade,
+// the share that the ladder solves (every grade but "nur mit Suche") and the steps taken by
+// technique. With
+// --check it also compares every step with the puzzle's solution and counts the unsound ones
+// (the first few are printed); the exit status is 1 when there is any.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/board.hpp"
+#include "files/puzzle_format.hpp"
+#include "processor_time.hpp"
+#include "puzzle_list.hpp"
+#include "solver/ladder.hpp"
+#include "support/ladder_check.hpp"
+
+namespace {
+
+using namespace rastrix;
+
+std::optional<Kind> kindOfLength(std::size_t length) {
+    for (const KindFacts& k : kKinds)
+        if (static_cast<std::size_t>(k.lineLength()) == length) return k.kind;
+    return std::nullopt;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: ladder_bench [--diagonal] [--limit N] [--check] FILE\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool diagonal = false;
+    bool check = false;
+    long limit = -1;
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--diagonal") diagonal = true;
+        else if (arg == "--check") check = true;
+        else if (arg == "--limit" && i + 1 < argc) limit = std::atol(argv[++i]);
+        else if (!arg.empty() && arg[0] != '-' && file.empty()) file = arg;
+        else return usage();
+    }
+    if (file.empty()) return usage();
+    const auto lines = readPuzzleList(file, limit);
+    if (!lines) return 2;
+
+    std::vector<double> seconds;
+    std::array<int, ladder::kGrades.size()> perGrade{};
+    std::array<long, ladder::kTechniques.size()> perTechnique{};
+    long steps = 0, unsound = 0, unchecked = 0, skipped = 0;
+    for (const std::string& line : *lines) {
+        const std::optional<Kind> kind = kindOfLength(line.size());
+        if (!kind) {
+            ++skipped;
+            continue;
+        }
+        Board givens;
+        givens.ClrArray(facts(*kind).name);
+        givens.Diagonale = diagonal;
+        if (!placePuzzleLine(givens, line)) {
+            ++skipped;
+            continue;
+        }
+        const double start = cpuSeconds();
+        const std::optional<ladder::Position> position = ladder::puzzlePosition(givens);
+        const ladder::SolvingPath path = ladder::solvingPath(*position);
+        const ladder::LadderRating rating = ladder::ratingOf(path);
+        seconds.push_back(cpuSeconds() - start);
+        ++perGrade[static_cast<std::size_t>(rating.grade)];
+        steps += static_cast<long>(path.steps.size());
+        for (const ladder::Step& step : path.steps) ++perTechnique[static_cast<std::size_t>(step.technique)];
+        if (!check) continue;
+        const auto solution = test::uniqueSolution(givens);
+        if (!solution) {
+            ++unchecked;
+            continue;
+        }
+        for (const ladder::Step& step : path.steps)
+            if (const auto fault = test::stepFault(step, *solution)) {
+                if (++unsound <= 5) std::printf("unsound in %s: %s\n", line.c_str(), fault->c_str());
+            }
+    }
+    if (seconds.empty()) {
+        std::fprintf(stderr, "no puzzle of a known kind in %s\n", file.c_str());
+        return 2;
+    }
+
+    std::vector<double> sorted = seconds;
+    std::sort(sorted.begin(), sorted.end());
+    double total = 0;
+    for (double s : seconds) total += s;
+    const auto n = static_cast<double>(seconds.size());
+    std::printf("%s: %zu puzzles%s, %ld skipped\n", file.c_str(), seconds.size(), diagonal ? " (diagonal rule)" : "",
+                skipped);
+    std::printf("time per puzzle: mean %.3f ms, median %.3f ms, worst %.3f ms\n", 1e3 * total / n,
+                1e3 * sorted[sorted.size() / 2], 1e3 * sorted.back());
+    for (const ladder::GradeFacts& g : ladder::kGrades)
+        std::printf("  %-14s %6d\n", std::string(g.name).c_str(), perGrade[static_cast<std::size_t>(g.grade)]);
+    const int searchOnly = perGrade[static_cast<std::size_t>(ladder::Grade::SearchOnly)];
+    std::printf("solved without search: %.1f %%; steps %ld\n", 100.0 * (n - searchOnly) / n, steps);
+    for (const ladder::TechniqueFacts& t : ladder::kTechniques)
+        if (const long k = perTechnique[static_cast<std::size_t>(t.technique)]; k > 0)
+            std::printf("  %-50s %8ld\n", std::string(t.name).c_str(), k);
+    if (check) std::printf("unsound steps: %ld (%ld puzzles without one completion left unchecked)\n", unsound, unchecked);
+    return unsound > 0 ? 1 : 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Fish: a value whose places in k rows lie in only k columns between them (or in k columns, in
+// only k rows) stands once in each of those k lines, so it leaves the rest of the cross lines.
+
+#include <optional>
+
+#include "solver/ladder/position.hpp"
+
+namespace rastrix::ladder {
+
+std::optional<Step> findXWing(const Position& position);      // k = 2
+std::optional<Step> findSwordfish(const Position& position);  // k = 3
+std::optional<Step> findJellyfish(const Position& position);  // k = 4
+
+}  // namespace rastrix::ladder
