@@ -30,7 +30,7 @@ std::optional<Step> lockedCandidates(const Position& p, Technique technique, boo
                 for (int c : cells) step.proof.push_back({c, v});
                 step.reason = "In " + unitName(units, home) + " kann die " + valueName(p, v) + " nur in " +
                               unitName(units, other) + " stehen, also fällt die " + valueName(p, v) + " in " +
-                              unitName(units, other) + " außerhalb von " + unitName(units, home) + " weg.";
+                              unitName(units, other) + " außerhalb " + ofUnitName(units, home) + " weg.";
                 return step;
             }
         }

@@ -35,7 +35,7 @@ std::optional<Step> nakedSubset(const Position& p, Technique technique, int size
                 for (int v : valuesOf(at(p.candidates, c))) step.proof.push_back({c, v});
             step.reason = "In " + unitName(units, unit) + " haben " + cellsName(p, subset) +
                           " zusammen nur die Kandidaten " + valuesName(p, values) + ", also fallen " +
-                          valuesName(p, values) + " in den übrigen Zellen von " + unitName(units, unit) + " weg.";
+                          valuesName(p, values) + " in den übrigen Zellen " + ofUnitName(units, unit) + " weg.";
             result = std::move(step);
             return true;
         });

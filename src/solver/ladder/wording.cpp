@@ -14,6 +14,12 @@ std::string unitName(const KindUnits& units, int unit) {
     return "der Nebendiagonale";
 }
 
+std::string ofUnitName(const KindUnits& units, int unit) {
+    const UnitType type = units.type(unit);
+    const bool diagonal = type == UnitType::Diagonal || type == UnitType::AntiDiagonal;
+    return diagonal ? unitName(units, unit) : "von " + unitName(units, unit);
+}
+
 std::string cellName(const Position& position, int cell) {
     const int n = position.edge();
     return "Zeile " + std::to_string(cell / n + 1) + ", Spalte " + std::to_string(cell % n + 1);

@@ -15,6 +15,8 @@ std::string unitName(const KindUnits& units, int unit);
 std::string cellName(const Position& position, int cell);
 // A value as the kind writes it: "7" on 9 x 9, "A" … on 16 x 16 and 25 x 25.
 std::string valueName(const Position& position, int value);
+// "von Zeile 5", "von Block 4", but "der Hauptdiagonale": as "außerhalb …" and "den Zellen …" take it.
+std::string ofUnitName(const KindUnits& units, int unit);
 
 // "a", "a und b", "a, b und c" … (names that hold commas themselves take "; " as the separator).
 std::string listed(const std::vector<std::string>& names, const std::string& separator = ", ");

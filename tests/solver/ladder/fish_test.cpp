@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solver/ladder/fish.hpp"
+#include "solver/ladder/position_fixtures.hpp"
+
+namespace rastrix::ladder {
+namespace {
+
+using namespace test;
+
+using Finder = std::optional<Step> (*)(const Position&);
+
+struct FishCase {
+    const char* name;
+    Kind kind;
+    bool diagonal;
+    Finder find;
+    Finder smaller;
+    bool rowsAsBase;
+    std::vector<std::vector<int>> base;  // base line -> the cross lines it keeps the value in
+    std::string reason;
+};
+
+TEST(LadderFish, TheValueLeavesTheCoverLinesOutsideTheBase) {
+    const int v = 6;  // "7" on 9 x 9, "6" on 16 x 16
+    const std::vector<FishCase> cases = {
+        {"X-Wing in rows", Kind::Sudoku, false, findXWing, nullptr, true, {{1, 2, 7}, {5, 2, 7}},
+         "In Zeile 2 und Zeile 6 kann die 7 nur in Spalte 3 und Spalte 8 stehen, also fällt die 7 in Spalte 3 und "
+         "Spalte 8 außerhalb von Zeile 2 und Zeile 6 weg."},
+        {"X-Wing in columns under the diagonal rule", Kind::Sudoku, true, findXWing, nullptr, false,
+         {{0, 0, 8}, {8, 0, 8}},
+         "In Spalte 1 und Spalte 9 kann die 7 nur in Zeile 1 und Zeile 9 stehen, also fällt die 7 in Zeile 1 und "
+         "Zeile 9 außerhalb von Spalte 1 und Spalte 9 weg."},
+        {"Swordfish in rows", Kind::Sudoku, false, findSwordfish, findXWing, true,
+         {{0, 1, 4}, {3, 4, 7}, {6, 1, 7}},
+         "In Zeile 1, Zeile 4 und Zeile 7 kann die 7 nur in Spalte 2, Spalte 5 und Spalte 8 stehen, also fällt die "
+         "7 in Spalte 2, Spalte 5 und Spalte 8 außerhalb von Zeile 1, Zeile 4 und Zeile 7 weg."},
+        {"Jellyfish in 16 x 16 columns", Kind::Tetradoku, false, findJellyfish, findSwordfish, false,
+         {{0, 0, 1}, {2, 1, 2}, {4, 2, 3}, {6, 3, 0}},
+         "In Spalte 1, Spalte 3, Spalte 5 und Spalte 7 kann die 6 nur in Zeile 1, Zeile 2, Zeile 3 und Zeile 4 "
+         "stehen, also fällt die 6 in Zeile 1, Zeile 2, Zeile 3 und Zeile 4 außerhalb von Spalte 1, Spalte 3, "
+         "Spalte 5 und Spalte 7 weg."},
+    };
+    for (const FishCase& c : cases) {
+        Position p = openPosition(c.kind, c.diagonal);
+        const int n = p.edge();
+        const auto cell = [&](int line, int cross) { return c.rowsAsBase ? line * n + cross : cross * n + line; };
+        std::vector<int> baseLines, coverLines;
+        for (const auto& b : c.base) {
+            baseLines.push_back(b[0]);
+            for (int line = 0; line < n; ++line)
+                if (std::find(b.begin() + 1, b.end(), line) == b.end()) at(p.candidates, cell(b[0], line)) &= ~bitOf(v);
+            for (auto it = b.begin() + 1; it != b.end(); ++it)
+                if (std::find(coverLines.begin(), coverLines.end(), *it) == coverLines.end()) coverLines.push_back(*it);
+        }
+        std::vector<int> removed;
+        for (int cross : coverLines)
+            for (int line = 0; line < n; ++line)
+                if (std::find(baseLines.begin(), baseLines.end(), line) == baseLines.end()) removed.push_back(cell(line, cross));
+        std::sort(removed.begin(), removed.end());
+        if (c.smaller) {
+            EXPECT_FALSE(c.smaller(p)) << c.name;
+        }
+        const auto step = c.find(p);
+        ASSERT_TRUE(step) << c.name;
+        EXPECT_EQ(sorted(step->removals), removalsOf(removed, v)) << c.name;
+        EXPECT_EQ(step->reason, c.reason) << c.name;
+        EXPECT_EQ(step->units.size(), 2 * c.base.size()) << c.name;
+        apply(p, *step);
+        EXPECT_FALSE(c.find(p)) << c.name << ": found again after it was applied";
+    }
+}
+
+}  // namespace
+}  // namespace rastrix::ladder
