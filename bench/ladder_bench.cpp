@@ -1,6 +1,6 @@
 // Rates every puzzle of a list with the ladder of human techniques, one thread.
 //
-//   ladder_bench [--diagonal] [--limit N] [--check] FILE   one puzzle per line, "." empty
+//   ladder_bench [--diagonal] [--limit N] [--check] [--each] FILE   one puzzle per line, "." empty
 //
 // The kind follows from the line length (81, 256, 625). Per puzzle it times the whole rating:
 // the completion counter's check for one completion, the path of easiest steps and its rating
@@ -8,7 +8,8 @@
 // the share that the ladder solves (every grade but "nur mit Suche") and the steps taken by
 // technique. With
 // --check it also compares every step with the puzzle's solution and counts the unsound ones
-// (the first few are printed); the exit status is 1 when there is any.
+// (the first few are printed); the exit status is 1 when there is any. With --each it prints a
+// line per puzzle: the puzzle, its rating and the techniques its path uses beyond singles.
 
 #include <algorithm>
 #include <array>
@@ -36,7 +37,7 @@ std::optional<Kind> kindOfLength(std::size_t length) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: ladder_bench [--diagonal] [--limit N] [--check] FILE\n");
+    std::fprintf(stderr, "usage: ladder_bench [--diagonal] [--limit N] [--check] [--each] FILE\n");
     return 2;
 }
 
@@ -45,12 +46,14 @@ int usage() {
 int main(int argc, char** argv) {
     bool diagonal = false;
     bool check = false;
+    bool each = false;
     long limit = -1;
     std::string file;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--diagonal") diagonal = true;
         else if (arg == "--check") check = true;
+        else if (arg == "--each") each = true;
         else if (arg == "--limit" && i + 1 < argc) limit = std::atol(argv[++i]);
         else if (!arg.empty() && arg[0] != '-' && file.empty()) file = arg;
         else return usage();
@@ -83,7 +86,18 @@ int main(int argc, char** argv) {
         seconds.push_back(cpuSeconds() - start);
         ++perGrade[static_cast<std::size_t>(rating.grade)];
         steps += static_cast<long>(path.steps.size());
-        for (const ladder::Step& step : path.steps) ++perTechnique[static_cast<std::size_t>(step.technique)];
+        std::array<bool, ladder::kTechniques.size()> used{};
+        for (const ladder::Step& step : path.steps) {
+            ++perTechnique[static_cast<std::size_t>(step.technique)];
+            used[static_cast<std::size_t>(step.technique)] = true;
+        }
+        if (each) {
+            std::string techniques;
+            for (const ladder::TechniqueFacts& t : ladder::kTechniques)
+                if (used[static_cast<std::size_t>(t.technique)] && t.grade != ladder::Grade::Easy)
+                    techniques += " | " + std::string(t.name);
+            std::printf("%s %s%s\n", line.c_str(), ladder::ratingText(rating).c_str(), techniques.c_str());
+        }
         if (!check) continue;
         const auto solution = test::uniqueSolution(givens);
         if (!solution) {

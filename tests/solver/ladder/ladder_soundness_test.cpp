@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "solver/ladder/ladder_oracle.hpp"
+#include "solver/ladder/ladder_samples.hpp"
+#include "support/board_fixtures.hpp"
+#include "support/search_boards.hpp"
+
+namespace rastrix::ladder {
+namespace {
+
+std::string_view kindNameOfLength(std::size_t length) {
+    for (const KindFacts& k : kKinds)
+        if (static_cast<std::size_t>(k.lineLength()) == length) return k.name;
+    return "";
+}
+
+// Takes the easiest step until the ladder is stuck, checking each against the solution; the
+// techniques used go to `used`.
+void walkSoundly(const Board& givens, const std::string& where, std::set<Technique>& used) {
+    const auto solution = rastrix::test::uniqueSolution(givens);
+    ASSERT_TRUE(solution) << where;
+    const auto start = puzzlePosition(givens);
+    ASSERT_TRUE(start) << where;
+    EXPECT_TRUE(start->oneCompletion) << where;
+    Position p = *start;
+    while (const auto step = easiestStep(p)) {
+        rastrix::test::expectSound(*step, *solution, where);
+        if (::testing::Test::HasFailure()) return;
+        used.insert(step->technique);
+        apply(p, *step);
+    }
+    EXPECT_FALSE(p.broken()) << where;
+    for (int c = 0; c < p.cellCount(); ++c)
+        if (p.filled(c)) {
+            EXPECT_EQ(at(p.value, c), at(*solution, c)) << where << " cell " << c;
+        }
+}
+
+TEST(LadderSoundness, NoStepOnSamplesOfTheBenchmarkSetsContradictsTheSolution) {
+    const std::vector<std::pair<const char*, std::span<const std::string_view>>> sets = {
+        {"qqwing simple", test::kQqwingSimple},   {"qqwing easy", test::kQqwingEasy},
+        {"qqwing intermediate", test::kQqwingIntermediate}, {"qqwing expert", test::kQqwingExpert},
+        {"top95", test::kTop95},                  {"top1465", test::kTop1465},
+        {"17 clues", test::kSeventeenClues},      {"janko 16 x 16", test::kJanko16},
+        {"alphadoku 25 x 25", test::kAlphadoku25},
+    };
+    std::set<Technique> used;
+    for (const auto& [name, lines] : sets)
+        for (std::string_view line : lines)
+            walkSoundly(rastrix::test::boardFrom(kindNameOfLength(line.size()), line),
+                        std::string(name) + ": " + std::string(line), used);
+    // The samples were chosen so that their paths use every technique up to BUG+1 but the
+    // Jellyfish, which no path of these sets needs.
+    for (const TechniqueFacts& t : kTechniques) {
+        if (t.tenths > facts(Technique::BugPlusOne).tenths || t.technique == Technique::Jellyfish) continue;
+        EXPECT_TRUE(used.contains(t.technique)) << t.name << " never used";
+    }
+}
+
+// A puzzle with exactly one completion under the diagonal rule: a full diagonal grid from which
+// cells are emptied in random order while the completion stays the only one.
+Board diagonalPuzzle(int bw, std::uint64_t seed, int tries) {
+    std::mt19937_64 rng(seed);
+    const std::vector<int> grid = rastrix::test::diagonalGrid(bw, rng);
+    const int n = bw * bw;
+    Board b;
+    b.ClrArray(rastrix::test::kindNameOfEdge(bw));
+    b.Diagonale = true;
+    for (int c = 0; c < n * n; ++c) b.SetValue(c % n, c / n, at(grid, c));
+    std::vector<int> cells(static_cast<std::size_t>(n * n));
+    std::iota(cells.begin(), cells.end(), 0);
+    std::shuffle(cells.begin(), cells.end(), rng);
+    cells.resize(static_cast<std::size_t>(std::min(tries, n * n)));
+    CompletionCounter counter;
+    for (int c : cells) {
+        Board fewer;
+        fewer.ClrArray(rastrix::test::kindNameOfEdge(bw));
+        fewer.Diagonale = true;
+        for (int d = 0; d < n * n; ++d)
+            if (d != c && b.Arr[d % n][d / n].Value >= 0) fewer.SetValue(d % n, d / n, b.Arr[d % n][d / n].Value);
+        counter.load(fewer);
+        if (counter.count({.limit = 2}).completions == 1) b = fewer;
+    }
+    b.ValueChanged = false;
+    return b;
+}
+
+TEST(LadderSoundness, NoStepOnDiagonalPuzzlesContradictsTheSolution) {
+    std::set<Technique> used;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+        walkSoundly(diagonalPuzzle(3, seed, 81), "9 x 9 diagonal, seed " + std::to_string(seed), used);
+    for (std::uint64_t seed = 1; seed <= 2; ++seed)
+        walkSoundly(diagonalPuzzle(4, seed, 200), "16 x 16 diagonal, seed " + std::to_string(seed), used);
+    EXPECT_TRUE(used.contains(Technique::Pointing) || used.contains(Technique::Claiming));
+}
+
+}  // namespace
+}  // namespace rastrix::ladder
