@@ -1,8 +1,11 @@
 // Rates every puzzle of a list with the ladder of human techniques, one thread.
 //
 //   ladder_bench [--diagonal] [--limit N] [--check] [--each] FILE   one puzzle per line, "." empty
+//   ladder_bench --made-diagonal 9|16|25 COUNT [--check] [--each]
 //
-// The kind follows from the line length (81, 256, 625). Per puzzle it times the whole rating:
+// The kind follows from the line length (81, 256, 625). --made-diagonal makes COUNT puzzles
+// under the diagonal rule instead (seeds 1 .. COUNT): a random diagonal grid with cells emptied
+// while the completion stays the only one. Per puzzle it times the whole rating:
 // the completion counter's check for one completion, the path of easiest steps and its rating
 // (processor time). It prints the mean, median and worst time per puzzle, the count per grade,
 // the share that the ladder solves (every grade but "nur mit Suche") and the steps taken by
@@ -25,6 +28,7 @@
 #include "puzzle_list.hpp"
 #include "solver/ladder.hpp"
 #include "support/ladder_check.hpp"
+#include "support/unique_puzzles.hpp"
 
 namespace {
 
@@ -37,7 +41,8 @@ std::optional<Kind> kindOfLength(std::size_t length) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: ladder_bench [--diagonal] [--limit N] [--check] [--each] FILE\n");
+    std::fprintf(stderr, "usage: ladder_bench [--diagonal] [--limit N] [--check] [--each] FILE\n"
+                 "       ladder_bench --made-diagonal 9|16|25 COUNT [--check] [--each]\n");
     return 2;
 }
 
@@ -48,6 +53,8 @@ int main(int argc, char** argv) {
     bool check = false;
     bool each = false;
     long limit = -1;
+    int madeEdge = 0;
+    int madeCount = 0;
     std::string file;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -55,29 +62,53 @@ int main(int argc, char** argv) {
         else if (arg == "--check") check = true;
         else if (arg == "--each") each = true;
         else if (arg == "--limit" && i + 1 < argc) limit = std::atol(argv[++i]);
+        else if (arg == "--made-diagonal" && i + 2 < argc) {
+            madeEdge = std::atoi(argv[++i]);
+            madeCount = std::atoi(argv[++i]);
+        }
         else if (!arg.empty() && arg[0] != '-' && file.empty()) file = arg;
         else return usage();
     }
-    if (file.empty()) return usage();
-    const auto lines = readPuzzleList(file, limit);
-    if (!lines) return 2;
+    if (file.empty() == (madeEdge == 0) || (madeEdge != 0 && madeEdge != 9 && madeEdge != 16 && madeEdge != 25))
+        return usage();
+
+    // Made puzzles are kept as boards; lines become boards one at a time (a board takes ~10 KB).
+    std::vector<Board> made;
+    std::vector<std::string> names;
+    if (madeEdge != 0) {
+        const int bw = madeEdge == 9 ? 3 : madeEdge == 16 ? 4 : 5;
+        for (int seed = 1; seed <= madeCount; ++seed) {
+            made.push_back(test::diagonalPuzzle(bw, static_cast<std::uint64_t>(seed), madeEdge * madeEdge));
+            names.push_back(solutionLine(made.back(), '.'));
+        }
+        file = "diagonal puzzles made by the search";
+        diagonal = true;
+    } else {
+        auto lines = readPuzzleList(file, limit);
+        if (!lines) return 2;
+        names = std::move(*lines);
+    }
 
     std::vector<double> seconds;
     std::array<int, ladder::kGrades.size()> perGrade{};
     std::array<long, ladder::kTechniques.size()> perTechnique{};
-    long steps = 0, unsound = 0, unchecked = 0, skipped = 0;
-    for (const std::string& line : *lines) {
-        const std::optional<Kind> kind = kindOfLength(line.size());
-        if (!kind) {
-            ++skipped;
-            continue;
-        }
+    long steps = 0, unsound = 0, unchecked = 0;
+    long skipped = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& line = names[i];
         Board givens;
-        givens.ClrArray(facts(*kind).name);
-        givens.Diagonale = diagonal;
-        if (!placePuzzleLine(givens, line)) {
-            ++skipped;
-            continue;
+        if (!made.empty()) {
+            givens = made[i];
+        } else {
+            const std::optional<Kind> kind = kindOfLength(line.size());
+            if (kind) {
+                givens.ClrArray(facts(*kind).name);
+                givens.Diagonale = diagonal;
+            }
+            if (!kind || !placePuzzleLine(givens, line)) {
+                ++skipped;
+                continue;
+            }
         }
         const double start = cpuSeconds();
         const std::optional<ladder::Position> position = ladder::puzzlePosition(givens);

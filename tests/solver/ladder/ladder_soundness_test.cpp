@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
-#include <random>
 #include <set>
 #include <span>
 #include <string>
@@ -10,7 +8,7 @@
 #include "solver/ladder/ladder_oracle.hpp"
 #include "solver/ladder/ladder_samples.hpp"
 #include "support/board_fixtures.hpp"
-#include "support/search_boards.hpp"
+#include "support/unique_puzzles.hpp"
 
 namespace rastrix::ladder {
 namespace {
@@ -64,40 +62,15 @@ TEST(LadderSoundness, NoStepOnSamplesOfTheBenchmarkSetsContradictsTheSolution) {
     }
 }
 
-// A puzzle with exactly one completion under the diagonal rule: a full diagonal grid from which
-// cells are emptied in random order while the completion stays the only one.
-Board diagonalPuzzle(int bw, std::uint64_t seed, int tries) {
-    std::mt19937_64 rng(seed);
-    const std::vector<int> grid = rastrix::test::diagonalGrid(bw, rng);
-    const int n = bw * bw;
-    Board b;
-    b.ClrArray(rastrix::test::kindNameOfEdge(bw));
-    b.Diagonale = true;
-    for (int c = 0; c < n * n; ++c) b.SetValue(c % n, c / n, at(grid, c));
-    std::vector<int> cells(static_cast<std::size_t>(n * n));
-    std::iota(cells.begin(), cells.end(), 0);
-    std::shuffle(cells.begin(), cells.end(), rng);
-    cells.resize(static_cast<std::size_t>(std::min(tries, n * n)));
-    CompletionCounter counter;
-    for (int c : cells) {
-        Board fewer;
-        fewer.ClrArray(rastrix::test::kindNameOfEdge(bw));
-        fewer.Diagonale = true;
-        for (int d = 0; d < n * n; ++d)
-            if (d != c && b.Arr[d % n][d / n].Value >= 0) fewer.SetValue(d % n, d / n, b.Arr[d % n][d / n].Value);
-        counter.load(fewer);
-        if (counter.count({.limit = 2}).completions == 1) b = fewer;
-    }
-    b.ValueChanged = false;
-    return b;
-}
-
 TEST(LadderSoundness, NoStepOnDiagonalPuzzlesContradictsTheSolution) {
     std::set<Technique> used;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed)
-        walkSoundly(diagonalPuzzle(3, seed, 81), "9 x 9 diagonal, seed " + std::to_string(seed), used);
+    // Minimal puzzles stop the ladder early; those with fewer cells emptied take it further.
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        const int tries = seed <= 8 ? 81 : 50;
+        walkSoundly(rastrix::test::diagonalPuzzle(3, seed, tries), "9 x 9 diagonal, seed " + std::to_string(seed), used);
+    }
     for (std::uint64_t seed = 1; seed <= 2; ++seed)
-        walkSoundly(diagonalPuzzle(4, seed, 200), "16 x 16 diagonal, seed " + std::to_string(seed), used);
+        walkSoundly(rastrix::test::diagonalPuzzle(4, seed, 200), "16 x 16 diagonal, seed " + std::to_string(seed), used);
     EXPECT_TRUE(used.contains(Technique::Pointing) || used.contains(Technique::Claiming));
 }
 
