@@ -5,17 +5,18 @@
 //
 // The kind follows from the line length (81, 256, 625). --made-diagonal makes COUNT puzzles
 // under the diagonal rule instead (seeds 1 .. COUNT): a random diagonal grid with cells emptied
-// while the completion stays the only one. Per puzzle it times the whole rating:
-// the completion counter's check for one completion, the path of easiest steps and its rating
-// (processor time). It prints the mean, median and worst time per puzzle, the count per grade,
-// the share that the ladder solves (every grade but "nur mit Suche") and the steps taken by
-// technique. With
-// --check it also compares every step with the puzzle's solution and counts the unsound ones
+// while the completion stays the only one. Per puzzle it times the whole rating: the completion
+// counter's check for one completion, the path of easiest steps and its rating (processor time of
+// the process, which other load disturbs less, and wall time). It prints the mean, median and
+// worst time per puzzle, the count per grade, the share that the ladder solves (every grade but
+// "nur mit Suche") and the steps taken by technique. With --check it also compares every step
+// with the puzzle's solution and counts the unsound ones
 // (the first few are printed); the exit status is 1 when there is any. With --each it prints a
 // line per puzzle: the puzzle, its rating and the techniques its path uses beyond singles.
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -38,6 +39,14 @@ std::optional<Kind> kindOfLength(std::size_t length) {
     for (const KindFacts& k : kKinds)
         if (static_cast<std::size_t>(k.lineLength()) == length) return k.kind;
     return std::nullopt;
+}
+
+void printTimes(const char* what, std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    double total = 0;
+    for (double s : seconds) total += s;
+    std::printf("%s per puzzle: mean %.3f ms, median %.3f ms, worst %.3f ms\n", what,
+                1e3 * total / static_cast<double>(seconds.size()), 1e3 * seconds[seconds.size() / 2], 1e3 * seconds.back());
 }
 
 int usage() {
@@ -89,7 +98,7 @@ int main(int argc, char** argv) {
         names = std::move(*lines);
     }
 
-    std::vector<double> seconds;
+    std::vector<double> seconds, wallSeconds;
     std::array<int, ladder::kGrades.size()> perGrade{};
     std::array<long, ladder::kTechniques.size()> perTechnique{};
     long steps = 0, unsound = 0, unchecked = 0;
@@ -111,10 +120,12 @@ int main(int argc, char** argv) {
             }
         }
         const double start = cpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
         const std::optional<ladder::Position> position = ladder::puzzlePosition(givens);
         const ladder::SolvingPath path = ladder::solvingPath(*position);
         const ladder::LadderRating rating = ladder::ratingOf(path);
         seconds.push_back(cpuSeconds() - start);
+        wallSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
         ++perGrade[static_cast<std::size_t>(rating.grade)];
         steps += static_cast<long>(path.steps.size());
         std::array<bool, ladder::kTechniques.size()> used{};
@@ -145,15 +156,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<double> sorted = seconds;
-    std::sort(sorted.begin(), sorted.end());
-    double total = 0;
-    for (double s : seconds) total += s;
     const auto n = static_cast<double>(seconds.size());
     std::printf("%s: %zu puzzles%s, %ld skipped\n", file.c_str(), seconds.size(), diagonal ? " (diagonal rule)" : "",
                 skipped);
-    std::printf("time per puzzle: mean %.3f ms, median %.3f ms, worst %.3f ms\n", 1e3 * total / n,
-                1e3 * sorted[sorted.size() / 2], 1e3 * sorted.back());
+    printTimes("processor time", seconds);
+    printTimes("wall time", wallSeconds);
     for (const ladder::GradeFacts& g : ladder::kGrades)
         std::printf("  %-14s %6d\n", std::string(g.name).c_str(), perGrade[static_cast<std::size_t>(g.grade)]);
     const int searchOnly = perGrade[static_cast<std::size_t>(ladder::Grade::SearchOnly)];

@@ -12,4 +12,11 @@ std::optional<Step> findXWing(const Position& position);      // k = 2
 std::optional<Step> findSwordfish(const Position& position);  // k = 3
 std::optional<Step> findJellyfish(const Position& position);  // k = 4
 
+// Finned (and sashimi) fish: the base lines' places lie in k cover lines but for fins, all in one
+// block. Either a fin holds the value, or the fish stands; the cells of the cover lines outside
+// the base that see every fin (those in the fins' block) lose the value either way.
+std::optional<Step> findFinnedXWing(const Position& position);
+std::optional<Step> findFinnedSwordfish(const Position& position);
+std::optional<Step> findFinnedJellyfish(const Position& position);
+
 }  // namespace rastrix::ladder

@@ -35,15 +35,18 @@ constexpr std::array kRungs = {
     Rung{Technique::NakedPair, findNakedPair},
     Rung{Technique::XWing, findXWing},
     Rung{Technique::HiddenPair, findHiddenPair},
+    Rung{Technique::FinnedXWing, findFinnedXWing},
     Rung{Technique::NakedTriple, findNakedTriple},
     Rung{Technique::Swordfish, findSwordfish},
     Rung{Technique::HiddenTriple, findHiddenTriple},
+    Rung{Technique::FinnedSwordfish, findFinnedSwordfish},
     Rung{Technique::XYWing, findXYWing},
     Rung{Technique::XYZWing, findXYZWing},
     Rung{Technique::UniqueRectangle, findUniqueRectangle},
     Rung{Technique::NakedQuad, findNakedQuad},
     Rung{Technique::Jellyfish, findJellyfish},
     Rung{Technique::HiddenQuad, findHiddenQuad},
+    Rung{Technique::FinnedJellyfish, findFinnedJellyfish},
     Rung{Technique::BugPlusOne, findBugPlusOne},
 };
 

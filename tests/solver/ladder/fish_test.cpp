@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,44 @@ TEST(LadderFish, TheValueLeavesTheCoverLinesOutsideTheBase) {
         apply(p, *step);
         EXPECT_FALSE(c.find(p)) << c.name << ": found again after it was applied";
     }
+}
+
+TEST(LadderFish, AFinnedFishRemovesWhereTheFishAndTheFinsBlockAgree) {
+    struct Case {
+        const char* name;
+        Finder find;
+        Finder plain;
+        std::vector<std::vector<int>> rows;  // row, then the columns it keeps the 7 in
+        std::vector<int> removedFrom;
+    };
+    const std::vector<Case> cases = {
+        // The fin row 6 column 9 in block 6: column 8 in block 6 outside rows 2 and 6 loses the 7.
+        {"finned X-Wing", findFinnedXWing, findXWing, {{1, 2, 7}, {5, 2, 7, 8}}, {34, 43}},
+        // Row 6 without column 8 (sashimi): the fin row 2 column 8 in block 3 comes first, and column 9
+        // in block 3 outside the base rows loses the 7.
+        {"sashimi X-Wing", findFinnedXWing, findXWing, {{1, 2, 7}, {5, 2, 8}}, {8, 26}},
+        {"finned Swordfish", findFinnedSwordfish, findSwordfish, {{0, 1, 4}, {3, 4, 7}, {6, 1, 7, 8}}, {70, 79}},
+    };
+    const int v = 6;
+    for (const Case& c : cases) {
+        Position p = openPosition(Kind::Sudoku);
+        for (const auto& row : c.rows)
+            for (int x = 0; x < 9; ++x)
+                if (std::find(row.begin() + 1, row.end(), x) == row.end()) at(p.candidates, row[0] * 9 + x) &= ~bitOf(v);
+        EXPECT_FALSE(c.plain(p)) << c.name;
+        const auto step = c.find(p);
+        ASSERT_TRUE(step) << c.name;
+        EXPECT_EQ(sorted(step->removals), removalsOf(c.removedFrom, v)) << c.name << ": " << step->reason;
+    }
+    Position p = openPosition(Kind::Sudoku);
+    for (int x : {0, 1, 3, 4, 5, 6, 8}) at(p.candidates, 9 + x) &= ~bitOf(v);
+    for (int x : {0, 1, 3, 4, 5, 6}) at(p.candidates, 45 + x) &= ~bitOf(v);
+    const auto step = findFinnedXWing(p);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->reason,
+              "In Zeile 2 und Zeile 6 kann die 7 nur in Spalte 3 und Spalte 8 stehen oder in Zeile 6, Spalte 9 (der "
+              "Flosse in Block 6). Ob die Flosse die 7 trägt oder nicht: Zeile 4, Spalte 8 und Zeile 5, Spalte 8 liegen "
+              "in Spalte 3 und Spalte 8 außerhalb von Zeile 2 und Zeile 6 und in Block 6, also fällt die 7 dort weg.");
 }
 
 }  // namespace

@@ -54,10 +54,9 @@ TEST(LadderSoundness, NoStepOnSamplesOfTheBenchmarkSetsContradictsTheSolution) {
         for (std::string_view line : lines)
             walkSoundly(rastrix::test::boardFrom(kindNameOfLength(line.size()), line),
                         std::string(name) + ": " + std::string(line), used);
-    // The samples were chosen so that their paths use every technique up to BUG+1 but the
-    // Jellyfish, which no path of these sets needs.
+    // The samples were chosen so that their paths use every technique up to BUG+1.
     for (const TechniqueFacts& t : kTechniques) {
-        if (t.tenths > facts(Technique::BugPlusOne).tenths || t.technique == Technique::Jellyfish) continue;
+        if (t.tenths > facts(Technique::BugPlusOne).tenths) continue;
         EXPECT_TRUE(used.contains(t.technique)) << t.name << " never used";
     }
 }
