@@ -22,8 +22,9 @@ using namespace rastrix;
 namespace {
 
 // Cells tried for emptying, most per kind: the counter checks each, and the ladder then walks
-// the puzzle; on 25 x 25 both take longest.
-constexpr int maxTries(int bw) { return bw == 3 ? 81 : bw == 4 ? 160 : 120; }
+// the puzzle. 25 x 25 is left to the tests and the benchmark: under the fuzzing build a 25 x 25
+// input took about as long as a hundred 9 x 9 ones, and the finders do not tell the kinds apart.
+constexpr int maxTries(int bw) { return bw == 3 ? 81 : 100; }
 
 class Bytes {
 public:
@@ -51,13 +52,13 @@ Board boardOf(int bw, bool diagonal, const std::vector<int>& values) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Layout: byte 0 the kind (bits 0-1: 9 x 9, 9 x 9, 16 x 16, 25 x 25) and the diagonal rule
-    // (bit 2); bytes 1-4 the seed of the full grid; then the cells to empty, one byte each on
-    // 9 x 9 and two on the larger kinds, each emptied only when the completion stays the only one.
+    // Layout: byte 0 the kind (bits 0-2: 9 x 9 for 0 to 5, 16 x 16 for 6 and 7) and the diagonal
+    // rule (bit 3); bytes 1-4 the seed of the full grid; then the cells to empty, one byte each on
+    // 9 x 9 and two on 16 x 16, each emptied only when the completion stays the only one.
     Bytes in(data, size);
     const int head = in.next();
-    const int bw = (head & 3) == 3 ? 5 : (head & 3) == 2 ? 4 : 3;
-    const bool diagonal = (head & 4) != 0;
+    const int bw = (head & 7) >= 6 ? 4 : 3;
+    const bool diagonal = (head & 8) != 0;
     std::uint32_t seed = 0;
     for (int i = 0; i < 4; ++i) seed = seed << 8 | static_cast<std::uint32_t>(in.next());
     std::mt19937_64 rng(seed);
