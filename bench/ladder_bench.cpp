@@ -5,7 +5,7 @@
 //
 // The kind follows from the line length (81, 256, 625). --made-diagonal makes COUNT puzzles
 // under the diagonal rule instead (seeds 1 .. COUNT): a random diagonal grid with cells emptied
-// while the completion stays the only one. Per puzzle it times the whole rating: the completion
+// while the completion stays the only one (kMadeTries). Per puzzle it times the whole rating: the completion
 // counter's check for one completion, the path of easiest steps and its rating (processor time of
 // the process, which other load disturbs less, and wall time). It prints the mean, median and
 // worst time per puzzle, the count per grade, the share that the ladder solves (every grade but
@@ -49,6 +49,11 @@ void printTimes(const char* what, std::vector<double> seconds) {
                 1e3 * total / static_cast<double>(seconds.size()), 1e3 * seconds[seconds.size() / 2], 1e3 * seconds.back());
 }
 
+// Cells tried for emptying in a made puzzle, per block edge 3, 4, 5: every cell of 9 x 9; on the
+// larger kinds the counts near a minimal puzzle grow long (a run of 200 16 x 16 puzzles with every
+// cell tried had not ended after 14 minutes), so about 70 and 55 % of the cells.
+constexpr std::array<int, 3> kMadeTries = {81, 180, 350};
+
 int usage() {
     std::fprintf(stderr, "usage: ladder_bench [--diagonal] [--limit N] [--check] [--each] FILE\n"
                  "       ladder_bench --made-diagonal 9|16|25 COUNT [--check] [--each]\n");
@@ -87,7 +92,7 @@ int main(int argc, char** argv) {
     if (madeEdge != 0) {
         const int bw = madeEdge == 9 ? 3 : madeEdge == 16 ? 4 : 5;
         for (int seed = 1; seed <= madeCount; ++seed) {
-            made.push_back(test::diagonalPuzzle(bw, static_cast<std::uint64_t>(seed), madeEdge * madeEdge));
+            made.push_back(test::diagonalPuzzle(bw, static_cast<std::uint64_t>(seed), kMadeTries.at(bw - 3)));
             names.push_back(solutionLine(made.back(), '.'));
         }
         file = "diagonal puzzles made by the search";
