@@ -27,7 +27,7 @@ std::optional<Step> fishIn(const Position& p, const Places& places, Technique te
     std::optional<Step> result;
     findCoveredChoice(sets, size, [&](const std::vector<int>& chosen, Mask coverLines) {
         PlaceSet baseLines = 0;
-        std::vector<int> base, cover, cells;
+        std::vector<int> base, cover;
         for (int i : chosen) {
             baseLines |= PlaceSet{1} << at(lines, i);
             base.push_back(baseFirst + at(lines, i));

@@ -90,6 +90,10 @@ TEST(LadderFish, AFinnedFishRemovesWhereTheFishAndTheFinsBlockAgree) {
         // in block 3 outside the base rows loses the 7.
         {"sashimi X-Wing", findFinnedXWing, findXWing, {{1, 2, 7}, {5, 2, 8}}, {8, 26}},
         {"finned Swordfish", findFinnedSwordfish, findSwordfish, {{0, 1, 4}, {3, 4, 7}, {6, 1, 7, 8}}, {70, 79}},
+        // Rows 1, 3, 5, 7 in columns 1, 4, 7, 8 and the fin row 7 column 9 in block 9; the fins of
+        // row 1 and 3 in column 4 (block 2) would remove nothing.
+        {"finned Jellyfish", findFinnedJellyfish, findJellyfish, {{0, 0, 3}, {2, 3, 6}, {4, 6, 7}, {6, 7, 0, 8}},
+         {69, 70, 78, 79}},
     };
     const int v = 6;
     for (const Case& c : cases) {
