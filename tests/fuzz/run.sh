@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-30}
 shift $(($# > 0 ? 1 : 0))
 targets=("$@")
-(( ${#targets[@]} )) || targets=(file_open list_choice engine search)
+(( ${#targets[@]} )) || targets=(file_open list_choice engine search ladder)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

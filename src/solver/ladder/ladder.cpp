@@ -5,7 +5,12 @@
 #include <cstddef>
 
 #include "solver/completion_counter.hpp"
+#include "solver/ladder/fish.hpp"
+#include "solver/ladder/intersections.hpp"
 #include "solver/ladder/singles.hpp"
+#include "solver/ladder/subsets.hpp"
+#include "solver/ladder/uniqueness.hpp"
+#include "solver/ladder/wings.hpp"
 
 namespace rastrix::ladder {
 
@@ -25,6 +30,24 @@ constexpr std::array kRungs = {
     Rung{Technique::HiddenSingleBlock, findHiddenSingleInBlock},
     Rung{Technique::HiddenSingleLine, findHiddenSingleInLine},
     Rung{Technique::NakedSingle, findNakedSingle},
+    Rung{Technique::Pointing, findPointing},
+    Rung{Technique::Claiming, findClaiming},
+    Rung{Technique::NakedPair, findNakedPair},
+    Rung{Technique::XWing, findXWing},
+    Rung{Technique::HiddenPair, findHiddenPair},
+    Rung{Technique::FinnedXWing, findFinnedXWing},
+    Rung{Technique::NakedTriple, findNakedTriple},
+    Rung{Technique::Swordfish, findSwordfish},
+    Rung{Technique::HiddenTriple, findHiddenTriple},
+    Rung{Technique::FinnedSwordfish, findFinnedSwordfish},
+    Rung{Technique::XYWing, findXYWing},
+    Rung{Technique::XYZWing, findXYZWing},
+    Rung{Technique::UniqueRectangle, findUniqueRectangle},
+    Rung{Technique::NakedQuad, findNakedQuad},
+    Rung{Technique::Jellyfish, findJellyfish},
+    Rung{Technique::HiddenQuad, findHiddenQuad},
+    Rung{Technique::FinnedJellyfish, findFinnedJellyfish},
+    Rung{Technique::BugPlusOne, findBugPlusOne},
 };
 
 constexpr bool easiestFirst() {

@@ -22,15 +22,18 @@ enum class Technique {
     NakedPair,
     XWing,
     HiddenPair,
+    FinnedXWing,  // and sashimi
     NakedTriple,
     Swordfish,
     HiddenTriple,
+    FinnedSwordfish,
     XYWing,
     XYZWing,
     UniqueRectangle,
     NakedQuad,
     Jellyfish,
     HiddenQuad,
+    FinnedJellyfish,
     BugPlusOne,
     Skyscraper,
     TwoStringKite,
@@ -53,7 +56,7 @@ struct TechniqueFacts {
     Grade grade;
 };
 
-inline constexpr std::array<TechniqueFacts, 31> kTechniques = {{
+inline constexpr std::array<TechniqueFacts, 34> kTechniques = {{
     {Technique::FullHouse, "Letzte freie Zelle", 10, Grade::Easy},
     {Technique::HiddenSingleBlock, "Versteckter Single im Block", 12, Grade::Easy},
     {Technique::HiddenSingleLine, "Versteckter Single in Zeile, Spalte oder Diagonale", 15, Grade::Easy},
@@ -63,15 +66,20 @@ inline constexpr std::array<TechniqueFacts, 31> kTechniques = {{
     {Technique::NakedPair, "Nacktes Paar", 30, Grade::Medium},
     {Technique::XWing, "X-Wing", 32, Grade::Hard},
     {Technique::HiddenPair, "Verstecktes Paar", 34, Grade::Medium},
+    // A fish with fins: the fish's number and 0.2 for the second case a player must follow (a
+    // fin true), equal to or below the next larger fish; sashimi fish share the row.
+    {Technique::FinnedXWing, "X-Wing mit Flosse", 34, Grade::Hard},
     {Technique::NakedTriple, "Nacktes Tripel", 36, Grade::Medium},
     {Technique::Swordfish, "Swordfish", 38, Grade::Hard},
     {Technique::HiddenTriple, "Verstecktes Tripel", 40, Grade::Medium},
+    {Technique::FinnedSwordfish, "Swordfish mit Flosse", 40, Grade::Hard},
     {Technique::XYWing, "XY-Wing", 42, Grade::Hard},
     {Technique::XYZWing, "XYZ-Wing", 44, Grade::Hard},
     {Technique::UniqueRectangle, "Eindeutigkeits-Rechteck", 45, Grade::Hard},
     {Technique::NakedQuad, "Nacktes Quartett", 50, Grade::Medium},
     {Technique::Jellyfish, "Jellyfish", 52, Grade::Hard},
     {Technique::HiddenQuad, "Verstecktes Quartett", 54, Grade::Medium},
+    {Technique::FinnedJellyfish, "Jellyfish mit Flosse", 54, Grade::Hard},
     {Technique::BugPlusOne, "BUG+1", 56, Grade::Hard},
     {Technique::Skyscraper, "Skyscraper", 65, Grade::VeryHard},
     {Technique::TwoStringKite, "Drachen (2-String Kite)", 66, Grade::VeryHard},

@@ -10,18 +10,9 @@
 
 #include "board/board.hpp"
 #include "solver/ladder.hpp"
-#include "solver/completion_counter.hpp"
+#include "support/ladder_check.hpp"
 
 namespace rastrix::test {
-
-// The solution of a puzzle with exactly one completion, cell y * N + x, or nothing.
-inline std::optional<std::vector<int>> uniqueSolution(const Board& givens) {
-    CompletionCounter counter;
-    counter.load(givens);
-    std::vector<Grid> found;
-    if (counter.count({.limit = 2, .found = &found}).completions != 1) return std::nullopt;
-    return std::vector<int>(found.front().begin(), found.front().end());
-}
 
 // Fails the test for every placement or removal of the step that disagrees with the solution.
 inline void expectSound(const ladder::Step& step, const std::vector<int>& solution, const std::string& where) {
