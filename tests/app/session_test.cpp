@@ -7,6 +7,7 @@
 #include "app/session.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
+#include "solver/techniques.hpp"
 #include "support/temp_dir.hpp"
 
 namespace rastrix {
@@ -311,6 +312,34 @@ TEST_F(SessionFiles, DrawingTheBoardTextShowsWhatWasPlacedSince) {
     EXPECT_EQ(s.boardText[0], "   |   |   ");
     s.drawBoardText();
     EXPECT_EQ(s.boardText[0], "5  |   |   ");
+}
+
+// Each pass command runs its own technique pass on the board, and only that: the board text
+// stays as last drawn. The examples are positions on which the three passes differ, so a
+// command bound to another pass fails.
+TEST(SessionPasses, EachCommandRunsItsOwnPassAndDrawsNothing) {
+    const struct {
+        LogicPass pass;
+        void (*run)(Board&, const IdlePosition*);
+    } passes[] = {{LogicPass::Block, blockPass}, {LogicPass::RowsColumns, rowColPass}, {LogicPass::Twins, twinPass}};
+    for (const char* example : {"sudoku.txt", "tetradoku.txt"}) {
+        SCOPED_TRACE(example);
+        Session opened;
+        ASSERT_FALSE(opened.openFile(std::string(RASTRIX_EXAMPLES) + "/" + example));
+        std::vector<Board> results;
+        for (const auto& p : passes) {
+            Session s = opened;
+            s.applyPass(p.pass);
+            Board expected = opened.board;
+            p.run(expected, nullptr);
+            EXPECT_TRUE(test::sameState(s.board, expected));
+            EXPECT_EQ(s.boardText, opened.boardText);
+            results.push_back(s.board);
+        }
+        for (std::size_t a = 0; a < results.size(); ++a)
+            for (std::size_t b = a + 1; b < results.size(); ++b)
+                EXPECT_FALSE(test::sameState(results[a], results[b])) << "passes " << a << " and " << b << " agree";
+    }
 }
 
 TEST_F(SessionFiles, SaveWritesTheViewAsLastShown) {
