@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     const int repeats = argc > 3 ? std::max(1, std::atoi(argv[3])) : 50;
 
     rastrix::Session session;
-    if (const auto error = session.MenuDateiLadenClick(std::string(argv[1]))) {
+    if (const auto error = session.openFile(std::string(argv[1]))) {
         std::fprintf(stderr, "%s\n", error->c_str());
         return 2;
     }
@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
     report("25 x 25 Prüfen", timed(repeats, [&] { window.check(); }), 50);
 
     rastrix::Session list;
-    if (const auto error = list.MenuDateiLadenClick(std::string(argv[2]))) {
+    if (const auto error = list.openFile(std::string(argv[2]))) {
         std::fprintf(stderr, "%s\n", error->c_str());
         return 2;
     }

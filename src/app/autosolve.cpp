@@ -28,22 +28,28 @@ std::string timeText(double start, double end, const std::string& separator) {
 
 unsigned Session::defaultSolveJobs() { return std::max(std::thread::hardware_concurrency(), 1U); }
 
-AutosolveOutcome Session::btn_AutosolveClick(AutosolveControl* control, bool forceSingle) {
-    if (forceSingle || !ChB_SolveList) return solveBoardOnHand(control);
+AutosolveOutcome Session::solve(AutosolveControl* control) {
+    if (!solveOptions.wholeList) return solveBoardOnHand(solveOptions.method, control);
     if (lastOpened_ == OpenedFile::PuzzleList) return solveWholeList(control);
-    // PuzzleList and SolvedList do not hold a list whose lines the puzzle numbers address.
-    ListBox1.push_back("Keine Rätselliste geladen.");
-    return solveBoardOnHand(control);
+    // fileLines and solutionLines do not hold a list whose lines the puzzle numbers address.
+    debugLines.push_back("Keine Rätselliste geladen.");
+    return solveBoardOnHand(solveOptions.method, control);
 }
 
-AutosolveOutcome Session::solveWithAnyCompletion(AutosolveControl* control) { return solveBoardOnHand(control, true); }
+AutosolveOutcome Session::solveBoardOnHand(SolveMethod method, AutosolveControl* control) {
+    return solveOnHand(method, control, false);
+}
 
-AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control, bool anyCompletion) {
+AutosolveOutcome Session::solveWithAnyCompletion(AutosolveControl* control) {
+    return solveOnHand(SolveMethod::Search, control, true);
+}
+
+AutosolveOutcome Session::solveOnHand(SolveMethod method, AutosolveControl* control, bool anyCompletion) {
     if (control != nullptr) {
         control->puzzlesTotal = 1;
         control->puzzlesDone = 0;
     }
-    const std::string prefix = "Puzzle #" + std::to_string(SpEd_PuzzleNr.value);
+    const std::string prefix = "Puzzle #" + std::to_string(puzzleNumber.value);
     const Board before = board;
 
     Stopwatch stopwatch;
@@ -53,34 +59,34 @@ AutosolveOutcome Session::solveBoardOnHand(AutosolveControl* control, bool anyCo
     const std::atomic<bool>* cancel = control != nullptr ? &control->cancel : nullptr;
     if (puzzleRejected()) {
         // None of the puzzle's givens is on the board: there is nothing of it to solve.
-    } else if (RB_backtrack && anyCompletion) {
+    } else if (method == SolveMethod::Search && anyCompletion) {
         // Without a completion the board ends as the solving loop leaves it, as with the search.
         finished = CompleteWithAnyCompletion(board, cancel);
         if (finished && board.KV > 0) FastAutoSolveSilent(board);
-    } else if (RB_backtrack) {
+    } else if (method == SolveMethod::Search) {
         const WorkerLoan helpers(static_cast<int>(solveJobs) - 1);  // for a long count
         finished = SolveWithBacktracking(board, cancel);
-    } else FastAutoSolve(board, {RB_backtrack, SpEd_PuzzleNr.value}, ListBox1);
+    } else FastAutoSolve(board, {false, puzzleNumber.value}, debugLines);
     const double end = stopwatch.seconds();
 
     AutosolveOutcome outcome;
     outcome.puzzles = 1;
     if (!finished) {
         board = before;
-        ListBox1.push_back(kCancelled);
+        debugLines.push_back(kCancelled);
         outcome.cancelled = true;
     } else {
         if (control != nullptr) control->puzzlesDone = 1;
-        ListBox1.push_back(prefix + ", Rechenzeit: " + timeText(start, end, thousandsSeparator));
+        debugLines.push_back(prefix + ", Rechenzeit: " + timeText(start, end, thousandsSeparator));
         outcome.unsolved = isSolvedGrid(board) && puzzleReadWhole() ? 0 : 1;
         outcome.partlyRead = puzzleRead == PuzzleRead::RowTooLong;
     }
-    btn_ShowArrayClick();
+    drawBoardText();
     return outcome;
 }
 
 AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
-    const int count = SpEd_PuzzleNr.max;
+    const int count = puzzleNumber.max;
     if (control != nullptr) {
         control->puzzlesTotal = count;
         control->puzzlesDone = 0;
@@ -88,27 +94,28 @@ AutosolveOutcome Session::solveWholeList(AutosolveControl* control) {
     Stopwatch stopwatch;
     stopwatch.restart();
     const double start = stopwatch.seconds();
-    const ListSolveJob job{PuzzleList, index_, count, RB_backtrack, ChB_autoSave, solveJobs, control};
-    const ListSolveResult result = solveList(job, {board, SolvedList, ListBox1, SpEd_PuzzleNr.value, puzzleRead});
+    const bool search = solveOptions.method == SolveMethod::Search;
+    const ListSolveJob job{fileLines, index_, count, search, solveOptions.autoSave, solveJobs, control};
+    const ListSolveResult result = solveList(job, {board, solutionLines, debugLines, puzzleNumber.value, puzzleRead});
     const double end = stopwatch.seconds();
 
     AutosolveOutcome outcome;
     outcome.puzzles = count;
     outcome.unsolved = result.unsolved;
     if (result.cancelled) {
-        ListBox1.push_back(kCancelled);
+        debugLines.push_back(kCancelled);
         outcome.cancelled = true;
-        btn_ShowArrayClick();
+        drawBoardText();
         return outcome;
     }
     std::string error;
-    if (writesSolutionFile && !writeLines(Filename + ".lsg", SolvedList, error)) {
+    if (writesSolutionFile && !writeLines(fileName + ".lsg", solutionLines, error)) {
         outcome.fileError = error;
         return outcome;
     }
     outcome.solutionFileWritten = writesSolutionFile;
-    ListBox1.push_back("Rechenzeit: " + timeText(start, end, thousandsSeparator));
-    btn_ShowArrayClick();
+    debugLines.push_back("Rechenzeit: " + timeText(start, end, thousandsSeparator));
+    drawBoardText();
     return outcome;
 }
 

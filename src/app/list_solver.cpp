@@ -75,7 +75,7 @@ private:
     const ListSolveJob& job_;
     ListSolveState& state_;
     const Board start_;
-    std::vector<int> puzzleNrs_;        // the number field's value while puzzle A is solved, at A - 1
+    std::vector<int> puzzleNrs_;        // the puzzle number while puzzle A is solved, at A - 1
     std::vector<Chunk> chunks_;
     std::atomic<std::size_t> nextChunk_{0};
 
@@ -94,7 +94,7 @@ ListRun::ListRun(const ListSolveJob& job, ListSolveState& state) : job_(job), st
 
 Kind ListRun::kindInForce(const HeaderState& headers) const { return headers.kind.value_or(start_.kind()); }
 
-// The loader sets the number field only for a line it accepts. Whether it accepts a line
+// The loader sets the puzzle number only for a line it accepts. Whether it accepts a line
 // depends on the line and the headers in front of it: it must fit the list's form for the kind
 // in force (the starting board's for a line without a kind header in front), and behind a kind
 // header its givens must not repeat a value in a row, column or block. So every answer is known

@@ -3,7 +3,7 @@
 // solving the puzzles one after the other on one board.
 //
 // A puzzle with a kind header in front of it starts from a board reset for that kind, so it
-// depends on nothing before it but the puzzle number field, known in advance from the lines
+// depends on nothing before it but the puzzle number, known in advance from the lines
 // the loader accepts; its diagonal rule comes from the headers in front of it. Puzzles without a kind header in front
 // (only a list's first puzzles can be such) build on the board the previous puzzle left and
 // are solved in order. Results, messages and the board are put together in list order.
@@ -38,7 +38,7 @@ struct ListSolveState {
     Board& board;                     // in: the board on hand; out: as the last finished puzzle left it
     TextLines& solved;                // solution lines stored at their puzzles' line indices
     DebugList& debug;                 // messages appended
-    int& puzzleNr;                    // the puzzle number field's value
+    int& puzzleNr;                    // the session's puzzle number
     PuzzleRead& puzzleRead;           // how the loader took the puzzle left on the board
 };
 

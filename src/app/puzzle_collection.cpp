@@ -21,7 +21,7 @@ CollectedPuzzle collect(int number, const Board& board, bool withSolution) {
 }  // namespace
 
 CollectedPuzzle puzzleOnHand(const Session& session, bool withSolution) {
-    return collect(session.SpEd_PuzzleNr.value, session.board, withSolution);
+    return collect(session.puzzleNumber.value, session.board, withSolution);
 }
 
 std::vector<CollectedPuzzle> listPuzzles(const Session& session, bool withSolutions, DebugList& debug) {
@@ -30,7 +30,7 @@ std::vector<CollectedPuzzle> listPuzzles(const Session& session, bool withSoluti
     const PuzzleIndex& index = session.puzzleIndex();
     for (int n = 1; n <= index.count(); ++n) {
         Board board;
-        if (!loadListPuzzle(board, session.PuzzleList, index, n, debug).placed) continue;
+        if (!loadListPuzzle(board, session.fileLines, index, n, debug).placed) continue;
         puzzles.push_back(collect(n, board, withSolutions));
     }
     return puzzles;

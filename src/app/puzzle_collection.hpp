@@ -14,7 +14,7 @@
 namespace rastrix {
 
 struct CollectedPuzzle {
-    int number;                     // its number in the list, or the number field's for the board on hand
+    int number;                     // its number in the list, or the puzzle number for the board on hand
     Board givens;                   // the filled cells of the board, or the list line's givens
     Difficulty difficulty;
     std::optional<Board> solution;  // a completion, when asked for and one exists

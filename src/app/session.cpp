@@ -12,24 +12,20 @@
 
 namespace rastrix {
 
-void PuzzleNumberField::setMax(int newMax) {
+void PuzzleNumber::setMax(int newMax) {
     max = std::max(newMax, 1);
     setValue(value);
 }
 
-void PuzzleNumberField::setValue(int newValue) { value = std::clamp(newValue, 1, max); }
+void PuzzleNumber::setValue(int newValue) { value = std::clamp(newValue, 1, max); }
 
-Session::Session() : Memo1(boardView(board)) {}
+Session::Session() : boardText(boardView(board)) {}
 
-FileError Session::MenuDateiLadenClick(const std::optional<std::string>& chosen) {
-    if (!chosen) {
-        btn_ShowArrayClick();
-        return std::nullopt;
-    }
+FileError Session::openFile(const std::string& path) {
     TextLines lines;
     std::string error;
-    if (!readFileToOpen(*chosen, lines, error)) return error;
-    openLines(std::move(lines), *chosen);
+    if (!readFileToOpen(path, lines, error)) return error;
+    openLines(std::move(lines), path);
     return std::nullopt;
 }
 
@@ -38,31 +34,31 @@ bool Session::readFileToOpen(const std::string& path, TextLines& lines, std::str
 }
 
 void Session::openLines(TextLines lines, const std::string& name) {
-    PuzzleList = std::move(lines);
-    Filename = name;
+    fileLines = std::move(lines);
+    fileName = name;
 
-    const std::string_view first = PuzzleList.empty() ? std::string_view() : PuzzleList.front();
+    const std::string_view first = fileLines.empty() ? std::string_view() : fileLines.front();
     // Only a file that neither names a kind nor begins a list may be another program's form.
     const std::optional<ForeignForm> foreign =
-        isRecognisedFirstLine(first) ? std::nullopt : foreignFormOf(PuzzleList);
+        isRecognisedFirstLine(first) ? std::nullopt : foreignFormOf(fileLines);
     const bool bareLines = foreign && foreign->shape == ForeignForm::Shape::BareLines;
-    index_ = bareLines ? PuzzleIndex(PuzzleList, foreign->kind) : PuzzleIndex(PuzzleList);
+    index_ = bareLines ? PuzzleIndex(fileLines, foreign->kind) : PuzzleIndex(fileLines);
 
     if (const std::optional<Kind> kind = kindOfKindLine(first)) {
-        openSinglePuzzle(*kind, [this] { return LoadSinglePuzzle(board, PuzzleList, ListBox1); });
+        openSinglePuzzle(*kind, [this] { return LoadSinglePuzzle(board, fileLines, debugLines); });
     } else if (isHeaderLine(first) || bareLines) {
         lastOpened_ = OpenedFile::PuzzleList;
-        SolvedList = PuzzleList;
-        LoadPuzzleFromList(1);
-        showPuzzleCount(index_.count());
+        solutionLines = fileLines;
+        takeListPuzzle(1);
+        setPuzzleCount(index_.count());
     } else if (foreign) {
-        openSinglePuzzle(foreign->kind, [&] { return LoadSinglePuzzleLine(board, foreign->gridLine, ListBox1); });
+        openSinglePuzzle(foreign->kind, [&] { return LoadSinglePuzzleLine(board, foreign->gridLine, debugLines); });
     } else {
         lastOpened_ = OpenedFile::Unrecognised;
         loadRefusal_ = kTypeNotRecognised;
-        ListBox1.push_back(std::string(kTypeNotRecognised) + ".");
+        debugLines.push_back(std::string(kTypeNotRecognised) + ".");
     }
-    btn_ShowArrayClick();
+    drawBoardText();
 }
 
 void Session::openSinglePuzzle(Kind kind, const std::function<PuzzleRead()>& read) {
@@ -74,56 +70,65 @@ void Session::openSinglePuzzle(Kind kind, const std::function<PuzzleRead()>& rea
     loadRefusal_ = puzzleRead == PuzzleRead::Rejected   ? wrongGivens(1)
                    : puzzleRead == PuzzleRead::RowTooLong ? std::string(kRowTooLong)
                                                           : std::string();
-    if (puzzleRead == PuzzleRead::Read) SpEd_PuzzleNr.setValue(1);
-    showPuzzleCount(1);
+    if (puzzleRead == PuzzleRead::Read) puzzleNumber.setValue(1);
+    setPuzzleCount(1);
 }
 
-void Session::showPuzzleCount(int count) {
-    L_CntPuzzles = std::to_string(count);
-    SpEd_PuzzleNr.setMax(count);
+void Session::setPuzzleCount(int count) {
+    puzzleCount = count;
+    puzzleNumber.setMax(count);
 }
 
-int Session::LoadPuzzleFromList(int PNr) {
-    const ListPuzzleLoad load = loadListPuzzle(board, PuzzleList, index_, PNr, ListBox1);
+ListPuzzleLoad Session::takeListPuzzle(int number) {
+    const ListPuzzleLoad load = loadListPuzzle(board, fileLines, index_, number, debugLines);
     puzzleRead = load.placed ? PuzzleRead::Read : PuzzleRead::Rejected;
-    loadRefusal_ = load.placed ? std::string() : wrongGivens(PNr);
-    if (load.placed) SpEd_PuzzleNr.setValue(PNr);
-    return load.lineIndex;
+    loadRefusal_ = load.placed ? std::string() : wrongGivens(number);
+    if (load.placed) puzzleNumber.setValue(number);
+    return load;
 }
 
-void Session::SpEd_PuzzleNrChange() {
-    LoadPuzzleFromList(SpEd_PuzzleNr.value);
-    btn_ShowArrayClick();
+ListPuzzleLoad Session::choosePuzzle(int number) {
+    puzzleNumber.setValue(number);
+    const ListPuzzleLoad load = takeListPuzzle(puzzleNumber.value);
+    drawBoardText();
+    return load;
 }
 
-void Session::btn_ShowArrayClick() { Memo1 = boardView(board); }
-
-void Session::btn_ShowCandClick() {
-    appendCandidateListing(board, ListBox1);
-    btn_ShowArrayClick();
+const std::vector<std::string>& Session::drawBoardText() {
+    boardText = boardView(board);
+    return boardText;
 }
 
-void Session::btn_RowColClick() { rowColPass(board); }
-void Session::btn_TwinClick() { twinPass(board); }
-void Session::btn_BlockClick() { blockPass(board); }
-void Session::btn_clrDebuglistClick() { ListBox1.clear(); }
+void Session::listCandidates() {
+    appendCandidateListing(board, debugLines);
+    drawBoardText();
+}
+
+void Session::applyPass(LogicPass pass) {
+    switch (pass) {
+        case LogicPass::Block: blockPass(board); return;
+        case LogicPass::RowsColumns: rowColPass(board); return;
+        case LogicPass::Twins: twinPass(board); return;
+    }
+}
+
+void Session::clearDebugLines() { debugLines.clear(); }
 
 std::vector<std::string> Session::savedPuzzleText() const {
     const KindFacts& kind = board.kindFacts();
     // A single-puzzle text cannot hold the diagonal rule; a list of one puzzle can.
     if (board.Diagonale)
-        return {std::string(kind.listHeader), "[Diagonale=true]", puzzleLineFromView(kind.kind, Memo1)};
+        return {std::string(kind.listHeader), "[Diagonale=true]", puzzleLineFromView(kind.kind, boardText)};
 
     std::vector<std::string> lines = {std::string(kind.title)};
-    const int shown = std::min(kind.viewLines(), count(Memo1));
-    lines.insert(lines.end(), Memo1.begin(), Memo1.begin() + shown);
+    const int shown = std::min(kind.viewLines(), count(boardText));
+    lines.insert(lines.end(), boardText.begin(), boardText.begin() + shown);
     return lines;
 }
 
-FileError Session::MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const {
-    if (!chosen) return std::nullopt;
+FileError Session::save(const std::string& path) const {
     std::string error;
-    if (!writeLines(*chosen, savedPuzzleText(), error)) return error;
+    if (!writeLines(path, savedPuzzleText(), error)) return error;
     return std::nullopt;
 }
 

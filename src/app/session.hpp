@@ -1,7 +1,8 @@
 #pragma once
-// The program's state beside the board, and the logic of the main window's commands. The
-// window forwards its events here and shows what the session holds; the command-line tool
-// drives the same object.
+// The program's state beside the board, and its commands: open a file, choose a puzzle of a
+// list, apply a technique pass, draw the board text, list the candidates, solve, save. The
+// window maps its controls onto these commands and shows what the session holds; the
+// command-line tool and the generator call the same commands.
 
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
+#include "files/list_puzzle.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/puzzle_index.hpp"
 #include "files/text_file.hpp"
@@ -27,14 +29,14 @@ struct AutosolveOutcome {
     bool cancelled = false;  // stopped on request: no time line, no solution file
     int unsolved = 0;        // puzzles not solved to a grid that keeps their givens and every rule
     int puzzles = 0;         // puzzles the run took: 1 for the board on hand, the list's count in list mode
-    bool solutionFileWritten = false;  // list mode: SolvedList went to Filename + ".lsg"
+    bool solutionFileWritten = false;  // list mode: solutionLines went to fileName + ".lsg"
     bool partlyRead = false;  // the board on hand holds only the rows read before a row too long
 };
 
 enum class OpenedFile { None, SinglePuzzle, PuzzleList, Unrecognised };
 
-// The puzzle number field: a whole number kept within 1 .. max.
-struct PuzzleNumberField {
+// The number of the puzzle on hand: a whole number kept within 1 .. max.
+struct PuzzleNumber {
     int value = 1;
     int max = 1;
 
@@ -43,24 +45,32 @@ struct PuzzleNumberField {
     void setValue(int newValue);
 };
 
+// How the automatic solving command completes a board: the logical solving loop alone, or the
+// loop followed by the search where the loop leaves empty cells.
+enum class SolveMethod { Logic, Search };
+
+struct SolveOptions {
+    SolveMethod method = SolveMethod::Logic;
+    bool wholeList = false;  // every puzzle of the opened list, else the board on hand
+    bool autoSave = false;   // list mode: each puzzle's solution line goes into solutionLines
+};
+
+// One of the technique passes a user applies step by step.
+enum class LogicPass { Block, RowsColumns, Twins };
+
 class Session {
 public:
     Board board;
     // The lines of the file opened last, and the copy of the list opened last into which
     // solutions are written; the two share the text until a solution is stored.
-    TextLines PuzzleList;
-    TextLines SolvedList;
-    std::string Filename;
-    DebugList ListBox1;
-    std::vector<std::string> Memo1;  // the board view as last drawn
-    PuzzleNumberField SpEd_PuzzleNr;
-    std::string L_CntPuzzles = "1";
-
-    bool RB_logic = true;
-    bool RB_backtrack = false;
-    bool ChB_SolveList = false;
-    bool ChB_autoSave = false;
-    bool ChB_SaveProtection = false;
+    TextLines fileLines;
+    TextLines solutionLines;
+    std::string fileName;
+    DebugList debugLines;
+    std::vector<std::string> boardText;  // the board view as last drawn
+    PuzzleNumber puzzleNumber;
+    int puzzleCount = 1;  // the puzzles of the file opened last
+    SolveOptions solveOptions;
 
     // How the puzzle on hand came off its file. Rejected (a line of the wrong length, or a given
     // that its row, column or block already holds): none of its givens is on the board, and it
@@ -75,55 +85,59 @@ public:
     std::string thousandsSeparator;
     // Worker threads that solve a list.
     unsigned solveJobs = defaultSolveJobs();
-    // List mode writes SolvedList to Filename + ".lsg"; off when the caller hands the
+    // List mode writes solutionLines to fileName + ".lsg"; off when the caller hands the
     // solution list on itself (a list read from standard input).
     bool writesSolutionFile = true;
 
     // The program's start: an empty 9 x 9 board, empty lists, the empty view.
     Session();
 
-    // "&Laden": nothing chosen (cancelled) or the chosen path. A file that cannot be read
-    // changes nothing and returns its error; otherwise the view is redrawn.
-    FileError MenuDateiLadenClick(const std::optional<std::string>& chosen);
-    // The reading part of "&Laden", for openLines: a file that is not recognised within its
+    // Opens the file at path. A file that cannot be read changes nothing and returns its error;
+    // otherwise the board text is drawn anew.
+    FileError openFile(const std::string& path);
+    // The reading part of openFile, for openLines: a file that is not recognised within its
     // first kRecognitionBytes (isRecognisedHead) is read no further, and lines gets the lines
     // within them. Touches no state of a session, so any thread may call it; false on
     // failure, with error as readLines sets it.
     static bool readFileToOpen(const std::string& path, TextLines& lines, std::string& error,
                                ReadControl* control = nullptr);
-    // What "&Laden" does once the file's lines are read; also for lines from another source
+    // What openFile does once the file's lines are read; also for lines from another source
     // (standard input), with name standing for the file's name. A first line that names a kind
     // or begins a list decides as it says; any other file may be a list of bare lines or a grid
     // (files/foreign_forms.hpp), taken as a list or as a single puzzle.
     void openLines(TextLines lines, const std::string& name);
 
-    // Applies the headers in front of puzzle PNr, resets the board for its kind and places its
-    // givens. Returns the index of its line in PuzzleList, or -1 when the list has no puzzle PNr.
-    int LoadPuzzleFromList(int PNr);
+    // Chooses puzzle number (moved into 1 .. the puzzle count) of the list opened last: its
+    // puzzle goes on the board as takeListPuzzle lays it, and the board text is drawn anew.
+    ListPuzzleLoad choosePuzzle(int number);
+    // Applies the headers in front of the puzzle with this number, resets the board for its kind
+    // and places its givens, as the list loader does (files/list_puzzle.hpp); the puzzle number
+    // follows a puzzle that was placed.
+    ListPuzzleLoad takeListPuzzle(int number);
 
-    // "AutoSolver": solves the board on hand, or with "komplette Liste" every puzzle of the
-    // list and writes the solution file, and reports the computing time. forceSingle: the
-    // generator's call, always the board on hand. control, if given, can stop the run from
-    // another thread and shows its progress.
-    AutosolveOutcome btn_AutosolveClick(AutosolveControl* control = nullptr, bool forceSingle = false);
-    // The generator's 25 x 25 template attempt: the command on the board on hand, time line and
-    // view included, with the search replaced by CompleteWithAnyCompletion (solver/any_completion.hpp).
+    // "AutoSolver" as solveOptions say: the board on hand, or every puzzle of the list and the
+    // solution file, and the computing time. control, if given, can stop the run from another
+    // thread and shows its progress.
+    AutosolveOutcome solve(AutosolveControl* control = nullptr);
+    // The automatic solving command on the board on hand with the given method, whatever
+    // solveOptions say.
+    AutosolveOutcome solveBoardOnHand(SolveMethod method, AutosolveControl* control = nullptr);
+    // The generator's 25 x 25 template attempt: solveBoardOnHand with the search, time line and
+    // board text included, the search replaced by CompleteWithAnyCompletion (solver/any_completion.hpp).
     AutosolveOutcome solveWithAnyCompletion(AutosolveControl* control);
 
-    // The user changed the puzzle number field.
-    void SpEd_PuzzleNrChange();
+    // A technique pass on the board; the board text stays as it was drawn.
+    void applyPass(LogicPass pass);
+    // Draws the board text anew from the board.
+    const std::vector<std::string>& drawBoardText();
+    // Appends the candidates of every empty cell to the debug lines and draws the board text.
+    void listCandidates();
+    void clearDebugLines();
 
-    void btn_ShowArrayClick();
-    void btn_ShowCandClick();
-    void btn_RowColClick();
-    void btn_TwinClick();
-    void btn_BlockClick();
-    void btn_clrDebuglistClick();
-
-    // "&Speichern unter": the kind line and the view lines as last drawn, CR LF line ends; with
-    // the diagonal rule on, a list of the one puzzle shown, which keeps the rule.
-    FileError MenuDateiSpeichernClick(const std::optional<std::string>& chosen) const;
-    // The lines that "&Speichern unter" writes.
+    // Writes the kind line and the board text as last drawn, CR LF line ends; with the diagonal
+    // rule on, a list of the one puzzle shown, which keeps the rule.
+    FileError save(const std::string& path) const;
+    // The lines that save writes.
     std::vector<std::string> savedPuzzleText() const;
 
     OpenedFile lastOpened() const { return lastOpened_; }
@@ -136,10 +150,10 @@ public:
     static unsigned defaultSolveJobs();
 
 private:
-    void showPuzzleCount(int count);
+    void setPuzzleCount(int count);
     // Resets the board for the kind and takes the single puzzle that read places on it.
     void openSinglePuzzle(Kind kind, const std::function<PuzzleRead()>& read);
-    AutosolveOutcome solveBoardOnHand(AutosolveControl* control, bool anyCompletion = false);
+    AutosolveOutcome solveOnHand(SolveMethod method, AutosolveControl* control, bool anyCompletion);
     AutosolveOutcome solveWholeList(AutosolveControl* control);
 
     OpenedFile lastOpened_ = OpenedFile::None;

@@ -124,36 +124,34 @@ void printLines(std::ostream& os, const std::vector<std::string>& lines) {
 int showOnly(const Invocation&, Session&, std::string&) { return kDone; }
 
 int candidates(const Invocation&, Session& s, std::string&) {
-    s.btn_ShowCandClick();
+    s.listCandidates();
     return kDone;
 }
 
-const std::map<std::string, void (Session::*)()>& passes() {
-    static const std::map<std::string, void (Session::*)()> table = {
-        {"block", &Session::btn_BlockClick},
-        {"rowcol", &Session::btn_RowColClick},
-        {"twin", &Session::btn_TwinClick},
+const std::map<std::string, LogicPass>& passes() {
+    static const std::map<std::string, LogicPass> table = {
+        {"block", LogicPass::Block},
+        {"rowcol", LogicPass::RowsColumns},
+        {"twin", LogicPass::Twins},
     };
     return table;
 }
 
 int step(const Invocation& inv, Session& s, std::string&) {
-    for (std::size_t i = 0; i + 1 < inv.positional.size(); ++i) (s.*passes().at(inv.positional[i]))();
-    s.btn_ShowArrayClick();
+    for (std::size_t i = 0; i + 1 < inv.positional.size(); ++i) s.applyPass(passes().at(inv.positional[i]));
+    s.drawBoardText();
     return kDone;
 }
 
 int logic(const Invocation&, Session& s, std::string&) {
-    s.RB_logic = true;
-    s.RB_backtrack = false;
-    if (!s.puzzleRejected()) FastAutoSolve(s.board, {false, s.SpEd_PuzzleNr.value}, s.ListBox1);
-    s.btn_ShowArrayClick();
+    if (!s.puzzleRejected()) FastAutoSolve(s.board, {false, s.puzzleNumber.value}, s.debugLines);
+    s.drawBoardText();
     return isSolvedGrid(s.board) && s.puzzleReadWhole() ? kDone : kUnsolved;
 }
 
 int save(const Invocation& inv, Session& s, std::string& failure) {
-    s.btn_ShowArrayClick();
-    if (const FileError error = s.MenuDateiSpeichernClick(inv.positional.at(1))) {
+    s.drawBoardText();
+    if (const FileError error = s.save(inv.positional.at(1))) {
         failure = *error;
         return kFailure;
     }
@@ -174,7 +172,7 @@ int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
         session.thousandsSeparator = userThousandsSeparator();
         std::size_t shown = 0;
         const auto showNewLines = [&] {
-            for (; shown < session.ListBox1.size(); ++shown) err << session.ListBox1[shown] << '\n';
+            for (; shown < session.debugLines.size(); ++shown) err << session.debugLines[shown] << '\n';
             err.flush();
         };
         GeneratorControl control;
@@ -202,13 +200,11 @@ int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
 }
 
 int solve(const Invocation& inv, Session& s, std::string& failure) {
-    s.RB_backtrack = inv.has("--backtrack");
-    s.RB_logic = !s.RB_backtrack;
-    s.ChB_SolveList = inv.has("--list");
-    s.ChB_autoSave = inv.has("--save");
+    s.solveOptions = {inv.has("--backtrack") ? SolveMethod::Search : SolveMethod::Logic, inv.has("--list"),
+                      inv.has("--save")};
     if (inv.has("--jobs")) s.solveJobs = static_cast<unsigned>(numberOption(inv, "--jobs", 1));
     s.thousandsSeparator = userThousandsSeparator();
-    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    const AutosolveOutcome outcome = s.solve();
     if (outcome.fileError) {
         failure = *outcome.fileError;
         return kFailure;
@@ -219,7 +215,7 @@ int solve(const Invocation& inv, Session& s, std::string& failure) {
 // The puzzles a rating or a sheet covers: with --list every puzzle of an opened list, else the
 // puzzle on hand. A rejected puzzle on hand has no givens to cover.
 std::vector<CollectedPuzzle> coveredPuzzles(const Invocation& inv, Session& s, bool withSolutions) {
-    if (inv.has("--list") && s.lastOpened() == OpenedFile::PuzzleList) return listPuzzles(s, withSolutions, s.ListBox1);
+    if (inv.has("--list") && s.lastOpened() == OpenedFile::PuzzleList) return listPuzzles(s, withSolutions, s.debugLines);
     if (s.puzzleRejected()) return {};
     return {puzzleOnHand(s, withSolutions)};
 }
@@ -365,30 +361,27 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (listFromInput) {
         session.openLines(TextLines::split(std::string(std::istreambuf_iterator<char>(in), {})), file);
         if (session.lastOpened() != OpenedFile::PuzzleList) {
-            printLines(err, session.ListBox1);
+            printLines(err, session.debugLines);
             err << "Die Standardeingabe enthält keine Rätselliste.\n";
             return kFailure;
         }
         session.writesSolutionFile = false;
-    } else if (const FileError error = session.MenuDateiLadenClick(file)) {
+    } else if (const FileError error = session.openFile(file)) {
         err << *error << '\n';
         return kFailure;
     }
     int code = kFailure;
     std::string failure;
     if (session.lastOpened() != OpenedFile::Unrecognised) {
-        if (inv.has("--nr")) {
-            session.SpEd_PuzzleNr.setValue(numberOption(inv, "--nr"));
-            session.SpEd_PuzzleNrChange();
-        }
+        if (inv.has("--nr")) session.choosePuzzle(numberOption(inv, "--nr"));
         code = command->report ? command->report(inv, session, out, failure) : command->body(inv, session, failure);
     }
     if (listFromInput) {
-        for (const auto& line : session.SolvedList) out << line << "\r\n";
+        for (const auto& line : session.solutionLines) out << line << "\r\n";
     } else if (command->showsView) {
-        printLines(out, session.Memo1);
+        printLines(out, session.boardText);
     }
-    printLines(err, session.ListBox1);
+    printLines(err, session.debugLines);
     if (!failure.empty()) err << failure << '\n';
     return code;
 }

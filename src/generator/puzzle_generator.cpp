@@ -30,23 +30,18 @@ public:
           random_(seed),
           boardBefore_(session.board),
           readBefore_(session.puzzleRead),
-          memoBefore_(session.Memo1),
-          userLogic_(session.RB_logic),
-          userBacktrack_(session.RB_backtrack) {
+          boardTextBefore_(session.boardText) {
         result_.seed = seed;
     }
 
     GeneratorResult run() {
-        for (const char* line : kNotice) s_.ListBox1.emplace_back(line);
+        for (const char* line : kNotice) s_.debugLines.emplace_back(line);
         if (!processMessages()) return abandon();
 
         // The generator makes plain puzzles, on a board of its own making.
         s_.board.Diagonale = false;
         s_.puzzleRead = PuzzleRead::Read;
-        s_.RB_backtrack = true;
-        s_.RB_logic = false;
         if (!buildTemplate()) return abandon();
-        restoreRadioButtons();
         if (!stageDone("Vorlage erstellt")) return abandon();
 
         template_ = mappedTemplate(s_.board, random_.below(6));
@@ -58,7 +53,7 @@ public:
         if (!reduceCellByCell() || !stageDone("Rätsel erstellt")) return abandon();
 
         placeTemplate(s_.board, kind_, template_);
-        s_.btn_ShowArrayClick();
+        s_.drawBoardText();
         return result_;
     }
 
@@ -72,26 +67,20 @@ private:
     }
 
     bool stageDone(const char* message) {
-        s_.ListBox1.emplace_back(message);
+        s_.debugLines.emplace_back(message);
         return processMessages();
-    }
-
-    void restoreRadioButtons() {
-        s_.RB_backtrack = userBacktrack_;
-        s_.RB_logic = userLogic_;
     }
 
     GeneratorResult abandon() {
         s_.board = boardBefore_;
         s_.puzzleRead = readBefore_;
-        s_.Memo1 = memoBefore_;
-        restoreRadioButtons();
-        s_.ListBox1.emplace_back("Erstellen abgebrochen.");
+        s_.boardText = boardTextBefore_;
+        s_.debugLines.emplace_back("Erstellen abgebrochen.");
         result_.cancelled = true;
         return result_;
     }
 
-    // Seeded boards until the solving command completes one; false when cancelled.
+    // Seeded boards until the solving command with the search completes one; false when cancelled.
     bool buildTemplate() {
         do {
             seedRandomValues(s_.board, kind_, random_);
@@ -100,19 +89,20 @@ private:
             // A 25 x 25 template may be any completion the seeded board alone decides: the exact
             // search can take minutes on these boards.
             const AutosolveOutcome outcome = kind_ == Kind::Pentadoku ? s_.solveWithAnyCompletion(solving)
-                                                                      : s_.btn_AutosolveClick(solving, true);
+                                                                      : s_.solveBoardOnHand(SolveMethod::Search, solving);
             if (outcome.cancelled || cancelRequested()) return false;
-            if (s_.board.KV > 0) s_.ListBox1.emplace_back("Rätsel nicht lösbar, neu versuchen");
+            if (s_.board.KV > 0) s_.debugLines.emplace_back("Rätsel nicht lösbar, neu versuchen");
             if (!processMessages()) return false;
         } while (s_.board.KV != 0);
         return true;
     }
 
-    // The template's givens on the board, then the logical solving loop alone; the user's radio
-    // buttons decide only whether it reports a dead end.
+    // The template's givens on the board, then the logical solving loop alone; the user's solving
+    // method decides only whether it reports a dead end.
     bool removalTestPasses() {
         placeTemplate(s_.board, kind_, template_);
-        FastAutoSolve(s_.board, {s_.RB_backtrack, s_.SpEd_PuzzleNr.value}, s_.ListBox1);
+        const bool searchChosen = s_.solveOptions.method == SolveMethod::Search;
+        FastAutoSolve(s_.board, {searchChosen, s_.puzzleNumber.value}, s_.debugLines);
         return s_.board.KV == 0;
     }
 
@@ -159,9 +149,7 @@ private:
     GeneratorRandom random_;
     const Board boardBefore_;
     const PuzzleRead readBefore_;  // the puzzle on hand's, given back with its board on a cancel
-    const std::vector<std::string> memoBefore_;
-    const bool userLogic_;      // the radio buttons as the user left them
-    const bool userBacktrack_;
+    const std::vector<std::string> boardTextBefore_;
     TemplateGrid template_;
     GeneratorResult result_;
 };

@@ -42,8 +42,9 @@ struct GeneratorResult {
     int templateAttempts = 0;  // seeded boards tried, the completed one included
 };
 
-// The puzzle is made and left with the diagonal rule off. Without a seed the draws are seeded from the clock. A cancelled run leaves the board, the view and the two radio buttons as they were
-// before the command and adds "Erstellen abgebrochen." to the debug list.
+// The puzzle is made and left with the diagonal rule off. Without a seed the draws are seeded from the clock. A cancelled run leaves the board and the board text as they were
+// before the command and adds "Erstellen abgebrochen." to the debug list. The session's solve
+// options are read, never changed.
 GeneratorResult PuzzleGenerator(Session& session, Kind kind, GeneratorControl* control = nullptr,
                                 std::optional<std::uint64_t> seed = std::nullopt);
 

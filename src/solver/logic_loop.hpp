@@ -7,6 +7,6 @@ namespace rastrix {
 
 using logic::FastAutoSolve;
 using logic::FastAutoSolveSilent;
-using logic::LogicOptions;
+using logic::DeadEndReport;
 
 }  // namespace rastrix

@@ -123,22 +123,20 @@ void TForm1::connectHandlers() {
     connect(btn_Cancel, &QPushButton::clicked, this, &TForm1::btn_CancelClick);
 }
 
-// The check boxes and radio buttons run no handler; automatic solving reads them when it starts.
+// The check boxes and radio buttons run no handler; automatic solving and the generator read
+// them when they start.
 void TForm1::readOptions() {
-    session_.RB_logic = RB_logic->isChecked();
-    session_.RB_backtrack = RB_backtrack->isChecked();
-    session_.ChB_SolveList = ChB_SolveList->isChecked();
-    session_.ChB_autoSave = ChB_autoSave->isChecked();
-    session_.ChB_SaveProtection = ChB_SaveProtection->isChecked();
+    session_.solveOptions = {RB_backtrack->isChecked() ? SolveMethod::Search : SolveMethod::Logic,
+                             ChB_SolveList->isChecked(), ChB_autoSave->isChecked()};
 }
 
 void TForm1::showSession() {
-    if (session_.Memo1 != shownMemo_) {
-        shownMemo_ = session_.Memo1;
+    if (session_.boardText != shownMemo_) {
+        shownMemo_ = session_.boardText;
         Memo1->setPlainText(joinedLines(shownMemo_));
     }
 
-    const DebugList& debug = session_.ListBox1;
+    const DebugList& debug = session_.debugLines;
     if (debug.size() < shownDebugLines_) {
         ListBox1->clear();
         shownDebugLines_ = 0;
@@ -148,11 +146,11 @@ void TForm1::showSession() {
     {
         // Values set here are the program's, not the user's: the change handler must not run.
         const QSignalBlocker blocker(SpEd_PuzzleNr);
-        SpEd_PuzzleNr->setRange(1, session_.SpEd_PuzzleNr.max);
-        SpEd_PuzzleNr->setValue(session_.SpEd_PuzzleNr.value);
+        SpEd_PuzzleNr->setRange(1, session_.puzzleNumber.max);
+        SpEd_PuzzleNr->setValue(session_.puzzleNumber.value);
     }
 
-    L_CntPuzzles->setText(QString::fromStdString(session_.L_CntPuzzles));
+    L_CntPuzzles->setText(QString::number(session_.puzzleCount));
     L_CntPuzzles->resize(std::max(7, L_CntPuzzles->sizeHint().width()), L_CntPuzzles->height());
     showStatus();
 }
@@ -178,8 +176,7 @@ void TForm1::showFileError(const FileError& error) {
 
 void TForm1::SpEd_PuzzleNrChange() {
     solvingOutcome_.clear();
-    session_.SpEd_PuzzleNr.setValue(SpEd_PuzzleNr->value());
-    session_.SpEd_PuzzleNrChange();
+    session_.choosePuzzle(SpEd_PuzzleNr->value());
     showPuzzleTakenFromFile();
     showSession();
     restartBoardWindow();
@@ -189,40 +186,39 @@ void TForm1::SpEd_PuzzleNrChange() {
 // outcome of an earlier solving run no longer describes the board.
 void TForm1::btn_BlockClick() {
     solvingOutcome_.clear();
-    session_.btn_BlockClick();
+    session_.applyPass(LogicPass::Block);
     showSession();
 }
 
 void TForm1::btn_RowColClick() {
     solvingOutcome_.clear();
-    session_.btn_RowColClick();
+    session_.applyPass(LogicPass::RowsColumns);
     showSession();
 }
 
 void TForm1::btn_TwinClick() {
     solvingOutcome_.clear();
-    session_.btn_TwinClick();
+    session_.applyPass(LogicPass::Twins);
     showSession();
 }
 
 void TForm1::btn_ShowArrayClick() {
-    session_.btn_ShowArrayClick();
+    session_.drawBoardText();
     showSession();
 }
 
 void TForm1::btn_ShowCandClick() {
-    session_.btn_ShowCandClick();
+    session_.listCandidates();
     showSession();
 }
 
 void TForm1::btn_clrDebuglistClick() {
-    session_.btn_clrDebuglistClick();
+    session_.clearDebugLines();
     showSession();
 }
 
 // The memo stays read-only; enabled, it can be scrolled and its text selected and copied.
 void TForm1::ChB_SaveProtectionChange() {
-    session_.ChB_SaveProtection = ChB_SaveProtection->isChecked();
     Memo1->setEnabled(ChB_SaveProtection->isChecked());
 }
 
@@ -244,7 +240,7 @@ void TForm1::openAtStart(const QString& path) { openFile(QFileInfo(path).absolut
 void TForm1::openFile(const std::optional<QString>& chosen) {
     if (worker_) return;
     if (!chosen) {
-        session_.MenuDateiLadenClick(std::nullopt);
+        session_.drawBoardText();
         showSession();
         return;
     }
@@ -259,7 +255,7 @@ void TForm1::openFile(const std::optional<QString>& chosen) {
 // A cancelled read, even one that had just ended, changes nothing.
 void TForm1::openFinished(Run& run) {
     if (run.reading.cancel) {
-        session_.MenuDateiLadenClick(std::nullopt);
+        session_.drawBoardText();
         statusNote_ = QStringLiteral("Laden abgebrochen");
         showSession();
         return;
@@ -279,7 +275,7 @@ void TForm1::openFinished(Run& run) {
 // the board stays, but what else the session holds belongs to the refused file.
 void TForm1::showPuzzleTakenFromFile() {
     if (session_.lastOpened() == OpenedFile::None) return;
-    const QString path = fromLocalPath(session_.Filename);
+    const QString path = fromLocalPath(session_.fileName);
     const std::string& refusal = session_.loadRefusal();
     puzzleSource_ = fileNameOf(path);
     if (!refusal.empty()) puzzleSource_ += QStringLiteral(": ") + QString::fromStdString(refusal);
@@ -290,7 +286,7 @@ void TForm1::showPuzzleTakenFromFile() {
 void TForm1::MenuDateiSpeichernClick() {
     const std::optional<QString> chosen = fileChooser_.chooseFileToSave(this, dialogFolder());
     rememberFolderOf(chosen);
-    const FileError error = session_.MenuDateiSpeichernClick(localPath(chosen));
+    const FileError error = chosen ? session_.save(*localPath(chosen)) : FileError();
     if (chosen && !error) {
         statusNote_ = QStringLiteral("gespeichert unter %1").arg(fileNameOf(*chosen));
         showStatus();
@@ -326,10 +322,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::btn_AutosolveClick() {
     if (worker_) return;
     readOptions();
-    startRun(RunKind::Solve, [this](Run& run) { run.outcome = session_.btn_AutosolveClick(&run.control.solving); });
+    startRun(RunKind::Solve, [this](Run& run) { run.outcome = session_.solve(&run.control.solving); });
 }
 
-// The generator reads the radio buttons and gives them back as they were.
+// The generator reads the solving method the radio buttons choose.
 void TForm1::generatePuzzle(Kind kind) {
     if (worker_) return;
     readOptions();
@@ -344,8 +340,8 @@ void TForm1::generatePuzzle(Kind kind) {
 // as a copy in a queued call, which runs on the window's thread before the end of the run is
 // handled there.
 void TForm1::handDebugLinesToWindow(Run& run) {
-    QStringList added = linesFrom(session_.ListBox1, run.debugLinesHanded);
-    run.debugLinesHanded = session_.ListBox1.size();
+    QStringList added = linesFrom(session_.debugLines, run.debugLinesHanded);
+    run.debugLinesHanded = session_.debugLines.size();
     if (added.isEmpty()) return;
     QMetaObject::invokeMethod(
         this, [this, added = std::move(added)] { appendToDebugList(added); }, Qt::QueuedConnection);
@@ -354,7 +350,7 @@ void TForm1::handDebugLinesToWindow(Run& run) {
 void TForm1::startRun(RunKind kind, std::function<void(Run&)> work) {
     run_ = std::make_unique<Run>();
     run_->kind = kind;
-    run_->debugLinesHanded = session_.ListBox1.size();
+    run_->debugLinesHanded = session_.debugLines.size();
     setBusy(true);
     worker_ = startInBackground(
         this, [run = run_.get(), work = std::move(work)] { work(*run); }, [this] { runFinished(); });
@@ -385,7 +381,7 @@ void TForm1::runFinished() {
             solvingOutcome_.clear();
         }
     } else {
-        solvingOutcome_ = solvingOutcome(run_->outcome, session_.board.KV, fromLocalPath(session_.Filename));
+        solvingOutcome_ = solvingOutcome(run_->outcome, session_.board.KV, fromLocalPath(session_.fileName));
     }
     showSession();
     if (created) restartBoardWindow();

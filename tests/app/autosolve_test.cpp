@@ -70,38 +70,38 @@ struct RunState {
 // the state the command must leave after the first `puzzles` puzzles (all by default). A
 // rejected line is left as it is.
 RunState plainListRun(Session s, int puzzles = -1) {
-    const int last = puzzles < 0 ? s.SpEd_PuzzleNr.max : puzzles;
+    const int last = puzzles < 0 ? s.puzzleNumber.max : puzzles;
     for (int a = 1; a <= last; ++a) {
-        const int line = s.LoadPuzzleFromList(a);
+        const int line = s.takeListPuzzle(a).lineIndex;
         if (s.puzzleRejected()) continue;
-        FastAutoSolve(s.board, {s.RB_backtrack, s.SpEd_PuzzleNr.value}, s.ListBox1);
-        if (s.board.KV > 0 && s.RB_backtrack) Backtrack(s.board);
-        if (s.ChB_autoSave && line >= 0) s.SolvedList.replace(static_cast<std::size_t>(line), solutionLine(s.board));
+        const bool search = s.solveOptions.method == SolveMethod::Search;
+        FastAutoSolve(s.board, {search, s.puzzleNumber.value}, s.debugLines);
+        if (s.board.KV > 0 && search) Backtrack(s.board);
+        if (s.solveOptions.autoSave && line >= 0) s.solutionLines.replace(static_cast<std::size_t>(line), solutionLine(s.board));
     }
-    return {s.SolvedList.toStrings(), s.ListBox1, s.board, s.SpEd_PuzzleNr.value};
+    return {s.solutionLines.toStrings(), s.debugLines, s.board, s.puzzleNumber.value};
 }
 
 void expectState(const Session& s, const DebugList& debug, const RunState& want) {
-    EXPECT_EQ(s.SolvedList, want.solved);
+    EXPECT_EQ(s.solutionLines, want.solved);
     EXPECT_EQ(debug, want.debug);
     EXPECT_TRUE(test::sameState(s.board, want.board));
     EXPECT_EQ(s.board.Diagonale, want.board.Diagonale);
     EXPECT_EQ(s.board.kind(), want.board.kind());
-    EXPECT_EQ(s.SpEd_PuzzleNr.value, want.puzzleNr);
+    EXPECT_EQ(s.puzzleNumber.value, want.puzzleNr);
 }
 
 class Autosolve : public testing::Test {
 protected:
     std::string open(const std::vector<std::string>& lines, const std::string& name = "list.txt") {
         const std::string path = dir.write(name, crlf(lines));
-        EXPECT_FALSE(s.MenuDateiLadenClick(path));
+        EXPECT_FALSE(s.openFile(path));
         return path;
     }
     void listMode(bool backtrack, bool save) {
-        s.ChB_SolveList = true;
-        s.RB_backtrack = backtrack;
-        s.RB_logic = !backtrack;
-        s.ChB_autoSave = save;
+        s.solveOptions.wholeList = true;
+        s.solveOptions.method = backtrack ? SolveMethod::Search : SolveMethod::Logic;
+        s.solveOptions.autoSave = save;
     }
     TempDir dir;
     Session s;
@@ -137,60 +137,57 @@ TEST_F(Autosolve, SinglePuzzleModes) {
     };
     for (const auto& c : cases) {
         Session fresh;
-        ASSERT_FALSE(fresh.MenuDateiLadenClick(dir.write("one.txt", crlf({"[Matrix=9x9]", c.puzzle}))));
-        fresh.RB_backtrack = c.backtrack;
-        fresh.RB_logic = !c.backtrack;
+        ASSERT_FALSE(fresh.openFile(dir.write("one.txt", crlf({"[Matrix=9x9]", c.puzzle}))));
+        fresh.solveOptions.method = c.backtrack ? SolveMethod::Search : SolveMethod::Logic;
         Board expected = fresh.board;
         DebugList none;
         FastAutoSolve(expected, {c.backtrack, 1}, none);
         if (expected.KV > 0 && c.backtrack) Backtrack(expected);
 
-        const AutosolveOutcome outcome = fresh.btn_AutosolveClick();
+        const AutosolveOutcome outcome = fresh.solve();
         EXPECT_FALSE(outcome.fileError);
         EXPECT_FALSE(outcome.cancelled);
         EXPECT_EQ(outcome.unsolved, c.solved ? 0 : 1);
         EXPECT_TRUE(test::sameState(fresh.board, expected));
         EXPECT_EQ(isSolvedGrid(fresh.board), c.solved);
-        ASSERT_EQ(fresh.ListBox1.size(), 1u);
-        EXPECT_TRUE(isTimeLine(fresh.ListBox1[0], 1)) << fresh.ListBox1[0];
-        EXPECT_EQ(fresh.Memo1, boardView(fresh.board)) << "the view shows the board as it ends";
+        ASSERT_EQ(fresh.debugLines.size(), 1u);
+        EXPECT_TRUE(isTimeLine(fresh.debugLines[0], 1)) << fresh.debugLines[0];
+        EXPECT_EQ(fresh.boardText, boardView(fresh.board)) << "the view shows the board as it ends";
         EXPECT_FALSE(std::filesystem::exists(dir.file("one.txt.lsg")));
     }
 }
 
 TEST_F(Autosolve, SinglePuzzleModeNamesThePuzzleNumberAndRedraws) {
     open({"[Matrix=9x9]", kSearchPuzzle, kLogicPuzzle, kSearchPuzzle});
-    s.SpEd_PuzzleNr.setValue(2);
-    s.SpEd_PuzzleNrChange();
+    s.choosePuzzle(2);
     s.thousandsSeparator = "'";
-    const auto view = s.Memo1;
-    s.btn_AutosolveClick();
-    ASSERT_EQ(s.ListBox1.size(), 1u);
-    EXPECT_TRUE(isTimeLine(s.ListBox1[0], 2, "'")) << s.ListBox1[0];
-    EXPECT_NE(s.Memo1, view);
-    EXPECT_EQ(s.Memo1.front().find(' '), std::string::npos) << "the solved board is shown";
+    const auto view = s.boardText;
+    s.solve();
+    ASSERT_EQ(s.debugLines.size(), 1u);
+    EXPECT_TRUE(isTimeLine(s.debugLines[0], 2, "'")) << s.debugLines[0];
+    EXPECT_NE(s.boardText, view);
+    EXPECT_EQ(s.boardText.front().find(' '), std::string::npos) << "the solved board is shown";
 }
 
-TEST_F(Autosolve, GeneratorCallSolvesTheBoardOnHandWhateverTheListBoxSays) {
+TEST_F(Autosolve, GeneratorCallSolvesTheBoardOnHandWhateverTheListOptionSays) {
     const std::string path = open({"[Matrix=9x9]", kLogicPuzzle, kLogicPuzzle});
     listMode(false, true);
-    const auto solved = s.SolvedList;
-    s.btn_AutosolveClick(nullptr, true);
+    const auto solved = s.solutionLines;
+    s.solveBoardOnHand(SolveMethod::Logic);
     EXPECT_TRUE(isSolvedGrid(s.board));
-    EXPECT_EQ(s.SolvedList, solved);
-    ASSERT_EQ(s.ListBox1.size(), 1u);
-    EXPECT_EQ(s.ListBox1[0].rfind("Puzzle #1, Rechenzeit: ", 0), 0u);
+    EXPECT_EQ(s.solutionLines, solved);
+    ASSERT_EQ(s.debugLines.size(), 1u);
+    EXPECT_EQ(s.debugLines[0].rfind("Puzzle #1, Rechenzeit: ", 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(path + ".lsg"));
 }
 
 TEST_F(Autosolve, ContradictionInLogicModeIsReportedWithTheNumber) {
     open({"[Matrix=9x9]", kLogicPuzzle, kLogicPuzzle, "12345678.........9" + std::string(63, '.')});
-    s.SpEd_PuzzleNr.setValue(3);
-    s.SpEd_PuzzleNrChange();
-    s.btn_AutosolveClick();
-    ASSERT_EQ(s.ListBox1.size(), 2u);
-    EXPECT_EQ(s.ListBox1[0], "FastAutoSolve, Error: Puzzle #3 is not a true sudoku-puzzle");
-    EXPECT_TRUE(isTimeLine(s.ListBox1[1], 3));
+    s.choosePuzzle(3);
+    s.solve();
+    ASSERT_EQ(s.debugLines.size(), 2u);
+    EXPECT_EQ(s.debugLines[0], "FastAutoSolve, Error: Puzzle #3 is not a true sudoku-puzzle");
+    EXPECT_TRUE(isTimeLine(s.debugLines[1], 3));
 }
 
 // ---- list mode ----
@@ -205,7 +202,7 @@ TEST_F(Autosolve, ListModeStoresEachSolutionAtItsLine) {
     const std::string path = open(lines);
     listMode(true, true);
     s.thousandsSeparator = "\u202f";
-    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    const AutosolveOutcome outcome = s.solve();
     EXPECT_FALSE(outcome.fileError);
     EXPECT_EQ(outcome.unsolved, 0);
 
@@ -220,48 +217,48 @@ TEST_F(Autosolve, ListModeStoresEachSolutionAtItsLine) {
     }
     expected[5] = grid16;
     expected[8] = grid25;
-    EXPECT_EQ(s.SolvedList, expected);
+    EXPECT_EQ(s.solutionLines, expected);
     EXPECT_EQ(TempDir::read(path + ".lsg"), crlf(expected));
     EXPECT_NE(grid16.find('F'), std::string::npos);
     EXPECT_NE(grid25.find('Y'), std::string::npos);
 
-    ASSERT_EQ(s.ListBox1.size(), 1u);
-    EXPECT_TRUE(isTimeLine(s.ListBox1[0], 0, "\u202f")) << s.ListBox1[0];
-    EXPECT_EQ(s.SpEd_PuzzleNr.value, 4);
+    ASSERT_EQ(s.debugLines.size(), 1u);
+    EXPECT_TRUE(isTimeLine(s.debugLines[0], 0, "\u202f")) << s.debugLines[0];
+    EXPECT_EQ(s.puzzleNumber.value, 4);
     EXPECT_TRUE(s.board.Pentadoku());
     EXPECT_EQ(solutionLine(s.board), grid25);
-    EXPECT_EQ(s.Memo1.size(), 29u) << "the view shows the last puzzle";
+    EXPECT_EQ(s.boardText.size(), 29u) << "the view shows the last puzzle";
 }
 
 TEST_F(Autosolve, ListModeWithoutSavingWritesTheListAsItStands) {
     const std::vector<std::string> lines = {"[Matrix=9x9]", kLogicPuzzle, kSearchPuzzle};
     const std::string path = open(lines, "plain.txt");
     listMode(false, false);
-    s.btn_AutosolveClick();
+    s.solve();
     EXPECT_EQ(TempDir::read(path + ".lsg"), crlf(lines));
-    EXPECT_EQ(s.SolvedList, lines);
+    EXPECT_EQ(s.solutionLines, lines);
 
     // Solutions stored by one run are written again by the next.
-    s.ChB_autoSave = true;
-    s.btn_AutosolveClick();
-    const std::vector<std::string> withSolutions = s.SolvedList.toStrings();
+    s.solveOptions.autoSave = true;
+    s.solve();
+    const std::vector<std::string> withSolutions = s.solutionLines.toStrings();
     EXPECT_NE(withSolutions, lines);
-    s.ChB_autoSave = false;
-    s.btn_AutosolveClick();
+    s.solveOptions.autoSave = false;
+    s.solve();
     EXPECT_EQ(TempDir::read(path + ".lsg"), crlf(withSolutions));
 }
 
 TEST_F(Autosolve, LogicModeStoresEmptyCellsAndWrongLinesAsBars) {
     const std::string path = open({"[Matrix=9x9]", kSearchPuzzle, kLogicPuzzle + "1", kLogicPuzzle});
     listMode(false, true);
-    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    const AutosolveOutcome outcome = s.solve();
     EXPECT_EQ(outcome.unsolved, 2) << "the puzzle logic cannot finish and the rejected line";
-    EXPECT_NE(s.SolvedList[1].find('|'), std::string::npos);
-    EXPECT_EQ(s.SolvedList[1].size(), 81u);
-    EXPECT_EQ(s.SolvedList[2], kLogicPuzzle + "1") << "the rejected line as it stands";
-    EXPECT_EQ(s.SolvedList[3].find('|'), std::string::npos);
-    EXPECT_EQ(withoutTimeLine(s.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
-    EXPECT_EQ(s.SpEd_PuzzleNr.value, 3);
+    EXPECT_NE(s.solutionLines[1].find('|'), std::string::npos);
+    EXPECT_EQ(s.solutionLines[1].size(), 81u);
+    EXPECT_EQ(s.solutionLines[2], kLogicPuzzle + "1") << "the rejected line as it stands";
+    EXPECT_EQ(s.solutionLines[3].find('|'), std::string::npos);
+    EXPECT_EQ(withoutTimeLine(s.debugLines), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
+    EXPECT_EQ(s.puzzleNumber.value, 3);
 }
 
 TEST_F(Autosolve, PuzzlesWithoutKindHeaderBuildOnThePreviousBoard) {
@@ -272,27 +269,27 @@ TEST_F(Autosolve, PuzzlesWithoutKindHeaderBuildOnThePreviousBoard) {
     open({"[Diagonale=false]", dead, "123", kLogicPuzzle});
     listMode(false, true);
     const RunState want = plainListRun(s);
-    s.btn_AutosolveClick();
-    expectState(s, withoutTimeLine(s.ListBox1), want);
+    s.solve();
+    expectState(s, withoutTimeLine(s.debugLines), want);
     EXPECT_EQ(want.debug, (DebugList{
                                      "FastAutoSolve, Error: Puzzle #1 is not a true sudoku-puzzle",
                                      "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2",
                                      "FastAutoSolve, Error: Puzzle #3 is not a true sudoku-puzzle",
                                  }));
-    EXPECT_EQ(s.SolvedList[3].substr(0, 8), "12345678") << "puzzle 1's values stay under puzzle 3";
+    EXPECT_EQ(s.solutionLines[3].substr(0, 8), "12345678") << "puzzle 1's values stay under puzzle 3";
 }
 
 TEST_F(Autosolve, DiagonalListsKeepTheDiagonals) {
     const std::string puzzle = withHoles(kDiagonalGrid, 2);
     open({"[Matrix=9x9]", puzzle, "[Diagonale=true]", std::string(81, '.'), puzzle});
     listMode(true, true);
-    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    const AutosolveOutcome outcome = s.solve();
     EXPECT_EQ(outcome.unsolved, 0);
     for (std::size_t i : {3u, 4u}) {
-        Board b = test::boardFrom("sudoku", s.SolvedList[i], true);
-        EXPECT_TRUE(isSolvedGrid(b)) << s.SolvedList[i];
+        Board b = test::boardFrom("sudoku", s.solutionLines[i], true);
+        EXPECT_TRUE(isSolvedGrid(b)) << s.solutionLines[i];
     }
-    EXPECT_EQ(s.SolvedList[4], kDiagonalGrid);
+    EXPECT_EQ(s.solutionLines[4], kDiagonalGrid);
     EXPECT_TRUE(s.board.Diagonale);
 }
 
@@ -310,19 +307,18 @@ TEST_F(Autosolve, ListAfterADiagonalListSolvesAsInAFreshProgram) {
             SCOPED_TRACE(lines.front() + (backtrack ? ", search" : ", logic"));
             const std::string path = dir.write("plain.txt", crlf(lines));
             Session fresh;
-            ASSERT_FALSE(fresh.MenuDateiLadenClick(path));
+            ASSERT_FALSE(fresh.openFile(path));
             Session after;
-            ASSERT_FALSE(after.MenuDateiLadenClick(dir.write("diagonal.txt", crlf({"[Matrix=9x9]", "[Diagonale=true]",
+            ASSERT_FALSE(after.openFile(dir.write("diagonal.txt", crlf({"[Matrix=9x9]", "[Diagonale=true]",
                                                                                      withHoles(kDiagonalGrid, 2)}))));
-            ASSERT_FALSE(after.MenuDateiLadenClick(path));
+            ASSERT_FALSE(after.openFile(path));
             for (Session* run : {&fresh, &after}) {
-                run->ChB_SolveList = true;
-                run->RB_backtrack = backtrack;
-                run->RB_logic = !backtrack;
-                run->ChB_autoSave = true;
-                run->btn_AutosolveClick();
+                run->solveOptions.wholeList = true;
+                run->solveOptions.method = backtrack ? SolveMethod::Search : SolveMethod::Logic;
+                run->solveOptions.autoSave = true;
+                run->solve();
             }
-            EXPECT_EQ(after.SolvedList, fresh.SolvedList);
+            EXPECT_EQ(after.solutionLines, fresh.solutionLines);
             EXPECT_FALSE(after.board.Diagonale);
         }
     }
@@ -333,17 +329,16 @@ TEST_F(Autosolve, ListPuzzleWithAGivenTwiceIsHandledAsAWrongLine) {
     clash.replace(0, 4, "11.1");  // row 0 holds 1 three times
     for (const bool backtrack : {false, true}) {
         Session run;
-        ASSERT_FALSE(run.MenuDateiLadenClick(dir.write("clash.txt", crlf({"[Matrix=9x9]", kLogicPuzzle, clash}))));
-        run.ChB_SolveList = true;
-        run.RB_backtrack = backtrack;
-        run.RB_logic = !backtrack;
-        run.ChB_autoSave = true;
-        const AutosolveOutcome outcome = run.btn_AutosolveClick();
+        ASSERT_FALSE(run.openFile(dir.write("clash.txt", crlf({"[Matrix=9x9]", kLogicPuzzle, clash}))));
+        run.solveOptions.wholeList = true;
+        run.solveOptions.method = backtrack ? SolveMethod::Search : SolveMethod::Logic;
+        run.solveOptions.autoSave = true;
+        const AutosolveOutcome outcome = run.solve();
         EXPECT_EQ(outcome.unsolved, 1);
-        EXPECT_EQ(withoutTimeLine(run.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
-        EXPECT_EQ(run.SpEd_PuzzleNr.value, 1) << "the number field keeps the last puzzle placed";
+        EXPECT_EQ(withoutTimeLine(run.debugLines), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
+        EXPECT_EQ(run.puzzleNumber.value, 1) << "the number field keeps the last puzzle placed";
         EXPECT_TRUE(run.puzzleRejected());
-        EXPECT_EQ(run.SolvedList[2], clash) << "neither solved nor searched";
+        EXPECT_EQ(run.solutionLines[2], clash) << "neither solved nor searched";
         EXPECT_EQ(run.board.KV, 81) << "the empty board the loader leaves";
     }
 }
@@ -379,14 +374,13 @@ TEST_F(Autosolve, OnlyLinesTheLoaderTakesAreSolved) {
         for (const unsigned jobs : {1U, 4U}) {
             SCOPED_TRACE(std::string(backtrack ? "search" : "logic") + ", jobs " + std::to_string(jobs));
             Session run;
-            ASSERT_FALSE(run.MenuDateiLadenClick(dir.write("kinds.txt", crlf(lines))));
-            run.ListBox1.clear();
-            run.ChB_SolveList = true;
-            run.RB_backtrack = backtrack;
-            run.RB_logic = !backtrack;
-            run.ChB_autoSave = true;
+            ASSERT_FALSE(run.openFile(dir.write("kinds.txt", crlf(lines))));
+            run.debugLines.clear();
+            run.solveOptions.wholeList = true;
+            run.solveOptions.method = backtrack ? SolveMethod::Search : SolveMethod::Logic;
+            run.solveOptions.autoSave = true;
             run.solveJobs = jobs;
-            const AutosolveOutcome outcome = run.btn_AutosolveClick();
+            const AutosolveOutcome outcome = run.solve();
             const std::string lsg = TempDir::read(dir.file("kinds.txt.lsg"));
             EXPECT_EQ(lsg.substr(0, lsg.find("\r\n")), "[Diagonale=false]");
 
@@ -394,9 +388,9 @@ TEST_F(Autosolve, OnlyLinesTheLoaderTakesAreSolved) {
             for (const auto& row : rows) {
                 ++number;
                 SCOPED_TRACE(row.what);
-                const std::string stored(run.SolvedList[static_cast<std::size_t>(row.fileLine)]);
+                const std::string stored(run.solutionLines[static_cast<std::size_t>(row.fileLine)]);
                 const std::string rejection = "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #" + std::to_string(number);
-                const bool reported = std::count(run.ListBox1.begin(), run.ListBox1.end(), rejection) == 1;
+                const bool reported = std::count(run.debugLines.begin(), run.debugLines.end(), rejection) == 1;
                 EXPECT_EQ(reported, row.rejected);
                 if (row.rejected) {
                     EXPECT_EQ(stored, row.line) << "a rejected line stays as it stands";
@@ -405,16 +399,16 @@ TEST_F(Autosolve, OnlyLinesTheLoaderTakesAreSolved) {
                 ASSERT_EQ(stored.size(), 81u);
                 EXPECT_TRUE(keepsGivens(test::boardFrom("sudoku", stored), row.line)) << stored;
             }
-            EXPECT_TRUE(isSolvedGrid(test::boardFrom("sudoku", run.SolvedList[1])));
-            EXPECT_EQ(isSolvedGrid(test::boardFrom("sudoku", run.SolvedList[6])), backtrack);
-            EXPECT_NE(run.SolvedList[8], diagonalClash) << "solved as far as it goes, in the list's form";
-            EXPECT_FALSE(isSolvedGrid(test::boardFrom("sudoku", run.SolvedList[8], true)));
+            EXPECT_TRUE(isSolvedGrid(test::boardFrom("sudoku", run.solutionLines[1])));
+            EXPECT_EQ(isSolvedGrid(test::boardFrom("sudoku", run.solutionLines[6])), backtrack);
+            EXPECT_NE(run.solutionLines[8], diagonalClash) << "solved as far as it goes, in the list's form";
+            EXPECT_FALSE(isSolvedGrid(test::boardFrom("sudoku", run.solutionLines[8], true)));
             EXPECT_EQ(outcome.unsolved, backtrack ? 5 : 6);
             EXPECT_EQ(run.board.KV, 81) << "the last line was rejected: the empty board the loader left";
-            EXPECT_EQ(run.SpEd_PuzzleNr.value, 6) << "the last puzzle the loader took";
+            EXPECT_EQ(run.puzzleNumber.value, 6) << "the last puzzle the loader took";
             EXPECT_TRUE(run.puzzleRejected());
             // Only the loader's lines, the search's or logic's messages for the lines it took, and the time line.
-            const DebugList debug = withoutTimeLine(run.ListBox1);
+            const DebugList debug = withoutTimeLine(run.debugLines);
             if (debugOfOneWorker) {
                 EXPECT_EQ(debug, *debugOfOneWorker);
             } else {
@@ -446,21 +440,19 @@ TEST_F(Autosolve, PuzzleOnHandThatIsNotTheFilesPuzzle) {
         for (const bool backtrack : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (backtrack ? ", search" : ", logic"));
             Session run;
-            ASSERT_FALSE(run.MenuDateiLadenClick(dir.write("one.txt", crlf(c.file))));
+            ASSERT_FALSE(run.openFile(dir.write("one.txt", crlf(c.file))));
             if (c.number > 0) {
-                run.SpEd_PuzzleNr.setValue(c.number);
-                run.SpEd_PuzzleNrChange();
+                run.choosePuzzle(c.number);
             }
             ASSERT_NE(run.puzzleRead, PuzzleRead::Read);
-            const DebugList loaderLines = run.ListBox1;
-            run.RB_backtrack = backtrack;
-            run.RB_logic = !backtrack;
-            const AutosolveOutcome outcome = run.btn_AutosolveClick();
+            const DebugList loaderLines = run.debugLines;
+            run.solveOptions.method = backtrack ? SolveMethod::Search : SolveMethod::Logic;
+            const AutosolveOutcome outcome = run.solve();
             EXPECT_EQ(outcome.unsolved, 1);
             EXPECT_EQ(outcome.partlyRead, run.puzzleRead == PuzzleRead::RowTooLong);
             EXPECT_EQ(run.board.KV, c.emptyAfter);
-            EXPECT_EQ(withoutTimeLine(run.ListBox1), loaderLines);
-            EXPECT_EQ(run.Memo1, boardView(run.board));
+            EXPECT_EQ(withoutTimeLine(run.debugLines), loaderLines);
+            EXPECT_EQ(run.boardText, boardView(run.board));
         }
     }
 }
@@ -510,20 +502,19 @@ TEST_F(Autosolve, WorkersLeaveWhatThePlainRunLeaves) {
         // The board on hand before opening the list, on which the first puzzles are laid: a
         // 16 x 16 board makes their 9 x 9 lines the wrong length.
         if (!c.backtrack) start.board.ClrArray("tetradoku");
-        ASSERT_FALSE(start.MenuDateiLadenClick(dir.write("mixed.txt", crlf(lines))));
-        start.ChB_SolveList = true;
-        start.RB_backtrack = c.backtrack;
-        start.RB_logic = !c.backtrack;
-        start.ChB_autoSave = c.save;
+        ASSERT_FALSE(start.openFile(dir.write("mixed.txt", crlf(lines))));
+        start.solveOptions.wholeList = true;
+        start.solveOptions.method = c.backtrack ? SolveMethod::Search : SolveMethod::Logic;
+        start.solveOptions.autoSave = c.save;
         const RunState want = plainListRun(start);
         for (unsigned jobs : {1U, 2U, 8U}) {
             SCOPED_TRACE("seed " + std::to_string(c.seed) + ", jobs " + std::to_string(jobs));
             Session run = start;
             run.solveJobs = jobs;
-            const AutosolveOutcome outcome = run.btn_AutosolveClick();
+            const AutosolveOutcome outcome = run.solve();
             EXPECT_FALSE(outcome.fileError);
             EXPECT_FALSE(outcome.cancelled);
-            expectState(run, withoutTimeLine(run.ListBox1), want);
+            expectState(run, withoutTimeLine(run.debugLines), want);
             EXPECT_EQ(TempDir::read(dir.file("mixed.txt.lsg")), crlf(want.solved));
         }
     }
@@ -534,7 +525,7 @@ TEST_F(Autosolve, UnsolvedCountsPuzzlesWhoseGivensOrRulesAreNotKept) {
     clash[1] = clash[2];  // the same value twice in row 0: the second given is refused
     open({"[Matrix=9x9]", kLogicPuzzle, clash, "[Diagonale=true]", withHoles(test::patternGrid("sudoku"), 5)});
     listMode(true, false);
-    EXPECT_EQ(s.btn_AutosolveClick().unsolved, 2);
+    EXPECT_EQ(s.solve().unsolved, 2);
 }
 
 // ---- what the list mode does when no list is loaded ----
@@ -553,23 +544,23 @@ TEST_F(Autosolve, NoListLoadedSolvesTheBoardOnHand) {
         TempDir folder;
         Session fresh;
         if (!c.secondFile.empty()) {
-            ASSERT_FALSE(fresh.MenuDateiLadenClick(folder.write("list.txt", crlf({"[Matrix=9x9]", kSearchPuzzle}))));
-            ASSERT_FALSE(fresh.MenuDateiLadenClick(folder.write("other.txt", crlf(c.secondFile))));
-            fresh.btn_clrDebuglistClick();
+            ASSERT_FALSE(fresh.openFile(folder.write("list.txt", crlf({"[Matrix=9x9]", kSearchPuzzle}))));
+            ASSERT_FALSE(fresh.openFile(folder.write("other.txt", crlf(c.secondFile))));
+            fresh.clearDebugLines();
         }
-        const auto solved = fresh.SolvedList;
-        fresh.ChB_SolveList = true;
-        fresh.ChB_autoSave = true;
-        fresh.RB_backtrack = true;
+        const auto solved = fresh.solutionLines;
+        fresh.solveOptions.wholeList = true;
+        fresh.solveOptions.autoSave = true;
+        fresh.solveOptions.method = SolveMethod::Search;
         const std::size_t files = folder.entries();
-        const AutosolveOutcome outcome = fresh.btn_AutosolveClick();
+        const AutosolveOutcome outcome = fresh.solve();
         EXPECT_FALSE(outcome.fileError);
         EXPECT_EQ(outcome.unsolved, 0);
         EXPECT_TRUE(isSolvedGrid(fresh.board));
-        ASSERT_EQ(fresh.ListBox1.size(), 2u);
-        EXPECT_EQ(fresh.ListBox1[0], "Keine Rätselliste geladen.");
-        EXPECT_TRUE(isTimeLine(fresh.ListBox1[1], 1)) << fresh.ListBox1[1];
-        EXPECT_EQ(fresh.SolvedList, solved);
+        ASSERT_EQ(fresh.debugLines.size(), 2u);
+        EXPECT_EQ(fresh.debugLines[0], "Keine Rätselliste geladen.");
+        EXPECT_TRUE(isTimeLine(fresh.debugLines[1], 1)) << fresh.debugLines[1];
+        EXPECT_EQ(fresh.solutionLines, solved);
         EXPECT_EQ(folder.entries(), files) << "no solution file";
     }
 }
@@ -577,10 +568,10 @@ TEST_F(Autosolve, NoListLoadedSolvesTheBoardOnHand) {
 TEST_F(Autosolve, ListWithoutPuzzleLinesStoresNothing) {
     const std::string path = open({"[Matrix=16x16]"});
     listMode(false, true);
-    s.btn_clrDebuglistClick();
-    s.btn_AutosolveClick();
-    EXPECT_EQ(withoutTimeLine(s.ListBox1), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
-    EXPECT_EQ(s.SolvedList, std::vector<std::string>{"[Matrix=16x16]"});
+    s.clearDebugLines();
+    s.solve();
+    EXPECT_EQ(withoutTimeLine(s.debugLines), DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"});
+    EXPECT_EQ(s.solutionLines, std::vector<std::string>{"[Matrix=16x16]"});
     EXPECT_EQ(TempDir::read(path + ".lsg"), "[Matrix=16x16]\r\n");
     EXPECT_TRUE(s.board.Tetradoku());
 }
@@ -605,18 +596,18 @@ TEST_F(Autosolve, UnwritableSolutionFile) {
         TempDir folder;
         Session fresh;
         const std::string path = folder.write("list.txt", crlf({"[Matrix=9x9]", kLogicPuzzle}));
-        ASSERT_FALSE(fresh.MenuDateiLadenClick(path));
+        ASSERT_FALSE(fresh.openFile(path));
         c.block(path + ".lsg");
-        if (std::string(c.reason) == "nicht gefunden") fresh.Filename = folder.file("gone/list.txt");
-        fresh.ChB_SolveList = true;
-        fresh.ChB_autoSave = true;
-        const auto view = fresh.Memo1;
-        const AutosolveOutcome outcome = fresh.btn_AutosolveClick();
+        if (std::string(c.reason) == "nicht gefunden") fresh.fileName = folder.file("gone/list.txt");
+        fresh.solveOptions.wholeList = true;
+        fresh.solveOptions.autoSave = true;
+        const auto view = fresh.boardText;
+        const AutosolveOutcome outcome = fresh.solve();
         ASSERT_TRUE(outcome.fileError);
         EXPECT_NE(outcome.fileError->find(c.reason), std::string::npos) << *outcome.fileError;
-        EXPECT_TRUE(fresh.ListBox1.empty()) << "no time line";
-        EXPECT_EQ(fresh.Memo1, view) << "not redrawn";
-        EXPECT_EQ(fresh.SolvedList[1].find('|'), std::string::npos) << "the solution stays in the list";
+        EXPECT_TRUE(fresh.debugLines.empty()) << "no time line";
+        EXPECT_EQ(fresh.boardText, view) << "not redrawn";
+        EXPECT_EQ(fresh.solutionLines[1].find('|'), std::string::npos) << "the solution stays in the list";
         EXPECT_TRUE(isSolvedGrid(fresh.board));
     }
 }
@@ -648,16 +639,16 @@ TEST_F(Autosolve, SolutionFileIsWrittenThroughALink) {
         }
         Session fresh;
         const std::string path = folder.write("list.txt", crlf({"[Matrix=9x9]", kLogicPuzzle}));
-        ASSERT_FALSE(fresh.MenuDateiLadenClick(path));
+        ASSERT_FALSE(fresh.openFile(path));
         std::filesystem::create_symlink(named, path + ".lsg");
-        fresh.ChB_SolveList = true;
-        fresh.ChB_autoSave = true;
-        const AutosolveOutcome outcome = fresh.btn_AutosolveClick();
+        fresh.solveOptions.wholeList = true;
+        fresh.solveOptions.autoSave = true;
+        const AutosolveOutcome outcome = fresh.solve();
         ASSERT_FALSE(outcome.fileError) << *outcome.fileError;
         ASSERT_TRUE(std::filesystem::is_symlink(path + ".lsg")) << "replaced by a file";
         EXPECT_EQ(std::filesystem::read_symlink(path + ".lsg"), named);
-        EXPECT_EQ(TempDir::read(target), crlf(fresh.SolvedList.toStrings()));
-        EXPECT_EQ(fresh.SolvedList[1].find('|'), std::string::npos) << "a solution, not the puzzle";
+        EXPECT_EQ(TempDir::read(target), crlf(fresh.solutionLines.toStrings()));
+        EXPECT_EQ(fresh.solutionLines[1].find('|'), std::string::npos) << "a solution, not the puzzle";
         EXPECT_EQ(folder.entries(), 3u) << "the list, the link and the folder; no temporary file";
     }
 }
@@ -671,16 +662,16 @@ TEST_F(Autosolve, SolutionFileFailingHalfwayKeepsTheOldOne) {
     const std::size_t entries = dir.entries();
     listMode(false, true);
     failWritesAfterForTesting(300);
-    const AutosolveOutcome outcome = s.btn_AutosolveClick();
+    const AutosolveOutcome outcome = s.solve();
     failWritesAfterForTesting(-1);
     ASSERT_TRUE(outcome.fileError);
     EXPECT_NE(outcome.fileError->find("Ein-/Ausgabefehler"), std::string::npos) << *outcome.fileError;
     EXPECT_EQ(TempDir::read(old), "old solutions\r\n");
     EXPECT_EQ(dir.entries(), entries) << "no temporary file left";
-    EXPECT_EQ(s.SolvedList.size(), lines.size());
-    EXPECT_EQ(s.SolvedList.back().find('|'), std::string::npos) << "the solutions stay in the list";
+    EXPECT_EQ(s.solutionLines.size(), lines.size());
+    EXPECT_EQ(s.solutionLines.back().find('|'), std::string::npos) << "the solutions stay in the list";
 
-    EXPECT_FALSE(s.btn_AutosolveClick().fileError) << "the program goes on";
+    EXPECT_FALSE(s.solve().fileError) << "the program goes on";
     EXPECT_EQ(TempDir::read(old).substr(0, 14), "[Matrix=9x9]\r\n");
 }
 
@@ -688,14 +679,14 @@ TEST_F(Autosolve, SolutionFileFailingHalfwayKeepsTheOldOne) {
 
 TEST_F(Autosolve, CancelBeforeTheSearchLeavesTheBoardAsBefore) {
     open({"[Matrix=9x9]", kSearchPuzzle});
-    s.RB_backtrack = true;
+    s.solveOptions.method = SolveMethod::Search;
     const Board before = s.board;
     AutosolveControl control;
     control.cancel = true;
-    const AutosolveOutcome outcome = s.btn_AutosolveClick(&control);
+    const AutosolveOutcome outcome = s.solve(&control);
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_TRUE(test::sameState(s.board, before));
-    EXPECT_EQ(s.ListBox1, DebugList{"Abgebrochen, keine Lösungsdatei geschrieben."});
+    EXPECT_EQ(s.debugLines, DebugList{"Abgebrochen, keine Lösungsdatei geschrieben."});
 }
 
 TEST_F(Autosolve, CancelledListKeepsWhatThePlainRunHadAtSomePuzzle) {
@@ -714,24 +705,24 @@ TEST_F(Autosolve, CancelledListKeepsWhatThePlainRunHadAtSomePuzzle) {
             while (control.puzzlesDone.load() < 50) std::this_thread::yield();
             control.cancel = true;
         });
-        const AutosolveOutcome outcome = run.btn_AutosolveClick(&control);
+        const AutosolveOutcome outcome = run.solve(&control);
         stopper.join();
         EXPECT_EQ(control.puzzlesTotal.load(), kPuzzles);
         // Every puzzle's line changes when it is solved: the changed lines tell how far the run got.
         int finished = 0;
-        while (finished < kPuzzles && run.SolvedList[static_cast<std::size_t>(finished + 1)] != lines[static_cast<std::size_t>(finished + 1)])
+        while (finished < kPuzzles && run.solutionLines[static_cast<std::size_t>(finished + 1)] != lines[static_cast<std::size_t>(finished + 1)])
             ++finished;
         const RunState want = plainListRun(s, finished);
         if (!outcome.cancelled) {  // every puzzle was done before the request came
             EXPECT_EQ(finished, kPuzzles);
-            expectState(run, withoutTimeLine(run.ListBox1), want);
+            expectState(run, withoutTimeLine(run.debugLines), want);
             continue;
         }
         EXPECT_LT(finished, kPuzzles);
         EXPECT_FALSE(std::filesystem::exists(path + ".lsg"));
-        ASSERT_FALSE(run.ListBox1.empty());
-        EXPECT_EQ(run.ListBox1.back(), "Abgebrochen, keine Lösungsdatei geschrieben.");
-        DebugList debug = run.ListBox1;
+        ASSERT_FALSE(run.debugLines.empty());
+        EXPECT_EQ(run.debugLines.back(), "Abgebrochen, keine Lösungsdatei geschrieben.");
+        DebugList debug = run.debugLines;
         debug.pop_back();
         expectState(run, debug, want);
     }

@@ -169,13 +169,13 @@ TEST_P(FileForms, ReadAsTheirFormSays) {
     const FormCase& c = GetParam();
     test::TempDir dir;
     Session s;
-    ASSERT_FALSE(s.MenuDateiLadenClick(dir.write("puzzles.txt", c.content)));
+    ASSERT_FALSE(s.openFile(dir.write("puzzles.txt", c.content)));
     EXPECT_EQ(s.lastOpened(), c.opened);
-    EXPECT_EQ(s.L_CntPuzzles, std::to_string(c.puzzles));
+    EXPECT_EQ(s.puzzleCount, c.puzzles);
     EXPECT_EQ(s.board.kind(), c.kind);
     EXPECT_EQ(solutionLine(s.board), c.board);
     EXPECT_EQ(s.board.Diagonale, c.diagonal);
-    EXPECT_EQ(s.ListBox1, c.debug);
+    EXPECT_EQ(s.debugLines, c.debug);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllForms, FileForms, testing::ValuesIn(formCases()));
@@ -188,14 +188,14 @@ protected:
 
 // The puzzle numbers count puzzle lines only, and a line that is rejected is named by its number.
 TEST_F(BareLineLists, NumbersCountOnlyPuzzleLines) {
-    ASSERT_FALSE(s.MenuDateiLadenClick(
+    ASSERT_FALSE(s.openFile(
         dir.write("list.txt", lf({"# eins", kLogicPuzzle, "", "#", std::string(80, '.') + "x", kSearchPuzzle}))));
-    EXPECT_EQ(s.L_CntPuzzles, "3");
-    EXPECT_EQ(s.LoadPuzzleFromList(3), 5);
+    EXPECT_EQ(s.puzzleCount, 3);
+    EXPECT_EQ(s.takeListPuzzle(3).lineIndex, 5);
     EXPECT_EQ(solutionLine(s.board), asBoardLine(kSearchPuzzle));
-    EXPECT_EQ(s.LoadPuzzleFromList(2), 4);
-    EXPECT_EQ(s.ListBox1, DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
-    EXPECT_EQ(s.SpEd_PuzzleNr.value, 3);
+    EXPECT_EQ(s.takeListPuzzle(2).lineIndex, 4);
+    EXPECT_EQ(s.debugLines, DebugList{"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2"});
+    EXPECT_EQ(s.puzzleNumber.value, 3);
 }
 
 // Recognised within the first 64 KiB, a list is then read whole.
@@ -204,9 +204,9 @@ TEST_F(BareLineLists, ListsLongerThanTheRecognitionRoomAreReadWhole) {
     const int puzzles = 3000;
     for (int i = 0; i < puzzles; ++i) list += (i % 2 == 0 ? kLogicPuzzle : kSearchPuzzle) + "\n";
     ASSERT_GT(list.size(), 2 * kRecognitionBytes);
-    ASSERT_FALSE(s.MenuDateiLadenClick(dir.write("long.txt", list)));
-    EXPECT_EQ(s.L_CntPuzzles, std::to_string(puzzles));
-    EXPECT_EQ(s.LoadPuzzleFromList(puzzles), 500 + puzzles - 1);
+    ASSERT_FALSE(s.openFile(dir.write("long.txt", list)));
+    EXPECT_EQ(s.puzzleCount, puzzles);
+    EXPECT_EQ(s.takeListPuzzle(puzzles).lineIndex, 500 + puzzles - 1);
     EXPECT_EQ(solutionLine(s.board), asBoardLine(kSearchPuzzle));
 }
 
@@ -219,22 +219,22 @@ TEST_F(BareLineLists, SolutionFileKeepsTheForm) {
         SCOPED_TRACE(jobs);
         const std::string path = dir.write("list.txt", lf({"# Sammlung", kLogicPuzzle, "", lonely, kSudokuGivenTwice}));
         Session solver;
-        ASSERT_FALSE(solver.MenuDateiLadenClick(path));
-        solver.ChB_SolveList = true;
-        solver.ChB_autoSave = true;
+        ASSERT_FALSE(solver.openFile(path));
+        solver.solveOptions.wholeList = true;
+        solver.solveOptions.autoSave = true;
         solver.solveJobs = jobs;
-        solver.btn_AutosolveClick();
+        solver.solve();
         EXPECT_EQ(test::TempDir::read(path + ".lsg"),
                   crlf({"# Sammlung", kLogicSolution, "", "1" + std::string(80, '.'), kSudokuGivenTwice}));
 
         const std::string tetra = dir.write("tetra.txt", lf({wrong, std::string(256, '_')}));
         Session lettered;
-        ASSERT_FALSE(lettered.MenuDateiLadenClick(tetra));
-        lettered.ChB_SolveList = true;
-        lettered.ChB_autoSave = true;
-        lettered.RB_backtrack = true;
+        ASSERT_FALSE(lettered.openFile(tetra));
+        lettered.solveOptions.wholeList = true;
+        lettered.solveOptions.autoSave = true;
+        lettered.solveOptions.method = SolveMethod::Search;
         lettered.solveJobs = jobs;
-        lettered.btn_AutosolveClick();
+        lettered.solve();
         const std::string solved = test::TempDir::read(tetra + ".lsg");
         ASSERT_EQ(solved.size(), 2 * (256 + 2));
         EXPECT_EQ(solved.substr(0, 258), wrong + "\r\n");

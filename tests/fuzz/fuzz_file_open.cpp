@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // decides whether to read on must agree with what opening makes of it.
     if (size <= kRecognitionBytes)
         fuzz::require(isRecognisedHead(text) == (s.lastOpened() != OpenedFile::Unrecognised), "head check agrees");
-    s.btn_ShowCandClick();
+    s.listCandidates();
     const std::size_t width = static_cast<std::size_t>(s.board.size() + s.board.BW - 1);
-    fuzz::require(s.Memo1.size() == width, "view line count");
-    for (const auto& line : s.Memo1) fuzz::require(line.size() == width, "view line width");
-    fuzz::require(s.SpEd_PuzzleNr.value >= 1 && s.SpEd_PuzzleNr.value <= s.SpEd_PuzzleNr.max, "puzzle number in range");
+    fuzz::require(s.boardText.size() == width, "view line count");
+    for (const auto& line : s.boardText) fuzz::require(line.size() == width, "view line width");
+    fuzz::require(s.puzzleNumber.value >= 1 && s.puzzleNumber.value <= s.puzzleNumber.max, "puzzle number in range");
     return 0;
 }

@@ -30,13 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < choices; ++k) {
         std::int32_t nr = 0;
         std::memcpy(&nr, data + 1 + 4 * k, 4);
-        const int line = s.LoadPuzzleFromList(nr);
-        fuzz::require(line == -1 || (line >= 0 && static_cast<std::size_t>(line) < s.PuzzleList.size() &&
-                                     !isHeaderLine(s.PuzzleList[static_cast<std::size_t>(line)])),
+        const int line = s.takeListPuzzle(nr).lineIndex;
+        fuzz::require(line == -1 || (line >= 0 && static_cast<std::size_t>(line) < s.fileLines.size() &&
+                                     !isHeaderLine(s.fileLines[static_cast<std::size_t>(line)])),
                       "line index of a puzzle");
         fuzz::requireInvariants(s.board);
-        s.SpEd_PuzzleNr.setValue(nr);
-        s.SpEd_PuzzleNrChange();
+        s.choosePuzzle(nr);
         fuzz::requireInvariants(s.board);
     }
     return 0;

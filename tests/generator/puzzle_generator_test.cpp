@@ -87,13 +87,12 @@ TEST_P(GeneratedPuzzles, AreCompletedByLogicAlone) {
         const GeneratorResult result = PuzzleGenerator(s, c.kind, nullptr, seed);
         EXPECT_FALSE(result.cancelled);
         EXPECT_EQ(result.seed, seed);
-        EXPECT_TRUE(debugLinesInOrder(s.ListBox1, result.templateAttempts));
+        EXPECT_TRUE(debugLinesInOrder(s.debugLines, result.templateAttempts));
 
         const Board& puzzle = s.board;
         EXPECT_EQ(puzzle.kind(), c.kind);
-        EXPECT_EQ(s.Memo1, boardView(puzzle));
-        EXPECT_TRUE(s.RB_logic);
-        EXPECT_FALSE(s.RB_backtrack);
+        EXPECT_EQ(s.boardText, boardView(puzzle));
+        EXPECT_EQ(s.solveOptions.method, SolveMethod::Logic);
         // Fewer givens than the varied template can keep: a removal was kept.
         ASSERT_LT(givens(puzzle), puzzle.size() * puzzle.size() - 2 * puzzle.LV);
 
@@ -145,31 +144,28 @@ TEST(PuzzleGenerator, LeavesTheUsersSettingsAsTheyWere) {
     for (char c : std::string("123")) list += c + std::string(255, '|') + "\r\n";
     const std::string path = dir.write("list.txt", list);
     Session s;
-    ASSERT_FALSE(s.MenuDateiLadenClick(path));
-    s.SpEd_PuzzleNr.setValue(3);
-    s.SpEd_PuzzleNrChange();
-    s.RB_logic = false;
-    s.RB_backtrack = true;
-    s.ChB_SolveList = true;
-    s.ChB_autoSave = true;
-    const std::vector<std::string> puzzleList = s.PuzzleList.toStrings();
-    const std::vector<std::string> solvedList = s.SolvedList.toStrings();
+    ASSERT_FALSE(s.openFile(path));
+    s.choosePuzzle(3);
+    s.solveOptions.method = SolveMethod::Search;
+    s.solveOptions.wholeList = true;
+    s.solveOptions.autoSave = true;
+    const std::vector<std::string> puzzleList = s.fileLines.toStrings();
+    const std::vector<std::string> solvedList = s.solutionLines.toStrings();
 
     const GeneratorResult result = PuzzleGenerator(s, Kind::Sudoku, nullptr, 4);
-    EXPECT_FALSE(s.RB_logic);
-    EXPECT_TRUE(s.RB_backtrack);
-    EXPECT_TRUE(s.ChB_SolveList);
-    EXPECT_TRUE(s.ChB_autoSave);
-    EXPECT_EQ(s.SpEd_PuzzleNr.value, 3);
-    EXPECT_EQ(s.SpEd_PuzzleNr.max, 3);
-    EXPECT_EQ(s.Filename, path);
-    EXPECT_EQ(s.PuzzleList, puzzleList);
-    EXPECT_EQ(s.SolvedList, solvedList);
+    EXPECT_EQ(s.solveOptions.method, SolveMethod::Search);
+    EXPECT_TRUE(s.solveOptions.wholeList);
+    EXPECT_TRUE(s.solveOptions.autoSave);
+    EXPECT_EQ(s.puzzleNumber.value, 3);
+    EXPECT_EQ(s.puzzleNumber.max, 3);
+    EXPECT_EQ(s.fileName, path);
+    EXPECT_EQ(s.fileLines, puzzleList);
+    EXPECT_EQ(s.solutionLines, solvedList);
     EXPECT_EQ(dir.entries(), 1u) << "no solution file";
     EXPECT_FALSE(s.board.Diagonale) << "the generator makes plain puzzles";
     EXPECT_TRUE(s.board.Tridoku());
     // The time lines name the puzzle number field.
-    EXPECT_TRUE(debugLinesInOrder(s.ListBox1, result.templateAttempts, 3));
+    EXPECT_TRUE(debugLinesInOrder(s.debugLines, result.templateAttempts, 3));
     Board solved = s.board;
     FastAutoSolveSilent(solved);
     EXPECT_TRUE(completeGrid(solved));
@@ -186,7 +182,7 @@ TEST(PuzzleGenerator, LeavesTheUsersSettingsAsTheyWere) {
 TEST(PuzzleGenerator, WorksAfterARejectedPuzzle) {
     test::TempDir dir;
     Session s;
-    ASSERT_FALSE(s.MenuDateiLadenClick(dir.write("twice.txt", "Sudoku\r\n1 1\r\n")));
+    ASSERT_FALSE(s.openFile(dir.write("twice.txt", "Sudoku\r\n1 1\r\n")));
     ASSERT_TRUE(s.puzzleRejected());
     const GeneratorResult result = PuzzleGenerator(s, Kind::Sudoku, nullptr, 4);
     EXPECT_FALSE(result.cancelled);
@@ -200,24 +196,23 @@ TEST(PuzzleGenerator, WorksAfterARejectedPuzzle) {
 // notice, after the first attempt, or after a stage message.
 class CancelledRuns : public testing::TestWithParam<std::string> {};
 
-TEST_P(CancelledRuns, LeaveBoardViewAndRadioButtonsAsBefore) {
+TEST_P(CancelledRuns, LeaveBoardViewAndSolveOptionsAsBefore) {
     Session s;
     s.board.ClrArray("tetradoku");
     s.board.SetValue(3, 4, 5);
-    s.btn_ShowArrayClick();
+    s.drawBoardText();
     s.board.SetValue(6, 7, 8);  // not yet drawn: the view stays as last shown
-    s.RB_logic = false;
-    s.RB_backtrack = true;
-    s.ListBox1.push_back("vorher");
+    s.solveOptions.method = SolveMethod::Search;
+    s.debugLines.push_back("vorher");
     const Board before = s.board;
-    const std::vector<std::string> viewBefore = s.Memo1;
+    const std::vector<std::string> viewBefore = s.boardText;
 
     GeneratorControl control;
     std::size_t linesAtCancel = 0;
     control.processMessages = [&] {
-        if (linesAtCancel == 0 && s.ListBox1.back().rfind(GetParam(), 0) == 0) {
+        if (linesAtCancel == 0 && s.debugLines.back().rfind(GetParam(), 0) == 0) {
             control.cancel();
-            linesAtCancel = s.ListBox1.size();
+            linesAtCancel = s.debugLines.size();
         }
     };
     const GeneratorResult result = PuzzleGenerator(s, Kind::Sudoku, &control, 3);
@@ -225,13 +220,12 @@ TEST_P(CancelledRuns, LeaveBoardViewAndRadioButtonsAsBefore) {
     EXPECT_TRUE(result.cancelled);
     EXPECT_TRUE(test::sameState(s.board, before));
     EXPECT_TRUE(s.board.Tetradoku());
-    EXPECT_EQ(s.Memo1, viewBefore);
-    EXPECT_FALSE(s.RB_logic);
-    EXPECT_TRUE(s.RB_backtrack);
-    ASSERT_EQ(s.ListBox1.size(), linesAtCancel + 1);
-    EXPECT_EQ(s.ListBox1.front(), "vorher");
-    EXPECT_EQ(s.ListBox1[1], kNotice[0]);
-    EXPECT_EQ(s.ListBox1.back(), "Erstellen abgebrochen.");
+    EXPECT_EQ(s.boardText, viewBefore);
+    EXPECT_EQ(s.solveOptions.method, SolveMethod::Search);
+    ASSERT_EQ(s.debugLines.size(), linesAtCancel + 1);
+    EXPECT_EQ(s.debugLines.front(), "vorher");
+    EXPECT_EQ(s.debugLines[1], kNotice[0]);
+    EXPECT_EQ(s.debugLines.back(), "Erstellen abgebrochen.");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachPoint, CancelledRuns,
@@ -245,8 +239,8 @@ TEST(PuzzleGenerator, CancelRequestedBeforeTheStartChangesOnlyTheDebugList) {
     const Board before = s.board;
     EXPECT_TRUE(PuzzleGenerator(s, Kind::Pentadoku, &control, 1).cancelled);
     EXPECT_TRUE(test::sameState(s.board, before));
-    ASSERT_EQ(s.ListBox1.size(), kNotice.size() + 1);
-    EXPECT_EQ(s.ListBox1.back(), "Erstellen abgebrochen.");
+    ASSERT_EQ(s.debugLines.size(), kNotice.size() + 1);
+    EXPECT_EQ(s.debugLines.back(), "Erstellen abgebrochen.");
 }
 
 }  // namespace

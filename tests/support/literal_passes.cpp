@@ -47,64 +47,64 @@ void rowColPass(Board& b) {
 
 namespace {
 
-struct TKoords {
-    int X, Y;
-    Mask Cand;
-    int CandCnt;
+struct UndecidedCell {
+    int x, y;
+    Mask cand;
+    int candidateCount;
 };
 
-void twinUnit(Board& b, TKoords (&ArrH)[25], int Anz) {
+void twinUnit(Board& b, UndecidedCell (&cells)[25], int size) {
     bool TwinFound = false;
-    if (Anz > 2) {
-        for (int A = 0; A <= Anz - 2; ++A)
-            for (int B = A + 1; B <= Anz - 1; ++B) {
-                if (ArrH[A].Cand != ArrH[B].Cand) continue;
-                if (ArrH[A].CandCnt == 2) {
-                    for (int K = 0; K <= Anz - 1; ++K)
+    if (size > 2) {
+        for (int A = 0; A <= size - 2; ++A)
+            for (int B = A + 1; B <= size - 1; ++B) {
+                if (cells[A].cand != cells[B].cand) continue;
+                if (cells[A].candidateCount == 2) {
+                    for (int K = 0; K <= size - 1; ++K)
                         if (K != A && K != B) {
-                            ArrH[K].Cand = ArrH[K].Cand & ~ArrH[A].Cand;
+                            cells[K].cand = cells[K].cand & ~cells[A].cand;
                             TwinFound = true;
                         }
-                } else if (ArrH[A].CandCnt == 3) {
-                    for (int C = 0; C <= Anz - 1; ++C)
-                        if (C != A && C != B && ArrH[C].Cand == ArrH[A].Cand)
-                            for (int K = 0; K <= Anz - 1; ++K)
+                } else if (cells[A].candidateCount == 3) {
+                    for (int C = 0; C <= size - 1; ++C)
+                        if (C != A && C != B && cells[C].cand == cells[A].cand)
+                            for (int K = 0; K <= size - 1; ++K)
                                 if (K != A && K != B && K != C) {
-                                    ArrH[K].Cand = ArrH[K].Cand & ~ArrH[A].Cand;
+                                    cells[K].cand = cells[K].cand & ~cells[A].cand;
                                     TwinFound = true;
                                 }
                 }
             }
     }
     if (TwinFound)
-        for (int K = 0; K <= Anz - 1; ++K) b.Arr[ArrH[K].X][ArrH[K].Y].Cand = ArrH[K].Cand;
+        for (int K = 0; K <= size - 1; ++K) b.Arr[cells[K].x][cells[K].y].Cand = cells[K].cand;
 }
 
-void collect(const Board& b, TKoords (&ArrH)[25], int& Anz, int x, int y) {
+void collect(const Board& b, UndecidedCell (&cells)[25], int& size, int x, int y) {
     int cnt = 0;
     for (int v = 0; v <= b.LV; ++v)
         if (has(b.Arr[x][y].Cand, v)) ++cnt;
-    if (cnt > 1) ArrH[Anz++] = {x, y, b.Arr[x][y].Cand, cnt};
+    if (cnt > 1) cells[size++] = {x, y, b.Arr[x][y].Cand, cnt};
 }
 
 }  // namespace
 
 void twinPass(Board& b) {
-    TKoords ArrH[25];
+    UndecidedCell cells[25];
     for (int BY = 0; BY <= b.BW - 1; ++BY)
         for (int BX = 0; BX <= b.BW - 1; ++BX) {
-            int Anz = 0;
+            int size = 0;
             for (int y = BY * b.BW; y <= BY * b.BW + b.BW - 1; ++y)
-                for (int x = BX * b.BW; x <= BX * b.BW + b.BW - 1; ++x) collect(b, ArrH, Anz, x, y);
-            twinUnit(b, ArrH, Anz);
+                for (int x = BX * b.BW; x <= BX * b.BW + b.BW - 1; ++x) collect(b, cells, size, x, y);
+            twinUnit(b, cells, size);
         }
     for (int A = 0; A <= b.LV; ++A) {
-        int Anz = 0;
-        for (int x = 0; x <= b.LV; ++x) collect(b, ArrH, Anz, x, A);
-        twinUnit(b, ArrH, Anz);
-        Anz = 0;
-        for (int y = 0; y <= b.LV; ++y) collect(b, ArrH, Anz, A, y);
-        twinUnit(b, ArrH, Anz);
+        int size = 0;
+        for (int x = 0; x <= b.LV; ++x) collect(b, cells, size, x, A);
+        twinUnit(b, cells, size);
+        size = 0;
+        for (int y = 0; y <= b.LV; ++y) collect(b, cells, size, A, y);
+        twinUnit(b, cells, size);
     }
 }
 

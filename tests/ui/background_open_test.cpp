@@ -19,9 +19,9 @@ void compareWindows(const Window& got, const Window& want) {
     QCOMPARE(got.form.SpEd_PuzzleNr->maximum(), want.form.SpEd_PuzzleNr->maximum());
     const Session& g = got.form.session();
     const Session& w = want.form.session();
-    QCOMPARE(g.Filename, w.Filename);
-    QVERIFY(g.PuzzleList == w.PuzzleList);
-    QVERIFY(g.SolvedList == w.SolvedList);
+    QCOMPARE(g.fileName, w.fileName);
+    QVERIFY(g.fileLines == w.fileLines);
+    QVERIFY(g.solutionLines == w.solutionLines);
     QCOMPARE(g.board.kind(), w.board.kind());
     QCOMPARE(g.board.Diagonale, w.board.Diagonale);
     QCOMPARE(g.board.KV, w.board.KV);
@@ -83,20 +83,20 @@ private slots:
         w.open(example(qPrintable(file)));
 
         Session direct;
-        QVERIFY(!direct.MenuDateiLadenClick(QFile::encodeName(example(qPrintable(file))).toStdString()));
+        QVERIFY(!direct.openFile(QFile::encodeName(example(qPrintable(file))).toStdString()));
         const Session& s = w.form.session();
-        QVERIFY(s.PuzzleList == direct.PuzzleList);
-        QVERIFY(s.SolvedList == direct.SolvedList);
-        QCOMPARE(s.Memo1, direct.Memo1);
-        QCOMPARE(s.ListBox1, direct.ListBox1);
-        QCOMPARE(s.L_CntPuzzles, direct.L_CntPuzzles);
-        QCOMPARE(s.SpEd_PuzzleNr.value, direct.SpEd_PuzzleNr.value);
-        QCOMPARE(s.SpEd_PuzzleNr.max, direct.SpEd_PuzzleNr.max);
+        QVERIFY(s.fileLines == direct.fileLines);
+        QVERIFY(s.solutionLines == direct.solutionLines);
+        QCOMPARE(s.boardText, direct.boardText);
+        QCOMPARE(s.debugLines, direct.debugLines);
+        QCOMPARE(s.puzzleCount, direct.puzzleCount);
+        QCOMPARE(s.puzzleNumber.value, direct.puzzleNumber.value);
+        QCOMPARE(s.puzzleNumber.max, direct.puzzleNumber.max);
         QCOMPARE(s.board.Diagonale, direct.board.Diagonale);
         QCOMPARE(s.board.kind(), direct.board.kind());
         QCOMPARE(w.memo().join(QLatin1Char('\n')).toStdString(), [&] {
             std::string joined;
-            for (const auto& line : direct.Memo1) joined += (joined.empty() ? "" : "\n") + line;
+            for (const auto& line : direct.boardText) joined += (joined.empty() ? "" : "\n") + line;
             return joined;
         }());
         QVERIFY(w.form.L_Status->text().endsWith(QStringLiteral(" – ") + file));

@@ -77,18 +77,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.form.isBusy(), kRunTimeoutMs);
 
         Session expected;
-        QVERIFY(!expected.MenuDateiLadenClick(QFile::encodeName(example("sudoku.txt")).toStdString()));
-        expected.RB_backtrack = true;
-        expected.RB_logic = false;
+        QVERIFY(!expected.openFile(QFile::encodeName(example("sudoku.txt")).toStdString()));
+        expected.solveOptions.method = SolveMethod::Search;
         const GeneratorResult result = PuzzleGenerator(expected, Kind::Sudoku, nullptr, seed);
         QVERIFY(!result.cancelled);
 
         const Session& session = w.form.session();
         QCOMPARE(session.board.kind(), Kind::Sudoku);
-        QCOMPARE(session.Memo1, expected.Memo1);
-        QCOMPARE(w.memo(), toQStrings(session.Memo1));
-        QCOMPARE(w.debug(), toQStrings(session.ListBox1));
-        QCOMPARE(withoutTimes(w.debug()), withoutTimes(toQStrings(expected.ListBox1)));
+        QCOMPARE(session.boardText, expected.boardText);
+        QCOMPARE(w.memo(), toQStrings(session.boardText));
+        QCOMPARE(w.debug(), toQStrings(session.debugLines));
+        QCOMPARE(withoutTimes(w.debug()), withoutTimes(toQStrings(expected.debugLines)));
         const QStringList stages = {QStringLiteral("Vorlage erstellt"), QStringLiteral("Vorlage variiert"),
                                     QStringLiteral("Vorlage zufällig reduziert"), QStringLiteral("Rätsel erstellt")};
         QVERIFY(w.debug().size() > stages.size());
@@ -101,7 +100,7 @@ private slots:
 
         // The options are the user's again, and every command is back.
         QVERIFY(w.form.RB_backtrack->isChecked());
-        QVERIFY(session.RB_backtrack && !session.RB_logic);
+        QCOMPARE(session.solveOptions.method, SolveMethod::Search);
         for (QWidget* control : commandControls(w.form)) QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
         for (QAction* item : w.form.MenuItem3->actions()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.form.MenuDateiLaden->isEnabled());
@@ -144,13 +143,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.form.isBusy(), kRunTimeoutMs);
 
         QCOMPARE(w.debug().back(), kCancelled);
-        QCOMPARE(w.debug(), toQStrings(w.form.session().ListBox1));
+        QCOMPARE(w.debug(), toQStrings(w.form.session().debugLines));
         QCOMPARE(w.memo(), memoBefore);
         QCOMPARE(w.form.L_Status->text(), statusBefore);
         QCOMPARE(w.form.session().board.kind(), Kind::Tetradoku);
         QCOMPARE(w.form.session().board.KV, boardBefore.KV);
         QVERIFY(w.form.RB_logic->isChecked());
-        QVERIFY(w.form.session().RB_logic && !w.form.session().RB_backtrack);
+        QCOMPARE(w.form.session().solveOptions.method, SolveMethod::Logic);
         QVERIFY(w.form.MenuExtrasNewPentadoku->isEnabled());
         QVERIFY(w.form.btn_Autosolve->isEnabled());
     }

@@ -142,7 +142,7 @@ private slots:
         if (w.form.session().lastOpened() == OpenedFile::Unrecognised) {
             QVERIFY(bytesRead <= kRecognitionBytes);
             std::size_t held = 0;
-            for (const std::string_view line : w.form.session().PuzzleList) held += line.size();
+            for (const std::string_view line : w.form.session().fileLines) held += line.size();
             QVERIFY(held <= kRecognitionBytes);
         }
     }

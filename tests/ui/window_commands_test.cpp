@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(w.memo().size(), 19);
         QCOMPARE(w.memo(), [&] {
             QStringList view;
-            for (const auto& line : w.form.session().Memo1) view.append(QString::fromStdString(line));
+            for (const auto& line : w.form.session().boardText) view.append(QString::fromStdString(line));
             return view;
         }());
 
@@ -224,7 +224,7 @@ private slots:
         QVERIFY2(w.errors.messages[0].contains(missing), qPrintable(w.errors.messages[0]));
         QCOMPARE(w.memo(), shown);
         QVERIFY(w.debug().isEmpty());
-        QCOMPARE(QString::fromStdString(w.form.session().Filename), example("sudoku.txt"));
+        QCOMPARE(QString::fromStdString(w.form.session().fileName), example("sudoku.txt"));
     }
 
     void shortcutsOpenTheDialogs() {

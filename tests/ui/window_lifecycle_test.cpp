@@ -37,7 +37,7 @@ private slots:
 
         QVERIFY(w.chooser.asked.isEmpty());
         QVERIFY(w.errors.messages.isEmpty());
-        QCOMPARE(QString::fromStdString(w.form.session().Filename), QFileInfo(example("tetradoku.txt")).absoluteFilePath());
+        QCOMPARE(QString::fromStdString(w.form.session().fileName), QFileInfo(example("tetradoku.txt")).absoluteFilePath());
         QCOMPARE(w.memo(), opened.memo());
         QCOMPARE(w.debug(), opened.debug());
         QCOMPARE(w.form.L_Status->text(), opened.form.L_Status->text());

@@ -85,10 +85,10 @@ void solveLoop(Board& b, OnStall onStall, const Board* idle = nullptr) {
 
 }  // namespace
 
-void FastAutoSolve(Board& b, const LogicOptions& options, DebugList& debug) {
+void FastAutoSolve(Board& b, const DeadEndReport& report, DebugList& debug) {
     solveLoop(b, [&] {
-        if (!options.backtrackSelected && b.contradiction())
-            debug.push_back("FastAutoSolve, Error: Puzzle #" + std::to_string(options.puzzleNr) +
+        if (!report.silent && b.contradiction())
+            debug.push_back("FastAutoSolve, Error: Puzzle #" + std::to_string(report.puzzleNumber) +
                             " is not a true sudoku-puzzle");
     });
 }

@@ -9,17 +9,17 @@ namespace rastrix::logic {
 
 namespace {
 
-struct TKoords {
-    int X;
-    int Y;
-    Mask Cand;
-    int CandCnt;  // the candidates counted up to four: the rules tell two, three and more apart
+struct UndecidedCell {
+    int x;
+    int y;
+    Mask cand;
+    int candidateCount;  // counted up to four: the rules tell two, three and more apart
 };
 
 // The undecided cells of one unit (two candidates or more), in the unit's visiting order.
 struct UnitCells {
-    TKoords ArrH[MaxVal + 1];
-    int Anz = 0;
+    UndecidedCell cells[MaxVal + 1];
+    int size = 0;
 
     void collect(const Board& b, int x, int y) {
         // Counted by taking values away rather than in full: callgrind, serg_benchmark's first
@@ -29,30 +29,30 @@ struct UnitCells {
         if (two == 0) return;
         const Mask three = withoutLowest(two);
         const int count = three == 0 ? 2 : withoutLowest(three) == 0 ? 3 : 4;
-        ArrH[Anz++] = {x, y, cand, count};
+        cells[size++] = {x, y, cand, count};
     }
 
     // Removes the values from every collected cell but the pair a, b or the triple a, b, c.
     void removeFromOthers(Mask values, int a, int b) { removeFromOthers(values, a, b, b); }
     void removeFromOthers(Mask values, int a, int b, int c) {
-        for (int k = 0; k < Anz; ++k)
-            if (k != a && k != b && k != c) ArrH[k].Cand &= ~values;
+        for (int k = 0; k < size; ++k)
+            if (k != a && k != b && k != c) cells[k].cand &= ~values;
     }
 
     // Pairs and triples of identical sets, compared on the masks as narrowed so far; the
     // candidate count taken at collection decides which rule applies. True when a rule fired.
     bool eliminate() {
         bool twinFound = false;
-        for (int a = 0; a < Anz - 1; ++a)
-            for (int b = a + 1; b < Anz; ++b) {
-                if (ArrH[a].Cand != ArrH[b].Cand) continue;
-                if (ArrH[a].CandCnt == 2) {
-                    removeFromOthers(ArrH[a].Cand, a, b);
+        for (int a = 0; a < size - 1; ++a)
+            for (int b = a + 1; b < size; ++b) {
+                if (cells[a].cand != cells[b].cand) continue;
+                if (cells[a].candidateCount == 2) {
+                    removeFromOthers(cells[a].cand, a, b);
                     twinFound = true;
-                } else if (ArrH[a].CandCnt == 3) {
-                    for (int c = 0; c < Anz; ++c) {
-                        if (c == a || c == b || ArrH[c].Cand != ArrH[a].Cand) continue;
-                        removeFromOthers(ArrH[a].Cand, a, b, c);
+                } else if (cells[a].candidateCount == 3) {
+                    for (int c = 0; c < size; ++c) {
+                        if (c == a || c == b || cells[c].cand != cells[a].cand) continue;
+                        removeFromOthers(cells[a].cand, a, b, c);
                         twinFound = true;
                     }
                 }
@@ -61,7 +61,7 @@ struct UnitCells {
     }
 
     void writeBack(Board& b) const {
-        for (int k = 0; k < Anz; ++k) b.Arr[ArrH[k].X][ArrH[k].Y].Cand = ArrH[k].Cand;
+        for (int k = 0; k < size; ++k) b.Arr[cells[k].x][cells[k].y].Cand = cells[k].cand;
     }
 };
 
@@ -87,7 +87,7 @@ bool mayNarrow(CellAt cellAt) {
 }
 
 void narrowUnit(Board& b, UnitCells& unit) {
-    if (unit.Anz > 2 && unit.eliminate()) unit.writeBack(b);
+    if (unit.size > 2 && unit.eliminate()) unit.writeBack(b);
 }
 
 // Every unit but those `skip` leaves out: skip.block(bx, by), skip.row(y), skip.column(x).
