@@ -71,6 +71,13 @@ private slots:
         QVERIFY(play->board->width() >= play->board->minimumSizeHint().width());
         QVERIFY(play->board->height() >= play->board->minimumSizeHint().height());
 
+        // Left taller than the screen and beyond its edge, it comes back whole when shown again.
+        play->hide();
+        play->setGeometry(QRect(available().topLeft() + QPoint(available().width() - 300, 50), QSize(700, 1000)));
+        w.form.MenuSpielenBrett->trigger();
+        QTRY_VERIFY(available().contains(play->frameGeometry()));
+        QCOMPARE(cutOffControls(play, true), QStringList());
+
         w.form.MenuHelp->trigger();
         QVERIFY(w.form.helpWindow() && QTest::qWaitForWindowExposed(w.form.helpWindow()));
         QTRY_VERIFY(available().contains(w.form.helpWindow()->frameGeometry()));
