@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the window on a virtual X display: a puzzle of each kind opened and its
 # candidates listed, the about window, the window while "AutoSolver" works through a long
-# list, and the board window for each kind with entries, marks, a clash and a hint.
-# Builds what is missing first.
+# list, and the board window for each kind with entries, marks, a clash and a hint, in the light
+# and the dark colour scheme. The README's two pictures are readme-main.png and readme-board.png
+# (copied to docs/ by hand when the windows change). Builds what is missing first.
 #
 #   tests/screenshot.sh [OUT_DIR]     (default: build/screenshots)
 set -euo pipefail
@@ -30,9 +31,17 @@ screenshot examples/pentadoku.txt "$out/pentadoku.png"
 screenshot examples/tetradoku.txt "$out/window.png" "$out/about.png" "$list" "$out/running.png"
 echo "Saved $out/sudoku.png, $out/window.png (16 x 16), $out/pentadoku.png, $out/about.png and $out/running.png"
 
-for example in diagonal-list tetradoku pentadoku; do
+board_screenshot() {
   xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
-    env QT_QPA_PLATFORM=xcb build/release/tests/rastrix_board_screenshot \
-    "examples/$example.txt" "$out/board-$example.png"
-  echo "Saved $out/board-$example.png"
+    env QT_QPA_PLATFORM=xcb build/release/tests/rastrix_board_screenshot "$@"
+}
+for example in sudoku diagonal-list tetradoku pentadoku; do
+  for scheme in hell dunkel; do
+    board_screenshot "examples/$example.txt" "$out/board-$example-$scheme.png" "$scheme"
+    echo "Saved $out/board-$example-$scheme.png"
+  done
 done
+
+cp "$out/sudoku.png" "$out/readme-main.png"
+cp "$out/board-sudoku-hell.png" "$out/readme-board.png"
+echo "Saved $out/readme-main.png and $out/readme-board.png (the README's pictures in docs/)"

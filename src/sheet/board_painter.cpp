@@ -19,16 +19,6 @@ namespace {
 // Marks smaller than this are not legible and are left out.
 constexpr int kSmallestMarkPixels = 5;
 
-const QColor kGivenColour(0, 0, 0);
-const QColor kEntryColour(26, 79, 160);
-const QColor kErrorColour(200, 20, 20);
-const QColor kMarkColour(90, 90, 90);
-const QColor kDiagonalShade(232, 232, 232);
-const QColor kSelectedShade(200, 222, 250);
-const QColor kHintShade(196, 238, 196);
-const QColor kClashShade(250, 210, 210);
-const QColor kWrongShade(255, 226, 190);
-
 // The value characters of a kind laid out once per font: drawing a prepared text is much
 // cheaper than laying out a string, which counts on a 25 x 25 board full of marks.
 class Glyphs {
@@ -75,28 +65,28 @@ Glyphs& glyphsFor(Kind kind, int pixelSize, bool bold) {
     return found->second;
 }
 
-QColor shadeOf(unsigned highlights) {
-    if (highlights & kWrong) return kWrongShade;
-    if (highlights & kClash) return kClashShade;
-    if (highlights & kHint) return kHintShade;
-    if (highlights & kSelected) return kSelectedShade;
+QColor shadeOf(unsigned highlights, const BoardColours& colours) {
+    if (highlights & kWrong) return colours.wrong;
+    if (highlights & kClash) return colours.clash;
+    if (highlights & kHint) return colours.hint;
+    if (highlights & kSelected) return colours.selected;
     return {};
 }
 
 }  // namespace
 
-void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& picture) {
+void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& picture, const BoardColours& colours) {
     const int n = picture.size;
     const int bw = picture.blockEdge;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(g.square(), Qt::white);
+    painter.fillRect(g.square(), colours.paper);
 
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const PictureCell& c = picture.at(x, y);
-            QColor shade = shadeOf(c.highlights);
-            if (!shade.isValid() && picture.diagonal && (x == y || x + y == n - 1)) shade = kDiagonalShade;
+            QColor shade = shadeOf(c.highlights, colours);
+            if (!shade.isValid() && picture.diagonal && (x == y || x + y == n - 1)) shade = colours.diagonal;
             if (shade.isValid()) painter.fillRect(g.cellRect(x, y), shade);
         }
 
@@ -110,10 +100,10 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
             const QRectF rect = g.cellRect(x, y);
             if (c.value >= 0) {
                 const bool error = (c.highlights & (kClash | kWrong)) != 0;
-                painter.setPen(error ? kErrorColour : c.given ? kGivenColour : kEntryColour);
+                painter.setPen(error ? colours.error : c.given ? colours.given : colours.entry);
                 glyphsFor(picture.kind, valuePixels, c.given).draw(painter, rect, c.value);
             } else if (c.marks != 0 && markPixels >= kSmallestMarkPixels) {
-                painter.setPen(kMarkColour);
+                painter.setPen(colours.mark);
                 Glyphs& glyphs = glyphsFor(picture.kind, markPixels, false);
                 forEachValue(c.marks, [&](int v) {
                     if (v >= n) return;
@@ -124,7 +114,7 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
         }
 
     painter.setBrush(Qt::NoBrush);
-    QPen thin(QColor(120, 120, 120));
+    QPen thin(colours.thinLine);
     thin.setWidthF(g.thinLine());
     painter.setPen(thin);
     for (int k = 1; k < n; ++k) {
@@ -132,7 +122,7 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
         painter.drawLine(QPointF(g.lineX(k), g.lineY(0)), QPointF(g.lineX(k), g.lineY(n)));
         painter.drawLine(QPointF(g.lineX(0), g.lineY(k)), QPointF(g.lineX(n), g.lineY(k)));
     }
-    QPen bold(Qt::black);
+    QPen bold(colours.boldLine);
     bold.setWidthF(g.boldLine());
     bold.setCapStyle(Qt::SquareCap);
     painter.setPen(bold);

@@ -2,6 +2,7 @@
 // Draws a board picture with a QPainter: the same drawing for the board window, the printer and
 // PDF files.
 
+#include "sheet/board_colours.hpp"
 #include "sheet/board_geometry.hpp"
 #include "sheet/board_picture.hpp"
 
@@ -9,9 +10,11 @@ class QPainter;
 
 namespace rastrix::sheet {
 
-// Draws the picture into the geometry's square: white cells, the diagonals shaded when the rule
-// is on, highlighted cells, values (givens in bold black, entries in blue, clashing or wrong
-// ones in red), marks in a small grid inside their cell, thin cell lines and bold block lines.
-void drawBoard(QPainter& painter, const BoardGeometry& geometry, const BoardPicture& picture);
+// Draws the picture into the geometry's square in the colours given (paper and PDF: the light
+// set): plain cells, the diagonals shaded when the rule is on, highlighted cells, values (givens
+// in bold, entries and clashing or wrong ones in colours of their own), marks in a small grid
+// inside their cell, thin cell lines and bold block lines.
+void drawBoard(QPainter& painter, const BoardGeometry& geometry, const BoardPicture& picture,
+               const BoardColours& colours = BoardColours::light());
 
 }  // namespace rastrix::sheet

@@ -1,5 +1,6 @@
 #include "ui/about_window.hpp"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QPushButton>
@@ -48,9 +49,7 @@ TForm2::TForm2(QWidget* parent)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    Memo1->setPalette(palette);
+    matchMemoToButtons();
     Memo1->setPlainText(aboutText());
 
     BitBtn1 = new QPushButton(greenCheckMark(), QStringLiteral("OK"), this);
@@ -65,6 +64,18 @@ TForm2::TForm2(QWidget* parent)
 }
 
 void TForm2::BitBtn1Click() { hide(); }
+
+// The text lies on the buttons' colour, of the palette in use (the colour scheme may change it).
+void TForm2::matchMemoToButtons() {
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, this->palette().color(QPalette::Button));
+    Memo1->setPalette(palette);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) matchMemoToButtons();
+}
 
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -23,6 +23,10 @@ public slots:
 protected:
     // "OK" has the keyboard focus each time the window opens.
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void matchMemoToButtons();
 };
 
 }  // namespace rastrix::ui

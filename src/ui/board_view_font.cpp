@@ -69,4 +69,9 @@ QFont boardViewFont(QSize room) {
     return fontOfFamily(systemFixed);
 }
 
+QFont grownBoardViewFont(QFont font, double factor) {
+    font.setPixelSize(std::max(kPixelSize, static_cast<int>(kPixelSize * factor)));
+    return font;
+}
+
 }  // namespace rastrix::ui

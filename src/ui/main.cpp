@@ -16,6 +16,7 @@
 #include "ui/about_window.hpp"
 #include "ui/main_window.hpp"
 #include "ui/pictures.hpp"
+#include "ui/settings/colour_scheme.hpp"
 #include "ui/toolkit_language.hpp"
 #include "ui/user_prompts.hpp"
 
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Rastrix"));
     QGuiApplication::setDesktopFileName(QStringLiteral("rastrix"));
     QApplication::setWindowIcon(rastrix::ui::applicationIcon());
+    rastrix::ui::applyColourScheme(rastrix::ui::PlaySettings::load().colourScheme);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Löst und erstellt Sudokus der Kantenlängen 9, 16 und 25."));

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "ui/about_window.hpp"
 #include "ui/background_run.hpp"
 #include "ui/captions.hpp"
+#include "ui/recent_files.hpp"
 #include "ui/status_text.hpp"
 #include "ui/user_prompts.hpp"
 
@@ -120,6 +122,9 @@ void TForm1::connectHandlers() {
     connect(MenuExtrasNewTetradoku, &QAction::triggered, this, &TForm1::MenuExtrasNewTetradokuClick);
     connect(MenuExtrasNewPentadoku, &QAction::triggered, this, &TForm1::MenuExtrasNewPentadokuClick);
     connect(MenuAbout, &QAction::triggered, this, &TForm1::MenuAboutClick);
+    connect(MenuHelp, &QAction::triggered, this, &TForm1::MenuHelpClick);
+    connect(MenuExtrasEinstellungen, &QAction::triggered, this, &TForm1::MenuExtrasEinstellungenClick);
+    connect(MenuDateiZuletzt, &QMenu::aboutToShow, this, &TForm1::listRecentFiles);
     connect(btn_Cancel, &QPushButton::clicked, this, &TForm1::btn_CancelClick);
 }
 
@@ -260,6 +265,11 @@ void TForm1::openFinished(Run& run) {
         showSession();
         return;
     }
+    // The files last opened keep a file that was read, and lose one that could not be.
+    if (run.readError)
+        forgetRecentFile(fromLocalPath(run.path));
+    else
+        noteFileOpened(fromLocalPath(run.path));
     if (run.readError) {
         showSession();
         showFileError(run.readError);
@@ -302,6 +312,8 @@ void TForm1::MenuExtrasNewPentadokuClick() { generatePuzzle(Kind::Pentadoku); }
 
 void TForm1::MenuAboutClick() {
     if (!about_) return;
+    // A minimised about window comes back as it was before.
+    about_->setWindowState(about_->windowState() & ~Qt::WindowMinimized);
     about_->show();
     about_->raise();
     about_->activateWindow();

@@ -43,6 +43,7 @@ namespace rastrix::ui {
 
 class ErrorReporter;
 class FileChooser;
+class HelpWindow;
 class TForm2;
 class PlayWindow;
 class PuzzleEntryWindow;
@@ -98,12 +99,15 @@ public:
     QMenu* MenuItem1;
     QAction* MenuDateiLaden;
     QAction* MenuDateiSpeichern;
+    // "Zuletzt geöffnet": the files last opened, filled when it opens.
+    QMenu* MenuDateiZuletzt;
     QAction* MenuItem4;
     QAction* MenuDateiBeenden;
     QMenu* MenuItem3;
     QAction* MenuExtrasNewSudoku;
     QAction* MenuExtrasNewTetradoku;
     QAction* MenuExtrasNewPentadoku;
+    QAction* MenuExtrasEinstellungen;
     QMenu* MenuSpielen;
     QAction* MenuSpielenBrett;
     QMenu* MenuSpielenWeiter;
@@ -114,6 +118,9 @@ public:
     QMenu* MenuItem2;
     QAction* MenuHelp;
     QAction* MenuAbout;
+
+    // The manual that "&Hilfe" shows: created when first asked for; nullptr before.
+    HelpWindow* helpWindow() const { return helpWindow_; }
 
     QLabel* L_Status;
     // "&Spielbrett": created when first opened; nullptr before. It plays the puzzle on hand, or
@@ -147,6 +154,12 @@ public slots:
     void MenuExtrasNewTetradokuClick();
     void MenuExtrasNewPentadokuClick();
     void MenuAboutClick();
+    void MenuHelpClick();
+    void MenuExtrasEinstellungenClick();
+    // Fills "Zuletzt geöffnet" with the files last opened, the most recent first.
+    void listRecentFiles();
+    // Opens path as "&Laden" opens a chosen file.
+    void openRecentFile(const QString& path);
     void btn_CancelClick();
     void MenuSpielenBrettClick();
     // Fills "&Weiterspielen" with the unfinished games, the last played first.
@@ -161,6 +174,12 @@ protected:
     // FormClose. While a run is in the background it is cancelled first, and the window closes
     // when the run has ended.
     void closeEvent(QCloseEvent* event) override;
+    // Growing, the window gives its new room to the board text and the lists.
+    void resizeEvent(QResizeEvent* event) override;
+    // Shown, the window lies wholly on its screen.
+    void showEvent(QShowEvent* event) override;
+    // A new palette (the colour scheme) keeps the disabled board text readable.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -176,6 +195,10 @@ private:
     // The window as large as the menu bar, the client area of 843 x 529 and the status bar; it
     // can grow but not shrink below that.
     void sizeToClientArea();
+    // Memo1, Panel1 and ListBox1 take the client area's room beyond 843 x 529; the rest stays.
+    void layOutGrowingControls();
+    // Disabled, the memo draws its text in the palette's colour of enabled text.
+    void keepMemoTextReadable();
     void connectHandlers();
 
     void readOptions();
@@ -235,6 +258,8 @@ private:
     // The board window plays a game chosen under "&Weiterspielen", not the puzzle on hand.
     bool boardWindowPlaysOther_ = false;
     PuzzleEntryWindow* entryWindow_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;
+    bool fittedOnScreen_ = false;
 };
 
 }  // namespace rastrix::ui

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
@@ -22,6 +23,7 @@
 
 #include "ui/board_view_font.hpp"
 #include "ui/main_window.hpp"
+#include "ui/pictures.hpp"
 
 namespace rastrix::ui {
 
@@ -29,6 +31,14 @@ namespace {
 
 constexpr int kClientWidth = 843;
 constexpr int kClientHeight = 529;
+
+// The controls that grow with the window, at their places in the window of 843 x 529. The memo
+// takes a third of the width gained, the panel with the debug list the rest; each all the
+// height gained.
+constexpr QRect kMemoPlace(8, 8, 264, 512);
+constexpr QRect kPanelPlace(280, 8, 554, 512);
+constexpr QRect kListPlace(6, 136, 542, 369);
+constexpr int kMemoShareOfWidth = 3;
 
 // Children of a group box are placed within its client area, which lies inside the frame and
 // below the title: 2 pixels in from the sides and the bottom, 16 from the top.
@@ -40,6 +50,11 @@ Widget* place(Widget* widget, const char* name, int left, int top, int width, in
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
     return widget;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& rect) {
+    return place(widget, name, rect.left(), rect.top(), rect.width(), rect.height());
 }
 
 template <typename Widget>
@@ -97,26 +112,25 @@ QFont captionFont(const QList<QWidget*>& controls) {
     return font;
 }
 
-QIcon menuPicture(const QWidget* window, const char* themeName, QStyle::StandardPixmap fallback) {
-    return QIcon::fromTheme(QLatin1String(themeName), window->style()->standardIcon(fallback));
-}
-
 }  // namespace
 
 void TForm1::buildControls() {
-    auto* client = new QWidget(this);
+    // The client area scrolls only on a screen too small for it; elsewhere it fills the window.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* client = new QWidget(scroller);
     client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
 
-    Memo1 = place(new QPlainTextEdit(client), "Memo1", 8, 8, 264, 512);
+    Memo1 = place(new QPlainTextEdit(client), "Memo1", kMemoPlace);
     const int margin = qCeil(Memo1->document()->documentMargin());
     const int inset = 2 * (Memo1->frameWidth() + margin);
     Memo1->setFont(boardViewFont(Memo1->size() - QSize(inset, inset)));
-    // Disabled, the memo draws its text as the enabled one does, so that the board stays
-    // readable; only the background shows the state.
-    QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    Memo1->setPalette(palette);
+    keepMemoTextReadable();
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -124,7 +138,7 @@ void TForm1::buildControls() {
     Memo1->viewport()->setCursor(Qt::ArrowCursor);
     Memo1->setEnabled(false);
 
-    Panel1 = place(new QFrame(client), "Panel1", 280, 8, 554, 512);
+    Panel1 = place(new QFrame(client), "Panel1", kPanelPlace);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     GroupBox1 = place(new QGroupBox(QStringLiteral("Rätsellöser"), Panel1), "GroupBox1", 6, 8, 372, 120);
@@ -153,10 +167,29 @@ void TForm1::buildControls() {
     btn_clrDebuglist = placeInGroup(new QPushButton(QStringLiteral("Debugliste löschen"), GroupBox2), "btn_clrDebuglist", 8, 24, 112, 22);
     ChB_SaveProtection = placeInGroup(new QCheckBox(QStringLiteral("Schreibschutz aus"), GroupBox2), "ChB_SaveProtection", 8, 48, 106, 17);
 
-    ListBox1 = place(new QListWidget(Panel1), "ListBox1", 6, 136, 542, 369);
+    ListBox1 = place(new QListWidget(Panel1), "ListBox1", kListPlace);
     ListBox1->setUniformItemSizes(true);
 
     setFont(captionFont(client->findChildren<QWidget*>()));
+}
+
+// Disabled, the memo draws its text as the enabled one does, so that the board stays readable;
+// only the background shows the state.
+void TForm1::keepMemoTextReadable() {
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, this->palette().color(QPalette::Active, QPalette::Text));
+    Memo1->setPalette(palette);
+}
+
+void TForm1::layOutGrowingControls() {
+    const QSize gained = (Memo1->parentWidget()->size() - QSize(kClientWidth, kClientHeight)).expandedTo(QSize(0, 0));
+    const int memoWidth = gained.width() / kMemoShareOfWidth;
+    Memo1->setGeometry(kMemoPlace.adjusted(0, 0, memoWidth, gained.height()));
+    const double grown = std::min(double(Memo1->width()) / kMemoPlace.width(), double(Memo1->height()) / kMemoPlace.height());
+    const QFont font = grownBoardViewFont(Memo1->font(), grown);
+    if (font != Memo1->font()) Memo1->setFont(font);
+    Panel1->setGeometry(kPanelPlace.adjusted(memoWidth, 0, gained.width(), gained.height()));
+    ListBox1->setGeometry(kListPlace.adjusted(0, 0, gained.width() - memoWidth, gained.height()));
 }
 
 void TForm1::buildMenu() {
@@ -177,27 +210,33 @@ void TForm1::buildMenu() {
     MenuItem1 = menu("MenuItem1", QStringLiteral("&Datei"));
     MenuDateiLaden = item(MenuItem1, "MenuDateiLaden", QStringLiteral("&Laden"));
     MenuDateiLaden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    MenuDateiLaden->setIcon(menuPicture(this, "document-open", QStyle::SP_DirOpenIcon));
+    MenuDateiLaden->setIcon(menuPicture(QStringLiteral("document-open")));
     MenuDateiSpeichern = item(MenuItem1, "MenuDateiSpeichern", QStringLiteral("&Speichern unter"));
     MenuDateiSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuDateiSpeichern->setIcon(menuPicture(this, "document-save-as", QStyle::SP_DialogSaveButton));
+    MenuDateiSpeichern->setIcon(menuPicture(QStringLiteral("document-save-as")));
+    MenuDateiZuletzt = MenuItem1->addMenu(menuPicture(QStringLiteral("document-open-recent")), QStringLiteral("&Zuletzt geöffnet"));
+    MenuDateiZuletzt->setObjectName(QStringLiteral("MenuDateiZuletzt"));
+    MenuDateiZuletzt->menuAction()->setObjectName(QStringLiteral("MenuDateiZuletzt"));
     MenuItem4 = item(MenuItem1, "MenuItem4", QString());
     MenuDateiBeenden = item(MenuItem1, "MenuDateiBeenden", QStringLiteral("&Beenden"));
-    MenuDateiBeenden->setIcon(menuPicture(this, "application-exit", QStyle::SP_DialogCloseButton));
+    MenuDateiBeenden->setIcon(menuPicture(QStringLiteral("application-exit")));
 
     MenuItem3 = menu("MenuItem3", QStringLiteral("&Extras"));
     MenuExtrasNewSudoku = item(MenuItem3, "MenuExtrasNewSudoku", QStringLiteral("&Sudoku erstellen"));
     MenuExtrasNewTetradoku = item(MenuItem3, "MenuExtrasNewTetradoku", QStringLiteral("&Tetradoku erstellen"));
     MenuExtrasNewPentadoku = item(MenuItem3, "MenuExtrasNewPentadoku", QStringLiteral("&Pentadoku erstellen"));
+    MenuItem3->addSeparator();
+    MenuExtrasEinstellungen = item(MenuItem3, "MenuExtrasEinstellungen", QStringLiteral("&Einstellungen…"));
+    MenuExtrasEinstellungen->setIcon(menuPicture(QStringLiteral("preferences")));
 
     buildPlayMenu();
 
     MenuItem2 = menu("MenuItem2", QStringLiteral("Hilfe"));
     MenuHelp = item(MenuItem2, "MenuHelp", QStringLiteral("&Hilfe"));
-    MenuHelp->setIcon(menuPicture(this, "help-contents", QStyle::SP_DialogHelpButton));
-    MenuHelp->setEnabled(false);
+    MenuHelp->setIcon(menuPicture(QStringLiteral("help-contents")));
+    MenuHelp->setShortcut(QKeySequence(Qt::Key_F1));
     MenuAbout = item(MenuItem2, "MenuAbout", QStringLiteral("&Über"));
-    MenuAbout->setIcon(menuPicture(this, "help-about", QStyle::SP_MessageBoxInformation));
+    MenuAbout->setIcon(menuPicture(QStringLiteral("help-about")));
 }
 
 void TForm1::buildStatusBar() {

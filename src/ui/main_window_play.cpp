@@ -18,6 +18,7 @@
 #include "ui/play/saves/save_folder.hpp"
 #include "ui/play/statistics/game_statistics.hpp"
 #include "ui/play/statistics/statistics_window.hpp"
+#include "ui/screen_fit.hpp"
 #include "ui/status_text.hpp"
 #include "ui/user_prompts.hpp"
 
@@ -80,13 +81,17 @@ void TForm1::restartBoardWindow() {
 }
 
 void TForm1::playInBoardWindow(const Board& board, bool onHand) {
-    if (!playWindow_) playWindow_ = new PlayWindow(this);
+    if (!playWindow_) {
+        playWindow_ = new PlayWindow(this);
+        connect(playWindow_, &PlayWindow::helpRequested, this, &TForm1::MenuHelpClick);
+    }
     playWindow_->start(board);
     boardWindowPlaysOther_ = !onHand;
 }
 
 void TForm1::showBoardWindow() {
     playWindow_->show();
+    fitOnScreen(playWindow_);
     playWindow_->raise();
     playWindow_->activateWindow();
 }

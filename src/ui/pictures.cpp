@@ -1,5 +1,6 @@
 #include "ui/pictures.hpp"
 
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,6 +11,15 @@ QIcon applicationIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/rastrix-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QIcon menuPicture(const QString& name) {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        const QString file = QStringLiteral(":/menu/%1-%2.png").arg(name).arg(size);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
     return icon;
 }
 

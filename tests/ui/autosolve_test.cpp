@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!w.form.Memo1->isEnabled());
         QVERIFY(w.form.MenuDateiLaden->isEnabled());
         QVERIFY(w.form.MenuAbout->isEnabled());
-        QVERIFY(!w.form.MenuHelp->isEnabled());
+        QVERIFY(w.form.MenuHelp->isEnabled());
         QVERIFY(w.form.btn_Cancel->isHidden());
         QVERIFY(w.form.ProgressBar1->isHidden());
         QVERIFY(w.errors.messages.isEmpty());

@@ -1,8 +1,8 @@
 // Takes a picture of the board window as the display shows it: the puzzle of a file opened in
 // the main window, a few values entered by following hints, one entry that clashes, pencil marks
-// in two cells and the next hint marked.
+// in two cells and the next hint marked; in the light colour scheme, or the dark one.
 //
-//   rastrix_board_screenshot PUZZLE_FILE BOARD_PNG
+//   rastrix_board_screenshot PUZZLE_FILE BOARD_PNG [hell|dunkel]
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "board/value_chars.hpp"
 #include "scripted_prompts.hpp"
@@ -20,6 +21,7 @@
 #include "ui/pictures.hpp"
 #include "ui/play/board_view.hpp"
 #include "ui/play/play_window.hpp"
+#include "ui/settings/colour_scheme.hpp"
 
 namespace {
 
@@ -48,11 +50,13 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "Aufruf: rastrix_board_screenshot PUZZLE_FILE BOARD_PNG\n");
+        std::fprintf(stderr, "Aufruf: rastrix_board_screenshot PUZZLE_FILE BOARD_PNG [hell|dunkel]\n");
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("Rastrix"));
     QApplication::setWindowIcon(rastrix::ui::applicationIcon());
+    const bool dark = argc > 3 && std::strcmp(argv[3], "dunkel") == 0;
+    rastrix::ui::applyColourScheme(dark ? rastrix::ui::ColourScheme::Dark : rastrix::ui::ColourScheme::Light);
 
     rastrix::test::ScriptedFileChooser chooser;
     rastrix::test::RecordingErrorReporter errors;

@@ -104,7 +104,7 @@ private slots:
         for (QWidget* control : commandControls(w.form)) QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
         for (QAction* item : w.form.MenuItem3->actions()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.form.MenuDateiLaden->isEnabled());
-        QVERIFY(!w.form.MenuHelp->isEnabled());
+        QVERIFY(w.form.MenuHelp->isEnabled());
         QVERIFY(w.form.btn_Cancel->isHidden());
         QVERIFY(w.form.ProgressBar1->isHidden());
         QVERIFY(w.errors.messages.isEmpty());

@@ -237,7 +237,8 @@ private slots:
         QCOMPARE(w.chooser.asked, (QStringList{QStringLiteral("open"), QStringLiteral("save")}));
     }
 
-    void emptyItemDoesNothingAndHelpCannotBeChosen() {
+    // The empty item does nothing; "&Hilfe" shows the manual and leaves the session alone.
+    void emptyItemDoesNothingAndHelpLeavesTheSessionAlone() {
         Window w;
         w.form.MenuItem4->trigger();
         w.form.MenuHelp->trigger();

@@ -1,5 +1,6 @@
 // The main window at start: every control with its name, place, caption and state, the menu,
-// the tab order, and controls that stay put when the window is resized.
+// the tab order, and how the window grows: the board text and the lists take the room, the
+// other controls stay put.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QtTest>
@@ -144,7 +146,7 @@ private slots:
             {w.form.MenuSpielenWeiter->menuAction(), w.form.MenuSpielen, "MenuSpielenWeiter", "&Weiterspielen", {}, false},
             {w.form.MenuSpielenDrucken, w.form.MenuSpielen, "MenuSpielenDrucken", "&Drucken…", QKeySequence(QStringLiteral("Ctrl+P")), false},
             {w.form.MenuSpielenPdf, w.form.MenuSpielen, "MenuSpielenPdf", "Als &PDF speichern…", {}, false},
-            {w.form.MenuHelp, w.form.MenuItem2, "MenuHelp", "&Hilfe", {}, true},
+            {w.form.MenuHelp, w.form.MenuItem2, "MenuHelp", "&Hilfe", QKeySequence(Qt::Key_F1), true},
             {w.form.MenuAbout, w.form.MenuItem2, "MenuAbout", "&Über", {}, true},
         };
         for (const Item& item : items) {
@@ -155,10 +157,42 @@ private slots:
             QVERIFY(item.menu->actions().contains(item.action));
         }
         QCOMPARE(w.form.MenuSpielen->actions().indexOf(w.form.MenuSpielenWeiter->menuAction()), 1);
-        QVERIFY(!w.form.MenuHelp->isEnabled());
+        QVERIFY(w.form.MenuHelp->isEnabled());
         QVERIFY(w.form.MenuItem4->isEnabled());
         for (QAction* item : w.form.MenuItem3->actions()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         QVERIFY(w.form.MenuAbout->isEnabled());
+    }
+
+    // A fresh machine has no icon theme: the pictures come from the program's resources, drawn
+    // for it, and not the toolkit's stand-ins (a black cross on "&Beenden").
+    void menuPicturesComeWithTheProgram() {
+        const QString theme = QIcon::themeName();
+        const QStringList themePaths = QIcon::themeSearchPaths();
+        QIcon::setThemeName(QString());
+        QIcon::setThemeSearchPaths({});
+        Window w;
+        const std::pair<QAction*, const char*> items[] = {
+            {w.form.MenuDateiLaden, "document-open"}, {w.form.MenuDateiSpeichern, "document-save-as"},
+            {w.form.MenuDateiBeenden, "application-exit"}, {w.form.MenuHelp, "help-contents"},
+            {w.form.MenuAbout, "help-about"},
+        };
+        QSet<QByteArray> distinct;
+        for (const auto& [action, name] : items) {
+            for (int size : {16, 32}) {
+                const QImage drawn(QStringLiteral(":/menu/%1-%2.png").arg(QLatin1String(name)).arg(size));
+                QVERIFY2(!drawn.isNull(), name);
+                QCOMPARE(drawn.size(), QSize(size, size));
+                QVERIFY2(qAlpha(drawn.pixel(size / 2, size / 2)) > 0 || qAlpha(drawn.pixel(size / 4, size / 2)) > 0, name);
+                // Pixmaps hold premultiplied colours: compared in that form.
+                const QImage shown = action->icon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                const QImage expected = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QVERIFY2(shown == expected, name);
+                distinct.insert(QByteArray(reinterpret_cast<const char*>(expected.constBits()), expected.sizeInBytes()));
+            }
+        }
+        QCOMPARE(distinct.size(), 2 * static_cast<qsizetype>(std::size(items)));
+        QIcon::setThemeSearchPaths(themePaths);
+        QIcon::setThemeName(theme);
     }
 
     void tabOrderFollowsTheLayout() {
@@ -188,20 +222,51 @@ private slots:
         }
     }
 
-    void controlsKeepTheirPlacesWhenTheWindowIsResized() {
+    // Enlarged, the window gives the room it gains to the board text (a third of the width) and
+    // to the panel with the debug list; every other control keeps its place, and at the start
+    // size again all are where they started.
+    void boardTextAndListsGrowWithTheWindow() {
         Window w;
         w.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-        const QList<QWidget*> controls = w.form.centralWidget()->findChildren<QWidget*>();
+        const QSize start = w.form.size();
+        QWidget* client = w.form.findChild<QWidget*>(QStringLiteral("client"));
+        const QList<QWidget*> growing = {w.form.Memo1, w.form.Panel1, w.form.ListBox1};
+        QList<QWidget*> fixed;
+        for (QWidget* c : client->findChildren<QWidget*>())
+            if (!growing.contains(c) && !w.form.Memo1->isAncestorOf(c) && !w.form.ListBox1->isAncestorOf(c)) fixed.append(c);
         QList<QRect> before;
-        for (QWidget* c : controls) before.append(c->geometry());
+        for (QWidget* c : fixed) before.append(c->geometry());
+        QVERIFY(fixed.contains(w.form.GroupBox1) && fixed.contains(w.form.btn_Autosolve));
 
-        for (const QSize size : {QSize(1200, 900), QSize(900, 700)}) {
-            w.form.resize(size);
+        for (const QSize gained : {QSize(357, 371), QSize(57, 171), QSize(0, 0)}) {
+            w.form.resize(start + gained);
             QCoreApplication::processEvents();
-            QCOMPARE(w.form.size(), size);
-            for (qsizetype i = 0; i < controls.size(); ++i) QCOMPARE(controls[i]->geometry(), before[i]);
+            QCOMPARE(w.form.size(), start + gained);
+            QCOMPARE(client->size(), QSize(843, 529) + gained);
+            const int memoGains = gained.width() / 3;
+            QCOMPARE(w.form.Memo1->geometry(), QRect(8, 8, 264 + memoGains, 512 + gained.height()));
+            QCOMPARE(w.form.Panel1->geometry(), QRect(280 + memoGains, 8, 554 + gained.width() - memoGains, 512 + gained.height()));
+            QCOMPARE(w.form.ListBox1->geometry(), QRect(6, 136, 542 + gained.width() - memoGains, 369 + gained.height()));
+            for (qsizetype i = 0; i < fixed.size(); ++i) QCOMPARE(fixed[i]->geometry(), before[i]);
         }
+    }
+
+    // The board text grows with the memo, and the largest board still shows whole.
+    void boardTextGrowsWithTheMemo() {
+        Window w;
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.open(example("pentadoku.txt"));
+        const int startPixels = w.form.Memo1->font().pixelSize();
+        w.form.resize(w.form.size() + QSize(600, 500));
+        QCoreApplication::processEvents();
+        QVERIFY2(w.form.Memo1->font().pixelSize() >= startPixels * 3 / 2, qPrintable(QString::number(w.form.Memo1->font().pixelSize())));
+        QVERIFY(!w.form.Memo1->horizontalScrollBar()->isVisible());
+        QVERIFY(!w.form.Memo1->verticalScrollBar()->isVisible());
+        w.form.resize(w.form.minimumSize());
+        QCoreApplication::processEvents();
+        QCOMPARE(w.form.Memo1->font().pixelSize(), startPixels);
     }
 
     // Smaller than at start, the window would cut controls off: it keeps its initial size.

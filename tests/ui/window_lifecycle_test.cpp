@@ -84,6 +84,23 @@ private slots:
         QCOMPARE(w.about.windowTitle(), QStringLiteral("Rastrix v0.7 About"));
     }
 
+    // "&Über" brings a minimised about window back to the front, not just shows it again.
+    void aboutWindowComesBackWhenMinimised() {
+        Window w;
+        w.form.show();
+        w.form.MenuAbout->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.about));
+        w.about.showMinimized();
+        QTRY_VERIFY(w.about.isMinimized());
+        w.form.activateWindow();
+
+        w.form.MenuAbout->trigger();
+        QVERIFY(!w.about.isMinimized());
+        QVERIFY(w.about.isVisible());
+        QTRY_VERIFY(w.about.isActiveWindow());
+        QCOMPARE(w.about.size(), QSize(384, 209));
+    }
+
     void aboutWindowHasItsTextAndTheFocusOnOk() {
         Window w;
         w.form.show();

@@ -32,7 +32,7 @@ void BoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (picture_.cells.empty()) return;
-    sheet::drawBoard(painter, geometryNow(), picture_);
+    sheet::drawBoard(painter, geometryNow(), picture_, sheet::boardColoursOn(palette().color(QPalette::Window)));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

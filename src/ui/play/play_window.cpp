@@ -17,6 +17,7 @@
 
 #include "board/value_chars.hpp"
 #include "ui/play/board_view.hpp"
+#include "ui/settings/settings_dialog.hpp"
 
 namespace rastrix::ui {
 
@@ -135,6 +136,11 @@ void PlayWindow::buildControls() {
     row3->addWidget(ChB_Notes);
     row3->addWidget(ChB_Candidates);
     row3->addStretch();
+    btn_Settings = new QPushButton(QStringLiteral("Einstellungen…"), this);
+    btn_Settings->setObjectName(QStringLiteral("btn_Settings"));
+    btn_Settings->setToolTip(QStringLiteral("Hervorhebungen, Notizen und Farbschema einstellen"));
+    connect(btn_Settings, &QPushButton::clicked, this, [this] { editPlaySettings(this); });
+    row3->addWidget(btn_Settings);
     layout->addLayout(row3);
 
     statusLine = new QStatusBar(this);
@@ -155,6 +161,10 @@ void PlayWindow::buildControls() {
     addAction(undoAction);
     addAction(redoAction);
     addAction(pauseAction);
+    helpAction = new QAction(QStringLiteral("Hilfe"), this);
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpAction, &QAction::triggered, this, &PlayWindow::helpRequested);
+    addAction(helpAction);
 }
 
 void PlayWindow::start(const Board& position) {

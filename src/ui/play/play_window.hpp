@@ -82,10 +82,17 @@ public:
     QPushButton* btn_StartOver;
     QCheckBox* ChB_Notes;
     QCheckBox* ChB_Candidates;
+    // "Einstellungen…": the player's settings (settings/settings_dialog.hpp).
+    QPushButton* btn_Settings;
     QStatusBar* statusLine;
     QAction* undoAction;
     QAction* redoAction;
     QAction* pauseAction;
+    // F1: asks for the manual.
+    QAction* helpAction;
+
+signals:
+    void helpRequested();
 
 public slots:
     void check();
