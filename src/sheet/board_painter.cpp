@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStaticText>
 #include <array>
@@ -16,26 +17,14 @@ namespace rastrix::sheet {
 
 namespace {
 
-// Marks smaller than this are not legible and are left out.
-constexpr int kSmallestMarkPixels = 5;
-
-const QColor kGivenColour(0, 0, 0);
-const QColor kEntryColour(26, 79, 160);
-const QColor kErrorColour(200, 20, 20);
-const QColor kMarkColour(90, 90, 90);
-const QColor kDiagonalShade(232, 232, 232);
-const QColor kSelectedShade(200, 222, 250);
-const QColor kHintShade(196, 238, 196);
-const QColor kClashShade(250, 210, 210);
-const QColor kWrongShade(255, 226, 190);
+// Marks whose capitals would be lower than this are not legible and are left out.
+constexpr double kSmallestMarkCap = 3.5;
 
 // The value characters of a kind laid out once per font: drawing a prepared text is much
 // cheaper than laying out a string, which counts on a 25 x 25 board full of marks.
 class Glyphs {
 public:
-    Glyphs(Kind kind, int pixelSize, bool bold) {
-        font_.setPixelSize(std::max(1, pixelSize));
-        font_.setBold(bold);
+    Glyphs(Kind kind, const QFont& font) : font_(font) {
         for (int v = 0; v < facts(kind).edge; ++v) {
             at(texts_, v).setText(QString(QLatin1Char(valueChar(kind, v))));
             at(texts_, v).setTextFormat(Qt::PlainText);
@@ -63,24 +52,70 @@ private:
 
 // Glyphs per kind, size and weight. The window repaints at a few sizes only; the cache is
 // cleared once it grows past a bound.
-Glyphs& glyphsFor(Kind kind, int pixelSize, bool bold) {
+Glyphs& glyphsFor(Kind kind, const QFont& font) {
     using Key = std::tuple<int, int, bool>;
     static std::map<Key, Glyphs> cache;
-    const Key key{static_cast<int>(kind), pixelSize, bold};
+    const Key key{static_cast<int>(kind), font.pixelSize(), font.bold()};
     auto found = cache.find(key);
     if (found == cache.end()) {
         if (cache.size() > 64) cache.clear();
-        found = cache.emplace(key, Glyphs(kind, pixelSize, bold)).first;
+        found = cache.emplace(key, Glyphs(kind, font)).first;
     }
     return found->second;
 }
 
-QColor shadeOf(unsigned highlights) {
-    if (highlights & kWrong) return kWrongShade;
-    if (highlights & kClash) return kClashShade;
-    if (highlights & kHint) return kHintShade;
-    if (highlights & kSelected) return kSelectedShade;
+QFont valueFont(double cellSize, bool bold) {
+    QFont font;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(cellSize * 0.62))));
+    font.setBold(bold);
+    return font;
+}
+
+// The cap height wanted for marks in a mark cell (cell / block edge) of this edge: six tenths
+// of it, but on small mark cells up to 7.2 px as long as that stays within 85 % of it, so that
+// the marks of a 25 x 25 board stay readable at the cost of their spacing.
+double markCapWanted(double markCell) { return std::max(0.6 * markCell, std::min(7.2, 0.85 * markCell)); }
+
+// The smallest pixel size whose capitals reach `cap`, for the machine's default font; found once
+// per wanted height (in tenths of a pixel).
+int pixelSizeForCap(double cap) {
+    static std::map<int, int> found;
+    const int key = static_cast<int>(std::lround(cap * 10));
+    if (const auto it = found.find(key); it != found.end()) return it->second;
+    QFont font;
+    int pixels = std::max(1, static_cast<int>(std::floor(cap)));
+    for (; pixels < 4 * cap + 4; ++pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).capHeight() >= cap) break;
+    }
+    if (found.size() > 256) found.clear();
+    found.emplace(key, pixels);
+    return pixels;
+}
+
+QColor shadeOf(const BoardColours& colours, unsigned highlights) {
+    if (highlights & kWrong) return colours.wrongShade;
+    if (highlights & kClash) return colours.clashShade;
+    if (highlights & kHint) return colours.hintShade;
+    if (highlights & kSelected) return colours.selectedShade;
+    if (highlights & kSameValue) return colours.sameValueShade;
+    if (highlights & kHouse) return colours.houseShade;
     return {};
+}
+
+// A frame inside the selected cell, so that the selection shows also on a clash or a wrong
+// entry, whose shade wins.
+void drawSelectionFrames(QPainter& painter, const BoardGeometry& g, const BoardPicture& picture) {
+    QPen frame(picture.colours.selectionFrame);
+    const double width = std::max(2.0, g.cellSize() / 14);
+    frame.setWidthF(width);
+    frame.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    for (int y = 0; y < picture.size; ++y)
+        for (int x = 0; x < picture.size; ++x)
+            if (picture.at(x, y).highlights & kSelected)
+                painter.drawRect(g.cellRect(x, y).adjusted(width, width, -width, -width));
 }
 
 }  // namespace
@@ -90,41 +125,48 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
     const int bw = picture.blockEdge;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(g.square(), Qt::white);
+    const BoardColours& colours = picture.colours;
+    painter.fillRect(g.square(), colours.cell);
 
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const PictureCell& c = picture.at(x, y);
-            QColor shade = shadeOf(c.highlights);
-            if (!shade.isValid() && picture.diagonal && (x == y || x + y == n - 1)) shade = kDiagonalShade;
+            QColor shade = shadeOf(colours, c.highlights);
+            if (!shade.isValid() && picture.diagonal && (x == y || x + y == n - 1)) shade = colours.diagonalShade;
             if (shade.isValid()) painter.fillRect(g.cellRect(x, y), shade);
         }
 
     const double cell = g.cellSize();
-    const int valuePixels = static_cast<int>(std::lround(cell * 0.62));
-    const int markPixels = static_cast<int>(std::lround(cell / bw * 0.8));
     const double markCell = cell / bw;
+    const std::optional<QFont> marks = markFont(cell, bw);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const PictureCell& c = picture.at(x, y);
             const QRectF rect = g.cellRect(x, y);
             if (c.value >= 0) {
                 const bool error = (c.highlights & (kClash | kWrong)) != 0;
-                painter.setPen(error ? kErrorColour : c.given ? kGivenColour : kEntryColour);
-                glyphsFor(picture.kind, valuePixels, c.given).draw(painter, rect, c.value);
-            } else if (c.marks != 0 && markPixels >= kSmallestMarkPixels) {
-                painter.setPen(kMarkColour);
-                Glyphs& glyphs = glyphsFor(picture.kind, markPixels, false);
+                painter.setPen(error ? colours.error : c.given ? colours.given : colours.entry);
+                glyphsFor(picture.kind, valueFont(cell, c.given)).draw(painter, rect, c.value);
+            } else if (c.marks != 0 && marks) {
+                painter.setPen(colours.mark);
+                Glyphs& glyphs = glyphsFor(picture.kind, *marks);
                 forEachValue(c.marks, [&](int v) {
                     if (v >= n) return;
                     const QRectF mark(rect.left() + (v % bw) * markCell, rect.top() + (v / bw) * markCell, markCell, markCell);
+                    if (v == picture.markedValue) {
+                        painter.fillRect(mark, colours.markHighlightGround);
+                        painter.setPen(colours.markHighlight);
+                        glyphs.draw(painter, mark, v);
+                        painter.setPen(colours.mark);
+                        return;
+                    }
                     glyphs.draw(painter, mark, v);
                 });
             }
         }
 
     painter.setBrush(Qt::NoBrush);
-    QPen thin(QColor(120, 120, 120));
+    QPen thin(colours.thinLine);
     thin.setWidthF(g.thinLine());
     painter.setPen(thin);
     for (int k = 1; k < n; ++k) {
@@ -132,7 +174,7 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
         painter.drawLine(QPointF(g.lineX(k), g.lineY(0)), QPointF(g.lineX(k), g.lineY(n)));
         painter.drawLine(QPointF(g.lineX(0), g.lineY(k)), QPointF(g.lineX(n), g.lineY(k)));
     }
-    QPen bold(Qt::black);
+    QPen bold(colours.boldLine);
     bold.setWidthF(g.boldLine());
     bold.setCapStyle(Qt::SquareCap);
     painter.setPen(bold);
@@ -140,7 +182,16 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
         painter.drawLine(QPointF(g.lineX(k), g.lineY(0)), QPointF(g.lineX(k), g.lineY(n)));
         painter.drawLine(QPointF(g.lineX(0), g.lineY(k)), QPointF(g.lineX(n), g.lineY(k)));
     }
+    drawSelectionFrames(painter, g, picture);
     painter.restore();
+}
+
+std::optional<QFont> markFont(double cellSize, int blockEdge) {
+    const double cap = markCapWanted(cellSize / std::max(1, blockEdge));
+    if (cap < kSmallestMarkCap) return std::nullopt;
+    QFont font;
+    font.setPixelSize(pixelSizeForCap(cap));
+    return font;
 }
 
 BoardPicture BoardPicture::givensOf(const Board& board) {

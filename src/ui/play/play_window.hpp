@@ -26,8 +26,10 @@
 #include "ui/play/play_clock.hpp"
 #include "ui/play/play_game.hpp"
 #include "ui/play/saves/save_folder.hpp"
+#include "ui/settings/play_settings.hpp"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -39,6 +41,7 @@ class QTimer;
 namespace rastrix::ui {
 
 class BoardView;
+class ValuePalette;
 
 class PlayWindow : public QWidget {
     Q_OBJECT
@@ -82,12 +85,21 @@ public:
     QPushButton* btn_StartOver;
     QCheckBox* ChB_Notes;
     QCheckBox* ChB_Candidates;
+    QPushButton* btn_AllMarks;
+    ValuePalette* valuePalette;
     QStatusBar* statusLine;
     QAction* undoAction;
     QAction* redoAction;
     QAction* pauseAction;
 
+    const PlaySettings& settings() const { return settings_; }
+
 public slots:
+    // Takes up changed settings (highlighting, marks); the window reads them once at its start.
+    void applySettings(const PlaySettings& settings);
+    void toggleMarkMode();
+    // "Alle Notizen": every open cell's values that its peers leave, as marks; one step.
+    void markAllCandidates();
     void check();
     void hint();
     void reveal();
@@ -121,6 +133,17 @@ private:
     void showMessage(const QString& text);
     void showClock();
     void typeValue(int value);
+    // A value entered in the selected cell (as the palette does it, whatever the mark mode).
+    void placeValue(int value);
+    void toggleMarkOfSelected(int value);
+    void offerCellValues(int x, int y, const QPoint& globalPos);
+    void bindShortcuts();
+    void addTooltips();
+    void orderTabStops();
+    // Enters the value at (x, y), taking it from the peers' marks when the settings ask.
+    bool enterAt(int x, int y, int value);
+    // Sizes the window for the kind and puts the controls beside the board on 25 x 25.
+    void arrangeFor(Kind kind);
     QString solutionMissingText() const;
 
     PlayGame game_;
@@ -142,6 +165,12 @@ private:
     bool shown_ = false;
     bool paused_ = false;
     QStackedWidget* boardOrPause_;
+    QBoxLayout* boardAndSide_ = nullptr;  // the board, and beside it the palette
+    QBoxLayout* side_ = nullptr;
+    QWidget* controls_ = nullptr;  // the rows of buttons, below the board or beside it
+    QBoxLayout* outer_ = nullptr;
+    std::optional<Kind> arrangedFor_ = Kind::Sudoku;  // as the controls are built
+    PlaySettings settings_;
 
     struct Search;
     std::unique_ptr<Search> search_;
