@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 #include <QStaticText>
 #include <array>
 #include <cmath>
@@ -44,8 +45,40 @@ public:
         painter.drawStaticText(QPointF(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2), text);
     }
 
+    // Draws value v centred in rect from a picture made once per colour: a 25 x 25 board holds
+    // up to 15 625 marks, and copying a small picture is cheaper than drawing text. Only on a
+    // painter that neither scales nor turns; elsewhere as text.
+    void drawPicture(QPainter& painter, const QRectF& rect, int v, const QColor& colour) {
+        if (painter.transform().type() > QTransform::TxTranslate) {
+            painter.setPen(colour);
+            draw(painter, rect, v);
+            return;
+        }
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        auto& pictures = pictures_[std::make_pair(colour.rgba(), ratio)];
+        QPixmap& picture = at(pictures, v);
+        if (picture.isNull()) picture = pictureOf(v, colour, ratio);
+        const QSizeF size = picture.deviceIndependentSize();
+        painter.drawPixmap(QPointF(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2), picture);
+    }
+
 private:
+    QPixmap pictureOf(int v, const QColor& colour, qreal ratio) {
+        QStaticText& text = at(texts_, v);
+        const QSizeF size = text.size();
+        QPixmap picture(std::max(1, static_cast<int>(std::ceil(size.width() * ratio))),
+                        std::max(1, static_cast<int>(std::ceil(size.height() * ratio))));
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setFont(font_);
+        p.setPen(colour);
+        p.drawStaticText(QPointF(0, 0), text);
+        return picture;
+    }
+
     QFont font_;
+    std::map<std::pair<QRgb, qreal>, std::array<QPixmap, MaxVal + 1>> pictures_;
     std::array<QStaticText, MaxVal + 1> texts_;
     std::array<bool, MaxVal + 1> prepared_{};
 };
@@ -153,14 +186,9 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
                 forEachValue(c.marks, [&](int v) {
                     if (v >= n) return;
                     const QRectF mark(rect.left() + (v % bw) * markCell, rect.top() + (v / bw) * markCell, markCell, markCell);
-                    if (v == picture.markedValue) {
-                        painter.fillRect(mark, colours.markHighlightGround);
-                        painter.setPen(colours.markHighlight);
-                        glyphs.draw(painter, mark, v);
-                        painter.setPen(colours.mark);
-                        return;
-                    }
-                    glyphs.draw(painter, mark, v);
+                    const bool lit = v == picture.markedValue;
+                    if (lit) painter.fillRect(mark, colours.markHighlightGround);
+                    glyphs.drawPicture(painter, mark, v, lit ? colours.markHighlight : colours.mark);
                 });
             }
         }
