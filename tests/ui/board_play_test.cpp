@@ -187,6 +187,21 @@ private slots:
         QCOMPARE(p.window.hintsUsed(), 0);
     }
 
+    // A shortcut Alt+A elsewhere in the window (a button's mnemonic) does not take the mark's key.
+    void aMarkKeyComesBeforeAnAltShortcut() {
+        Played p(boardOf(Kind::Tetradoku, emptyLine(Kind::Tetradoku)), false);
+        QVERIFY(p.active);
+        auto* mnemonic = new QAction(&p.window);
+        mnemonic->setShortcut(QKeySequence(Qt::ALT | Qt::Key_A));
+        p.window.addAction(mnemonic);
+        QSignalSpy triggered(mnemonic, &QAction::triggered);
+        p.window.select(5, 5);
+        p.window.board->setFocus();
+        QTest::keyClick(p.window.board, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(p.window.game().cell(5, 5).marks, Mask{bitOf(10)});
+        QCOMPARE(triggered.count(), 0);
+    }
+
     void markModeKeysTurnTypedValuesIntoMarks_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("modeKey");

@@ -385,6 +385,15 @@ void PlayWindow::typeValue(int value) {
     if (ChB_Notes->isChecked() ? game_.toggleMark(x, y, value) : enterAt(x, y, value)) changed();
 }
 
+bool PlayWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && !paused_ &&
+        oneOffMarkValue(game_.kind(), *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void PlayWindow::keyPressEvent(QKeyEvent* event) {
     if (paused_) {
         QWidget::keyPressEvent(event);

@@ -110,6 +110,8 @@ public slots:
     void togglePause();
 
 protected:
+    // Alt with a value key is a mark before it is any shortcut (a button's Alt mnemonic).
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
