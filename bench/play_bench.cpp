@@ -1,5 +1,6 @@
 // The board window and the puzzle sheets against their time goals: a 25 x 25 repaint (the
-// example's entries, marks and the engine's candidates shown), a hint and "Prüfen" on a 25 x 25
+// example's entries, marks and the engine's candidates shown; then every open cell's marks from
+// "Alle Notizen" with a cell selected, and all 25 marks in every cell of an empty board), a hint and "Prüfen" on a 25 x 25
 // board whose solution is known, and a PDF of a 9 x 9 list (ratings included, as
 // `rastrix-cli pdf --list` makes it). Prints the median and the worst of each.
 //
@@ -24,6 +25,7 @@
 #include "sheet/sheet_boards.hpp"
 #include "ui/play/board_view.hpp"
 #include "ui/play/play_window.hpp"
+#include "ui/play/play_window_size.hpp"
 
 namespace {
 
@@ -65,8 +67,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     rastrix::ui::PlayWindow window;
-    window.resize(1000, 1100);
     window.start(session.board);
+    // The size the window takes for 25 x 25 on a 1920 x 1080 screen with a 40 px panel.
+    window.resize(rastrix::ui::playWindowSize(session.board.kind(), QSize(1920, 1040)));
     window.show();
     if (!window.waitForSolution(60000)) {
         std::fprintf(stderr, "keine Lösung gefunden\n");
@@ -84,6 +87,27 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
 
     report("25 x 25 repaint, candidates shown", timed(repeats, [&] { window.board->repaint(); }), 16);
+    // "Alle Notizen" on the same board, a cell selected: houses, same values and marks lit up.
+    window.ChB_Candidates->setChecked(false);
+    window.markAllCandidates();
+    window.select(12, 12);
+    QApplication::processEvents();
+    std::printf("  (window %dx%d, cell %.1f px)\n", window.width(), window.height(),
+                window.board->geometryNow().cellSize());
+    report("25 x 25 repaint, all marks, lit up", timed(repeats, [&] { window.board->repaint(); }), 16);
+    {
+        // The worst case: an empty 25 x 25 board, all 25 marks in every cell.
+        rastrix::Board empty;
+        empty.ClrArray(rastrix::Kind::Pentadoku);
+        rastrix::ui::PlayWindow full;
+        full.start(empty);
+        full.resize(window.size());
+        full.show();
+        full.markAllCandidates();
+        full.select(12, 12);
+        QApplication::processEvents();
+        report("25 x 25 repaint, 625 x 25 marks", timed(repeats, [&] { full.board->repaint(); }), 16);
+    }
     report("25 x 25 hint", timed(repeats, [&] { window.hint(); }), 50);
     std::printf("  (the hint: %s)\n", window.statusText().toUtf8().constData());
     report("25 x 25 Prüfen", timed(repeats, [&] { window.check(); }), 50);

@@ -15,8 +15,10 @@ struct BoardColours {
     QColor error;        // a value that clashes or differs from the solution
     QColor mark;         // a pencil mark
     QColor markOfValue;  // a mark of the selected cell's value
+    QColor markOfValueGround;  // the ground under such a mark
     QColor diagonal;     // cells on a diagonal when the rule is on
     QColor selected;     // the selected cell
+    QColor selectionFrame;  // drawn round the selected cell, over any shade
     QColor house;        // the selected cell's row, column, block (and diagonal)
     QColor sameValue;    // cells holding the selected cell's value
     QColor hint;         // the cell a hint points to

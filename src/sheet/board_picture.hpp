@@ -15,6 +15,8 @@ enum CellHighlight : unsigned {
     kClash = 1U << 1,  // the value stands twice in a unit
     kWrong = 1U << 2,  // the entry differs from the solution
     kHint = 1U << 3,   // the cell a hint points to
+    kHouse = 1U << 4,      // in the selected cell's row, column, block or diagonal
+    kSameValue = 1U << 5,  // holds the selected cell's value
 };
 
 struct PictureCell {
@@ -30,6 +32,7 @@ struct BoardPicture {
     int size = 9;
     int blockEdge = 3;
     std::vector<PictureCell> cells;  // row by row: cell (x, y) at y * size + x
+    int markedValue = -1;            // marks of this value stand out; -1: none
 
     PictureCell& at(int x, int y) { return cells[toSize(y * size + x)]; }
     const PictureCell& at(int x, int y) const { return cells[toSize(y * size + x)]; }

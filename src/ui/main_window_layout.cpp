@@ -112,6 +112,26 @@ QFont captionFont(const QList<QWidget*>& controls) {
     return font;
 }
 
+// German tooltips for the controls of the client area; the captions stay as they are.
+void setControlToolTips(TForm1& f) {
+    f.Memo1->setToolTip(QStringLiteral("Das Rätsel, wie das Programm es gerade kennt"));
+    f.SpEd_PuzzleNr->setToolTip(QStringLiteral("Nummer des Rätsels in der geladenen Liste"));
+    f.L_CntPuzzles->setToolTip(QStringLiteral("Anzahl der Rätsel in der geladenen Liste"));
+    f.btn_Block->setToolTip(QStringLiteral("Einmal die Blöcke nach Werten absuchen, die nur an einer Stelle passen"));
+    f.btn_RowCol->setToolTip(QStringLiteral("Einmal Zeilen und Spalten nach Werten absuchen, die nur an einer Stelle passen"));
+    f.btn_Twin->setToolTip(QStringLiteral("Doppelpaare suchen und ihre Werte aus den übrigen Feldern streichen"));
+    f.btn_ShowArray->setToolTip(QStringLiteral("Das Rätsel neu anzeigen"));
+    f.btn_Autosolve->setToolTip(QStringLiteral("Das Rätsel lösen, wie unten gewählt"));
+    f.RB_logic->setToolTip(QStringLiteral("Nur mit logischen Schritten lösen"));
+    f.RB_backtrack->setToolTip(QStringLiteral("Wo die Logik nicht weiterkommt, durch Ausprobieren lösen"));
+    f.ChB_SolveList->setToolTip(QStringLiteral("Alle Rätsel der geladenen Liste lösen"));
+    f.ChB_autoSave->setToolTip(QStringLiteral("Die Lösungen der Liste in eine Datei schreiben"));
+    f.btn_ShowCand->setToolTip(QStringLiteral("Die möglichen Werte jedes Feldes in der Debugliste aufführen"));
+    f.btn_clrDebuglist->setToolTip(QStringLiteral("Die Debugliste leeren"));
+    f.ChB_SaveProtection->setToolTip(QStringLiteral("Das Brett links zum Blättern, Markieren und Kopieren freigeben"));
+    f.ListBox1->setToolTip(QStringLiteral("Debugliste: was das Programm getan hat"));
+}
+
 }  // namespace
 
 void TForm1::buildControls() {
@@ -171,6 +191,7 @@ void TForm1::buildControls() {
     ListBox1->setUniformItemSizes(true);
 
     setFont(captionFont(client->findChildren<QWidget*>()));
+    setControlToolTips(*this);
 }
 
 // Disabled, the memo draws its text as the enabled one does, so that the board stays readable;
@@ -260,6 +281,9 @@ void TForm1::buildStatusBar() {
     btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
     bar->addPermanentWidget(ProgressBar1);
     bar->addPermanentWidget(btn_Cancel);
+    L_Status->setToolTip(QStringLiteral("Datei und Stand des Programms"));
+    ProgressBar1->setToolTip(QStringLiteral("Fortschritt der laufenden Arbeit"));
+    btn_Cancel->setToolTip(QStringLiteral("Die laufende Arbeit abbrechen"));
     // The bar keeps one height whether its widgets are shown or not, so the client area above
     // never changes size.
     bar->setFixedHeight(std::max({L_Status->sizeHint().height(), ProgressBar1->sizeHint().height(),

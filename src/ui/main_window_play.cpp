@@ -15,6 +15,7 @@
 #include "ui/main_window.hpp"
 #include "ui/play/entry/puzzle_entry_window.hpp"
 #include "ui/play/play_window.hpp"
+#include "ui/settings/settings_dialog.hpp"
 #include "ui/play/saves/save_folder.hpp"
 #include "ui/play/statistics/game_statistics.hpp"
 #include "ui/play/statistics/statistics_window.hpp"
@@ -84,6 +85,7 @@ void TForm1::playInBoardWindow(const Board& board, bool onHand) {
     if (!playWindow_) {
         playWindow_ = new PlayWindow(this);
         connect(playWindow_, &PlayWindow::helpRequested, this, &TForm1::MenuHelpClick);
+        connect(&playSettingsNotifier(), &PlaySettingsNotifier::changed, playWindow_, &PlayWindow::applySettings);
     }
     playWindow_->start(board);
     boardWindowPlaysOther_ = !onHand;

@@ -9,7 +9,8 @@
 namespace rastrix::ui {
 
 namespace {
-constexpr int kFrame = 6;  // pixels around the board
+constexpr int kFrame = 6;       // pixels around the board
+constexpr int kFocusFrame = 3;  // of them, the focus frame's
 }
 
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {
@@ -32,12 +33,36 @@ void BoardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (picture_.cells.empty()) return;
-    sheet::drawBoard(painter, geometryNow(), picture_, sheet::boardColoursOn(palette().color(QPalette::Window)));
+    const sheet::BoardGeometry geometry = geometryNow();
+    sheet::drawBoard(painter, geometry, picture_, sheet::boardColoursOn(palette().color(QPalette::Window)));
+    if (hasFocus()) {
+        QPen frame(palette().color(QPalette::Highlight));
+        frame.setWidthF(kFocusFrame);
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        const double out = kFrame - kFocusFrame / 2.0;
+        painter.drawRect(geometry.square().adjusted(-out, -out, out, out));
+    }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    if (const auto cell = geometryNow().cellAt(event->position())) emit cellClicked(cell->first, cell->second);
+    const auto cell = geometryNow().cellAt(event->position());
+    if (!cell) return;
+    if (event->button() == Qt::RightButton)
+        emit cellMenuRequested(cell->first, cell->second, event->globalPosition().toPoint());
+    else
+        emit cellClicked(cell->first, cell->second);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace rastrix::ui

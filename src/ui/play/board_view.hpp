@@ -1,6 +1,7 @@
 #pragma once
-// The board of the board window, drawn to fit the widget. A click selects a cell; keys go on to
-// the window.
+// The board of the board window, drawn to fit the widget. A click selects a cell, a right-click
+// asks for the cell's values; keys go on to the window. With the keyboard focus the board has a
+// frame in the palette's highlight colour.
 
 #include <QWidget>
 
@@ -24,10 +25,13 @@ public:
 
 signals:
     void cellClicked(int x, int y);
+    void cellMenuRequested(int x, int y, const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     sheet::BoardPicture picture_;

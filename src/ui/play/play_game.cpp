@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "board/units.hpp"
+
 namespace rastrix::ui {
 
 PlayGame::PlayGame() {
@@ -73,14 +75,50 @@ bool PlayGame::apply(PlayStep step) {
     return true;
 }
 
-bool PlayGame::enter(int x, int y, int value) {
-    if (!inRange(x, y) || value < 0 || value >= size_) return false;
+PlayStep PlayGame::entering(int x, int y, int value) const {
+    if (!inRange(x, y) || value < 0 || value >= size_) return {};
     const std::size_t i = index(x, y);
     const PlayCell before = cells_[i];
-    if (before.given >= 0 || before.entry == value) return false;
+    if (before.given >= 0 || before.entry == value) return {};
     PlayCell after = before;
     after.entry = value;
-    return apply({{i, before, after}});
+    return {{i, before, after}};
+}
+
+bool PlayGame::enter(int x, int y, int value) { return apply(entering(x, y, value)); }
+
+bool PlayGame::enterClearingPeerMarks(int x, int y, int value) {
+    PlayStep step = entering(x, y, value);
+    if (step.empty()) return false;
+    for (const std::uint16_t peer : KindUnits::of(kind_).peers(static_cast<int>(index(x, y)), diagonal_)) {
+        const PlayCell& before = cells_[peer];
+        if ((before.marks & bitOf(value)) == 0) continue;
+        PlayCell after = before;
+        after.marks &= ~bitOf(value);
+        step.push_back({peer, before, after});
+    }
+    return apply(std::move(step));
+}
+
+bool PlayGame::markAllCandidates() {
+    PlayStep step;
+    for (int y = 0; y < size_; ++y)
+        for (int x = 0; x < size_; ++x) {
+            const std::size_t i = index(x, y);
+            const PlayCell& before = cells_[i];
+            if (before.value() >= 0) continue;
+            PlayCell after = before;
+            after.marks = allowedValues(x, y);
+            if (after != before) step.push_back({i, before, after});
+        }
+    return apply(std::move(step));
+}
+
+Mask PlayGame::allowedValues(int x, int y) const {
+    Mask allowed = fullMask(size_ - 1);
+    for (const std::uint16_t peer : KindUnits::of(kind_).peers(static_cast<int>(index(x, y)), diagonal_))
+        if (const int v = cells_[peer].value(); v >= 0) allowed &= ~bitOf(v);
+    return allowed;
 }
 
 bool PlayGame::clear(int x, int y) {

@@ -82,8 +82,14 @@ public:
     // Each change below is one step of the history; false (and no step) when it changes
     // nothing, touches a given or the game is solved.
     bool enter(int x, int y, int value);
+    // Enters the value and, in the same step, takes it from its peers' marks (the cells that
+    // share a row, column, block or, with the rule, a diagonal with it).
+    bool enterClearingPeerMarks(int x, int y, int value);
     bool clear(int x, int y);
     bool toggleMark(int x, int y, int value);
+    // "Alle Notizen": every open cell without an entry gets the values its peers leave it as
+    // marks, in place of its own, as one step.
+    bool markAllCandidates();
     // Back to the givens: every entry and mark goes, as one step. A solved game starts over
     // instead, with no history: undoing the reset would solve it again at once.
     bool reset();
@@ -99,6 +105,9 @@ public:
     bool complete() const;  // every cell holds a value
     // Every cell holds a value and none clashes: a solution of the givens.
     bool solved() const { return solved_; }
+
+    // The values that no peer of (x, y) holds, given or entered; whatever the cell holds.
+    Mask allowedValues(int x, int y) const;
 
     // The engine's candidates of each open cell, from the givens and the entries that clash
     // with nothing, the diagonal rule applied when it is on. 0 for a filled cell.
@@ -125,6 +134,7 @@ public:
 private:
     std::size_t index(int x, int y) const { return toSize(y * size_ + x); }
     bool apply(PlayStep step);
+    PlayStep entering(int x, int y, int value) const;
     // After the cells changed: the candidates and whether the game is solved.
     void cellsChanged();
     bool fitsGivens(const PlayCell& c, std::size_t i) const;

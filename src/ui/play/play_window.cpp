@@ -9,15 +9,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "board/value_chars.hpp"
+#include "sheet/board_highlights.hpp"
 #include "ui/play/board_view.hpp"
 #include "ui/settings/settings_dialog.hpp"
+#include "ui/play/mark_keys.hpp"
+#include "ui/play/play_shortcuts.hpp"
+#include "ui/play/play_window_size.hpp"
+#include "ui/play/value_menu.hpp"
+#include "ui/play/value_palette.hpp"
 
 namespace rastrix::ui {
 
@@ -63,10 +71,13 @@ QString setAsideText(SaveReading::Outcome problem, const QString& setAsideAs) {
 QString cellName(int x, int y) { return QStringLiteral("Zeile %1, Spalte %2").arg(y + 1).arg(x + 1); }
 
 PlayWindow::PlayWindow(QWidget* parent, SaveFolder saves, PlayClock::TimeSource time)
-    : QWidget(parent, Qt::Window), saves_(std::move(saves)), clock_(std::move(time)) {
+    : QWidget(parent, Qt::Window), saves_(std::move(saves)), clock_(std::move(time)), settings_(PlaySettings::load()) {
     setObjectName(QStringLiteral("PlayWindow"));
     setWindowTitle(QStringLiteral("Spielbrett"));
     buildControls();
+    bindShortcuts();
+    addTooltips();
+    orderTabStops();
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(kClockTickMs);
     connect(clockTimer_, &QTimer::timeout, this, &PlayWindow::showClock);
@@ -81,6 +92,7 @@ PlayWindow::~PlayWindow() {
 
 void PlayWindow::buildControls() {
     auto* layout = new QVBoxLayout(this);
+    outer_ = layout;
     auto* top = new QHBoxLayout;
     ratingLabel = new QLabel(this);
     ratingLabel->setObjectName(QStringLiteral("ratingLabel"));
@@ -100,12 +112,26 @@ void PlayWindow::buildControls() {
     pauseLabel->setAlignment(Qt::AlignCenter);
     boardOrPause_->addWidget(board);
     boardOrPause_->addWidget(pauseLabel);
-    layout->addWidget(boardOrPause_, 1);
+    connect(board, &BoardView::cellMenuRequested, this, &PlayWindow::offerCellValues);
+    boardAndSide_ = new QHBoxLayout;
+    boardAndSide_->addWidget(boardOrPause_, 1);
+    side_ = new QVBoxLayout;
+    valuePalette = new ValuePalette(this);
+    connect(valuePalette, &ValuePalette::valueChosen, this, &PlayWindow::placeValue);
+    connect(valuePalette, &ValuePalette::markChosen, this, &PlayWindow::toggleMarkOfSelected);
+    side_->addWidget(valuePalette);
+    side_->addStretch();
+    boardAndSide_->addLayout(side_);
+    layout->addLayout(boardAndSide_, 1);
+    controls_ = new QWidget(this);
+    auto* controlRows = new QVBoxLayout(controls_);
+    controlRows->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(controls_);
 
     auto button = [this](const char* name, const QString& caption, void (PlayWindow::*slot)()) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
@@ -120,20 +146,22 @@ void PlayWindow::buildControls() {
     top->addWidget(btn_Pause);
     auto* row1 = new QHBoxLayout;
     for (QPushButton* b : {btn_Check, btn_Hint, btn_Reveal}) row1->addWidget(b);
-    layout->addLayout(row1);
+    controlRows->addLayout(row1);
     auto* row2 = new QHBoxLayout;
     for (QPushButton* b : {btn_Undo, btn_Redo, btn_Reset, btn_StartOver}) row2->addWidget(b);
-    layout->addLayout(row2);
+    controlRows->addLayout(row2);
 
     auto* row3 = new QHBoxLayout;
     ChB_Notes = new QCheckBox(QStringLiteral("Notizen"), this);
     ChB_Notes->setObjectName(QStringLiteral("ChB_Notes"));
-    ChB_Notes->setFocusPolicy(Qt::NoFocus);
+    ChB_Notes->setFocusPolicy(Qt::TabFocus);
     ChB_Candidates = new QCheckBox(QStringLiteral("Kandidaten zeigen"), this);
     ChB_Candidates->setObjectName(QStringLiteral("ChB_Candidates"));
-    ChB_Candidates->setFocusPolicy(Qt::NoFocus);
+    ChB_Candidates->setFocusPolicy(Qt::TabFocus);
     connect(ChB_Candidates, &QCheckBox::toggled, this, &PlayWindow::refresh);
+    btn_AllMarks = button("btn_AllMarks", QStringLiteral("Alle Notizen"), &PlayWindow::markAllCandidates);
     row3->addWidget(ChB_Notes);
+    row3->addWidget(btn_AllMarks);
     row3->addWidget(ChB_Candidates);
     row3->addStretch();
     btn_Settings = new QPushButton(QStringLiteral("Einstellungen…"), this);
@@ -141,7 +169,7 @@ void PlayWindow::buildControls() {
     btn_Settings->setToolTip(QStringLiteral("Hervorhebungen, Notizen und Farbschema einstellen"));
     connect(btn_Settings, &QPushButton::clicked, this, [this] { editPlaySettings(this); });
     row3->addWidget(btn_Settings);
-    layout->addLayout(row3);
+    controlRows->addLayout(row3);
 
     statusLine = new QStatusBar(this);
     statusLine->setObjectName(QStringLiteral("statusLine"));
@@ -149,14 +177,14 @@ void PlayWindow::buildControls() {
     layout->addWidget(statusLine);
 
     undoAction = new QAction(QStringLiteral("Rückgängig"), this);
-    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction->setShortcuts(keysOf(PlayCommand::Undo));
     connect(undoAction, &QAction::triggered, this, &PlayWindow::undo);
     redoAction = new QAction(QStringLiteral("Wiederholen"), this);
-    redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redoAction->setShortcuts(keysOf(PlayCommand::Redo));
     connect(redoAction, &QAction::triggered, this, &PlayWindow::redo);
     // The pause key, or F8 on keyboards without one: no key that types a value of any kind.
     pauseAction = new QAction(QStringLiteral("Pause"), this);
-    pauseAction->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F8)});
+    pauseAction->setShortcuts(keysOf(PlayCommand::Pause));
     connect(pauseAction, &QAction::triggered, this, &PlayWindow::togglePause);
     addAction(undoAction);
     addAction(redoAction);
@@ -172,6 +200,7 @@ void PlayWindow::start(const Board& position) {
     saveGame();
     puzzle_ = PuzzleKey::of(position);
     game_.start(position);
+    arrangeFor(game_.kind());
     selected_.reset();
     hintCell_.reset();
     markedWrong_.clear();
@@ -344,13 +373,15 @@ void PlayWindow::refresh() {
         }
     for (const auto& [x, y] : markedWrong_) picture.at(x, y).highlights |= sheet::kWrong;
     if (hintCell_) picture.at(hintCell_->first, hintCell_->second).highlights |= sheet::kHint;
-    if (selected_) picture.at(selected_->first, selected_->second).highlights |= sheet::kSelected;
+    if (selected_)
+        sheet::highlightSelection(picture, selected_->first, selected_->second,
+                                  {settings_.highlightHouses, settings_.highlightSameValue});
     board->setPicture(std::move(picture));
     boardOrPause_->setCurrentWidget(paused_ ? static_cast<QWidget*>(pauseLabel) : board);
     btn_Pause->setText(paused_ ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
     btn_Pause->setEnabled(!game_.solved());
     pauseAction->setEnabled(!game_.solved());
-    for (QWidget* control : std::initializer_list<QWidget*>{btn_Check, btn_Hint, btn_Reveal, btn_Reset, btn_StartOver, ChB_Notes, ChB_Candidates})
+    for (QWidget* control : std::initializer_list<QWidget*>{btn_Check, btn_Hint, btn_Reveal, btn_Reset, btn_StartOver, ChB_Notes, ChB_Candidates, btn_AllMarks, valuePalette})
         control->setEnabled(!paused_);
     btn_Undo->setEnabled(!paused_ && game_.canUndo());
     btn_Redo->setEnabled(!paused_ && game_.canRedo());
@@ -361,8 +392,16 @@ void PlayWindow::refresh() {
 void PlayWindow::typeValue(int value) {
     if (!selected_) return;
     const auto [x, y] = *selected_;
-    const bool done = ChB_Notes->isChecked() ? game_.toggleMark(x, y, value) : game_.enter(x, y, value);
-    if (done) changed();
+    if (ChB_Notes->isChecked() ? game_.toggleMark(x, y, value) : enterAt(x, y, value)) changed();
+}
+
+bool PlayWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && !paused_ &&
+        oneOffMarkValue(game_.kind(), *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void PlayWindow::keyPressEvent(QKeyEvent* event) {
@@ -385,6 +424,10 @@ void PlayWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
         if (selected_ && game_.clear(selected_->first, selected_->second)) changed();
+        return;
+    }
+    if (const auto mark = oneOffMarkValue(game_.kind(), *event)) {
+        toggleMarkOfSelected(*mark);
         return;
     }
     const QString text = event->text();
@@ -525,6 +568,105 @@ void PlayWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     updateClock();
     if (!clock_.running()) saveGame();
+}
+
+void PlayWindow::applySettings(const PlaySettings& settings) {
+    settings_ = settings;
+    refresh();
+}
+
+bool PlayWindow::enterAt(int x, int y, int value) {
+    return settings_.removeMarksOnPlacement ? game_.enterClearingPeerMarks(x, y, value) : game_.enter(x, y, value);
+}
+
+void PlayWindow::placeValue(int value) {
+    if (paused_ || !selected_) return;
+    if (enterAt(selected_->first, selected_->second, value)) changed();
+}
+
+void PlayWindow::toggleMarkOfSelected(int value) {
+    if (paused_ || !selected_) return;
+    if (game_.toggleMark(selected_->first, selected_->second, value)) changed();
+}
+
+void PlayWindow::toggleMarkMode() {
+    if (!paused_) ChB_Notes->toggle();
+}
+
+void PlayWindow::markAllCandidates() {
+    if (paused_) return;
+    if (game_.markAllCandidates()) changed();
+}
+
+void PlayWindow::offerCellValues(int x, int y, const QPoint& globalPos) {
+    if (paused_ || !game_.inRange(x, y)) return;
+    select(x, y);
+    if (game_.cell(x, y).given >= 0) return;
+    const auto choice = askCellValue(this, globalPos, game_.kind(), game_.allowedValues(x, y), game_.cell(x, y).marks);
+    if (!choice) return;
+    if (choice->asMark ? game_.toggleMark(x, y, choice->value) : enterAt(x, y, choice->value)) changed();
+}
+
+void PlayWindow::bindShortcuts() {
+    const auto bind = [this](PlayCommand command, const QString& text, void (PlayWindow::*slot)()) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keysOf(command));
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    bind(PlayCommand::MarkMode, QStringLiteral("Notizen"), &PlayWindow::toggleMarkMode);
+    bind(PlayCommand::AllMarks, QStringLiteral("Alle Notizen"), &PlayWindow::markAllCandidates);
+    bind(PlayCommand::Check, QStringLiteral("Prüfen"), &PlayWindow::check);
+    bind(PlayCommand::Hint, QStringLiteral("Tipp"), &PlayWindow::hint);
+    bind(PlayCommand::Reveal, QStringLiteral("Feld aufdecken"), &PlayWindow::reveal);
+}
+
+void PlayWindow::addTooltips() {
+    btn_Check->setToolTip(tooltipWithKeys(QStringLiteral("Einträge mit der Lösung vergleichen und falsche markieren"), PlayCommand::Check));
+    btn_Hint->setToolTip(tooltipWithKeys(QStringLiteral("Den nächsten logischen Schritt zeigen"), PlayCommand::Hint));
+    btn_Reveal->setToolTip(tooltipWithKeys(QStringLiteral("Den Wert der Lösung ins gewählte Feld eintragen"), PlayCommand::Reveal));
+    btn_Undo->setToolTip(tooltipWithKeys(QStringLiteral("Den letzten Schritt zurücknehmen"), PlayCommand::Undo));
+    btn_Redo->setToolTip(tooltipWithKeys(QStringLiteral("Den zurückgenommenen Schritt wiederholen"), PlayCommand::Redo));
+    btn_Reset->setToolTip(QStringLiteral("Alle Einträge und Notizen entfernen; Uhr und Tipps beginnen bei null"));
+    btn_StartOver->setToolTip(QStringLiteral("Den Spielstand löschen und das Rätsel neu beginnen"));
+    btn_Pause->setToolTip(tooltipWithKeys(QStringLiteral("Uhr anhalten und Brett verbergen, oder weiterspielen"), PlayCommand::Pause));
+    btn_AllMarks->setToolTip(tooltipWithKeys(QStringLiteral("Jedem leeren Feld seine möglichen Werte als Notizen geben"), PlayCommand::AllMarks));
+    ChB_Notes->setToolTip(tooltipWithKeys(QStringLiteral("Getippte Werte als Notizen setzen; Alt+Wert setzt eine Notiz auch so"), PlayCommand::MarkMode));
+    ChB_Candidates->setToolTip(QStringLiteral("Die möglichen Werte des Programms statt der eigenen Notizen zeigen"));
+    board->setToolTip(QStringLiteral("Feld wählen: Klick oder Pfeiltasten; Wert tippen; Rechtsklick bietet die möglichen Werte"));
+    ratingLabel->setToolTip(QStringLiteral("Schwierigkeit des Rätsels"));
+    clockLabel->setToolTip(QStringLiteral("Gespielte Zeit"));
+    pauseLabel->setToolTip(tooltipWithKeys(QStringLiteral("Das Spiel ruht"), PlayCommand::Pause));
+    statusLine->setToolTip(QStringLiteral("Meldungen des Spielbretts"));
+}
+
+void PlayWindow::orderTabStops() {
+    std::vector<QWidget*> order{board};
+    for (int v = 0; v < valuePalette->count(); ++v) order.push_back(valuePalette->button(v));
+    for (QWidget* w : std::initializer_list<QWidget*>{btn_Check, btn_Hint, btn_Reveal, btn_Undo, btn_Redo, btn_Reset,
+                                                      btn_StartOver, ChB_Notes, btn_AllMarks, ChB_Candidates, btn_Pause})
+        order.push_back(w);
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void PlayWindow::arrangeFor(Kind kind) {
+    const bool kindChanged = arrangedFor_ != kind;
+    if (!kindChanged) return;
+    arrangedFor_ = kind;
+    valuePalette->showValuesOf(kind);
+    orderTabStops();
+    const bool beside = controlsBesideBoard(kind);
+    outer_->removeWidget(controls_);
+    side_->removeWidget(controls_);
+    if (beside)
+        side_->insertWidget(1, controls_);
+    else
+        outer_->insertWidget(outer_->indexOf(statusLine), controls_);
+    for (int i = 0; i < controls_->layout()->count(); ++i)
+        if (auto* row = qobject_cast<QBoxLayout*>(controls_->layout()->itemAt(i)->layout()))
+            row->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    if (const QScreen* where = screen()) resize(playWindowSize(kind, where->availableGeometry().size()));
 }
 
 }  // namespace rastrix::ui

@@ -26,8 +26,10 @@
 #include "ui/play/play_clock.hpp"
 #include "ui/play/play_game.hpp"
 #include "ui/play/saves/save_folder.hpp"
+#include "ui/settings/play_settings.hpp"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -39,6 +41,7 @@ class QTimer;
 namespace rastrix::ui {
 
 class BoardView;
+class ValuePalette;
 
 class PlayWindow : public QWidget {
     Q_OBJECT
@@ -84,6 +87,8 @@ public:
     QCheckBox* ChB_Candidates;
     // "Einstellungen…": the player's settings (settings/settings_dialog.hpp).
     QPushButton* btn_Settings;
+    QPushButton* btn_AllMarks;
+    ValuePalette* valuePalette;
     QStatusBar* statusLine;
     QAction* undoAction;
     QAction* redoAction;
@@ -91,10 +96,17 @@ public:
     // F1: asks for the manual.
     QAction* helpAction;
 
+    const PlaySettings& settings() const { return settings_; }
+
 signals:
     void helpRequested();
 
 public slots:
+    // Takes up changed settings (highlighting, marks); the window reads them once at its start.
+    void applySettings(const PlaySettings& settings);
+    void toggleMarkMode();
+    // "Alle Notizen": every open cell's values that its peers leave, as marks; one step.
+    void markAllCandidates();
     void check();
     void hint();
     void reveal();
@@ -105,6 +117,8 @@ public slots:
     void togglePause();
 
 protected:
+    // Alt with a value key is a mark before it is any shortcut (a button's Alt mnemonic).
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -128,6 +142,17 @@ private:
     void showMessage(const QString& text);
     void showClock();
     void typeValue(int value);
+    // A value entered in the selected cell (as the palette does it, whatever the mark mode).
+    void placeValue(int value);
+    void toggleMarkOfSelected(int value);
+    void offerCellValues(int x, int y, const QPoint& globalPos);
+    void bindShortcuts();
+    void addTooltips();
+    void orderTabStops();
+    // Enters the value at (x, y), taking it from the peers' marks when the settings ask.
+    bool enterAt(int x, int y, int value);
+    // Sizes the window for the kind and puts the controls beside the board on 25 x 25.
+    void arrangeFor(Kind kind);
     QString solutionMissingText() const;
 
     PlayGame game_;
@@ -149,6 +174,12 @@ private:
     bool shown_ = false;
     bool paused_ = false;
     QStackedWidget* boardOrPause_;
+    QBoxLayout* boardAndSide_ = nullptr;  // the board, and beside it the palette
+    QBoxLayout* side_ = nullptr;
+    QWidget* controls_ = nullptr;  // the rows of buttons, below the board or beside it
+    QBoxLayout* outer_ = nullptr;
+    std::optional<Kind> arrangedFor_ = Kind::Sudoku;  // as the controls are built
+    PlaySettings settings_;
 
     struct Search;
     std::unique_ptr<Search> search_;
