@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "solver/completion_counter.hpp"
+#include "solver/ladder/forcing.hpp"
 #include "solver/ladder/singles.hpp"
 
 namespace rastrix::ladder {
@@ -25,6 +26,10 @@ constexpr std::array kRungs = {
     Rung{Technique::HiddenSingleBlock, findHiddenSingleInBlock},
     Rung{Technique::HiddenSingleLine, findHiddenSingleInLine},
     Rung{Technique::NakedSingle, findNakedSingle},
+    Rung{Technique::CellForcingChain, findCellForcingChain},
+    Rung{Technique::ContradictionChain, findContradictionChain},
+    Rung{Technique::UnitForcingChain, findUnitForcingChain},
+    Rung{Technique::ForcingNet, findForcingNet},
 };
 
 constexpr bool easiestFirst() {

@@ -23,4 +23,14 @@ std::string valueName(const Position& position, int value) {
     return std::string(1, at(facts(position.kind).valueChars, value));
 }
 
+std::string candidateName(const Position& position, CellValue candidate) {
+    return valueName(position, candidate.value) + " in " + cellName(position, candidate.cell);
+}
+
+std::string valuesName(const Position& position, Mask values) {
+    std::string text;
+    for (int v : valuesOf(values)) text += (text.empty() ? "" : ", ") + valueName(position, v);
+    return text;
+}
+
 }  // namespace rastrix::ladder
