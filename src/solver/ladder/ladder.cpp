@@ -5,7 +5,9 @@
 #include <cstddef>
 
 #include "solver/completion_counter.hpp"
+#include "solver/ladder/chains.hpp"
 #include "solver/ladder/forcing.hpp"
+#include "solver/ladder/single_value.hpp"
 #include "solver/ladder/singles.hpp"
 
 namespace rastrix::ladder {
@@ -26,6 +28,14 @@ constexpr std::array kRungs = {
     Rung{Technique::HiddenSingleBlock, findHiddenSingleInBlock},
     Rung{Technique::HiddenSingleLine, findHiddenSingleInLine},
     Rung{Technique::NakedSingle, findNakedSingle},
+    Rung{Technique::Skyscraper, findSkyscraper},
+    Rung{Technique::TwoStringKite, findTwoStringKite},
+    Rung{Technique::EmptyRectangle, findEmptyRectangle},
+    Rung{Technique::WWing, findWWing},
+    Rung{Technique::SimpleColouring, findSimpleColouring},
+    Rung{Technique::XChain, findXChain},
+    Rung{Technique::XYChain, findXYChain},
+    Rung{Technique::AlternatingChain, findAlternatingChain},
     Rung{Technique::CellForcingChain, findCellForcingChain},
     Rung{Technique::ContradictionChain, findContradictionChain},
     Rung{Technique::UnitForcingChain, findUnitForcingChain},
