@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "solver/completion_counter.hpp"
+#include "solver/ladder/als.hpp"
 #include "solver/ladder/chains.hpp"
 #include "solver/ladder/forcing.hpp"
 #include "solver/ladder/single_value.hpp"
@@ -35,6 +36,7 @@ constexpr std::array kRungs = {
     Rung{Technique::SimpleColouring, findSimpleColouring},
     Rung{Technique::XChain, findXChain},
     Rung{Technique::XYChain, findXYChain},
+    Rung{Technique::AlsXz, findAlsXz},
     Rung{Technique::AlternatingChain, findAlternatingChain},
     Rung{Technique::CellForcingChain, findCellForcingChain},
     Rung{Technique::ContradictionChain, findContradictionChain},
