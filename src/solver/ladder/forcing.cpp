@@ -113,8 +113,8 @@ std::string conclusionText(const Position& p, const Conclusions& conclusions) {
 }
 
 std::string contradictionText(const Position& p, const Contradiction& broken) {
-    if (broken.cell >= 0) return "in " + cellName(p, broken.cell) + " bleibt kein Kandidat";
-    return "in " + unitName(p.units(), broken.unit) + " hat die " + valueName(p, broken.value) + " keinen Platz mehr";
+    if (broken.cell >= 0) return "bleibt in " + cellName(p, broken.cell) + " kein Kandidat";
+    return "hat die " + valueName(p, broken.value) + " in " + unitName(p.units(), broken.unit) + " keinen Platz mehr";
 }
 
 // The step of a forcing chain whose cases are the runs, told one by one.
