@@ -1,11 +1,12 @@
 // The ladder on a puzzle list: how many puzzles its path solves without search, the time to
 // rate one (the completion count and the path), and every step checked against the solution.
 //
-//   ladder_reach FILE [LIMIT] [--diagonal]
+//   ladder_reach FILE [LIMIT] [--diagonal] [--show N]
 //
 // FILE holds one puzzle line a row (81, 256 or 625 characters). Prints the reach, the mean,
 // median and worst milliseconds per puzzle, the unsound steps (always 0 unless the ladder is
-// wrong) and how often each technique was the hardest of a path.
+// wrong) and how often each technique was the hardest of a path. --show N prints the path of
+// puzzle N (from 1), one step a line.
 
 #include <algorithm>
 #include <cstdio>
@@ -45,14 +46,16 @@ int unsoundSteps(const ladder::SolvingPath& path, const std::vector<int>& soluti
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ladder_reach FILE [LIMIT] [--diagonal]\n");
+        std::fprintf(stderr, "usage: ladder_reach FILE [LIMIT] [--diagonal] [--show N]\n");
         return 2;
     }
     long limit = -1;
     bool diagonal = false;
+    long show = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--diagonal") diagonal = true;
+        else if (arg == "--show" && i + 1 < argc) show = std::strtol(argv[++i], nullptr, 10);
         else limit = std::strtol(argv[i], nullptr, 10);
     }
     const auto lines = readPuzzleList(argv[1], limit);
@@ -82,6 +85,10 @@ int main(int argc, char** argv) {
         millis.push_back((cpuSeconds() - start) * 1000.0);
 
         ++puzzles;
+        if (puzzles == show)
+            for (const ladder::Step& step : path.steps)
+                std::printf("%s %s: %s\n", ladder::numberText(step.tenths).c_str(),
+                            std::string(ladder::facts(step.technique).name).c_str(), step.reason.c_str());
         solved += path.solved ? 1 : 0;
         unsound += unsoundSteps(path, solution);
         std::string top = "-";

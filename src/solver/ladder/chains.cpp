@@ -139,7 +139,8 @@ std::optional<Chain> shortestChain(const Position& p, const LinkGraph& graph, in
                 at(parent, nextState) = state;
                 at(depth, nextState) = links + 1;
                 queue.push_back(nextState);
-                if (!isTrue && next != start && !graph.seeingBoth(start, next).empty()) reached = nextState;
+                // One strong link alone is an intersection, not a chain.
+                if (!isTrue && links + 1 >= 3 && next != start && !graph.seeingBoth(start, next).empty()) reached = nextState;
             };
             if (isTrue) graph.forWeak(state / 2, visit);
             else graph.forStrong(state / 2, visit);

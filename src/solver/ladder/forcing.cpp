@@ -55,6 +55,13 @@ std::string chainText(const Position& p, const std::vector<CellValue>& placed, i
     return text;
 }
 
+// " folgt 4 in … → 7 in …" for the placements first .. last after an assumption, or `none` when
+// the assumption alone does it.
+std::string consequences(const Position& p, const std::vector<CellValue>& placed, int first, int last,
+                         const std::string& none = " unmittelbar") {
+    return last < first ? none : " folgt " + chainText(p, placed, first, last);
+}
+
 // The index of the run's placement that removes value from cell (the value placed in a peer,
 // or another value placed in the cell), or the last one when an intersection removed it.
 int removedBy(const Position& p, const Propagation& run, CellValue removal) {
@@ -127,8 +134,7 @@ Step forcingStep(const Position& p, Technique technique, const std::vector<Propa
         const CellValue assumed = run.placed().front();
         step.cells.push_back(assumed.cell);
         step.proof.push_back(assumed);
-        step.reason += " Mit " + candidateName(p, assumed) + ": " +
-                       chainText(p, run.placed(), 0, neededLength(p, run, conclusions)) + ".";
+        step.reason += " Mit " + candidateName(p, assumed) + consequences(p, run.placed(), 1, neededLength(p, run, conclusions)) + ".";
     }
     step.reason += " Also " + conclusionText(p, conclusions);
     return step;
@@ -181,8 +187,8 @@ std::optional<Step> findContradictionChain(const Position& p) {
             if (shortest && length >= shortestLength) continue;
             shortestLength = length;
             shortest = Step{Technique::ContradictionChain, facts(Technique::ContradictionChain).tenths, {}, {{c, v}}, {}, {c}, {{c, v}},
-                            "Angenommen, die " + valueName(p, v) + " steht in " + cellName(p, c) + ": " +
-                                chainText(p, run.placed(), 0, length - 1) + "; dann " +
+                            "Angenommen, die " + valueName(p, v) + " steht in " + cellName(p, c) + ":" +
+                                (length > 1 ? " daraus" + consequences(p, run.placed(), 1, length - 1) + ", und" : "") + " dann " +
                                 contradictionText(p, run.contradiction()) + ". Also fällt " + candidateName(p, {c, v}) +
                                 " weg."};
             if (length <= 3) return shortest;
@@ -230,13 +236,14 @@ std::optional<Step> findForcingNet(const Position& p) {
                 if (left.assumeAfter(first, d, x) || right.assumeAfter(first, d, y)) continue;
                 const int assumed = count(first.placed());
                 const auto caseText = [&](const Propagation& run) {
-                    return chainText(p, run.placed(), assumed, count(run.placed()) - 1) + ", dann " +
-                           contradictionText(p, run.contradiction());
+                    return candidateName(p, at(run.placed(), assumed)) + consequences(p, run.placed(), assumed + 1, count(run.placed()) - 1, "") +
+                           ", und dann " + contradictionText(p, run.contradiction());
                 };
                 const int told = count(left.placed()) + count(right.placed()) - assumed;
                 return Step{Technique::ForcingNet, netTenths(told), {}, {{c, v}}, {}, {c, d}, {{c, v}, {d, x}, {d, y}},
-                            "Angenommen, die " + valueName(p, v) + " steht in " + cellName(p, c) + ": " +
-                                chainText(p, first.placed(), 0, assumed - 1) + "; dann bleiben in " + cellName(p, d) +
+                            "Angenommen, die " + valueName(p, v) + " steht in " + cellName(p, c) + ":" +
+                                (assumed > 1 ? " daraus" + consequences(p, first.placed(), 1, assumed - 1) + ", und" : "") +
+                                " dann bleiben in " + cellName(p, d) +
                                 " nur " + valuesName(p, pair) + ". Mit " + caseText(left) + "; mit " + caseText(right) +
                                 ". Also fällt " + candidateName(p, {c, v}) + " weg."};
             }
