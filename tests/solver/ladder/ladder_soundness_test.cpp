@@ -95,6 +95,8 @@ Board diagonalPuzzle(Kind kind) {
 
 TEST(LadderSoundness, DiagonalAndLargerBoards) {
     expectSoundPath(diagonalPuzzle(Kind::Sudoku), "diagonal 9 x 9", true);
+    // Taken down to a minimal puzzle, this one needs more than the bounded forcing allows.
+    expectSoundPath(diagonalPuzzle(Kind::Tetradoku), "diagonal 16 x 16", false);
     expectSoundPath(
         boardFrom("tetradoku",
                   "C81.....F...32..3BE.....8C.1.5DA.D.0....E.7AB..9F45.....92B....0.6F497....50....1...B....A6......"
