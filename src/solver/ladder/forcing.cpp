@@ -11,10 +11,10 @@ namespace rastrix::ladder {
 
 namespace {
 
-// The propagation runs one search of a forcing technique may make, by kind. On 9 x 9 a net
-// search over every candidate needs about 10,000 runs of some microseconds each; 16 x 16 and
-// 25 x 25 runs cost 4 and 15 times as much, so their searches stop earlier to keep a hint
-// within its time (bench/README.md).
+// The propagation runs one search of a forcing technique may make, by kind. A net search over
+// every candidate of a hard 9 x 9 position needs about 10,000 runs (250 candidates, then two
+// runs for each of some 20 two-candidate cells); larger boards have more candidates and
+// longer runs, so their searches stop earlier to keep a hint within its time.
 struct Budget {
     Kind kind;
     int runs;
