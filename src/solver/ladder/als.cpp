@@ -52,7 +52,7 @@ std::vector<Als> almostLockedSets(const Position& p, int maxCells) {
         std::vector<int> empty;
         for (int c : units.cells(unit))
             if (!p.filled(c)) empty.push_back(c);
-        // A set of all but one of the unit's empty cells is the rest of a naked single's unit.
+        // All of a unit's empty cells hold exactly as many values as cells, never one more.
         collect(p, unit, empty, 0, chosen, 0, std::min(maxCells, count(empty) - 1), found);
     }
     // The same cells found through two units count once.
