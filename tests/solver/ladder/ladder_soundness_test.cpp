@@ -45,7 +45,9 @@ void expectSoundPath(const Board& givens, const std::string& name, bool mustSolv
                 if (const auto other = find(p)) test::expectSound(*other, *solution, name);
         apply(p, *step);
     }
-    if (mustSolve) EXPECT_EQ(p.emptyCells(), 0) << name << ": the ladder is stuck";
+    if (mustSolve) {
+        EXPECT_EQ(p.emptyCells(), 0) << name << ": the ladder is stuck";
+    }
     EXPECT_FALSE(p.broken()) << name;
 }
 
