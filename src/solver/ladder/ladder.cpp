@@ -5,8 +5,12 @@
 #include <cstddef>
 
 #include "solver/completion_counter.hpp"
+#include "solver/ladder/als.hpp"
+#include "solver/ladder/chains.hpp"
 #include "solver/ladder/fish.hpp"
+#include "solver/ladder/forcing.hpp"
 #include "solver/ladder/intersections.hpp"
+#include "solver/ladder/single_value.hpp"
 #include "solver/ladder/singles.hpp"
 #include "solver/ladder/subsets.hpp"
 #include "solver/ladder/uniqueness.hpp"
@@ -48,6 +52,19 @@ constexpr std::array kRungs = {
     Rung{Technique::HiddenQuad, findHiddenQuad},
     Rung{Technique::FinnedJellyfish, findFinnedJellyfish},
     Rung{Technique::BugPlusOne, findBugPlusOne},
+    Rung{Technique::Skyscraper, findSkyscraper},
+    Rung{Technique::TwoStringKite, findTwoStringKite},
+    Rung{Technique::EmptyRectangle, findEmptyRectangle},
+    Rung{Technique::WWing, findWWing},
+    Rung{Technique::SimpleColouring, findSimpleColouring},
+    Rung{Technique::XChain, findXChain},
+    Rung{Technique::XYChain, findXYChain},
+    Rung{Technique::AlsXz, findAlsXz},
+    Rung{Technique::AlternatingChain, findAlternatingChain},
+    Rung{Technique::CellForcingChain, findCellForcingChain},
+    Rung{Technique::ContradictionChain, findContradictionChain},
+    Rung{Technique::UnitForcingChain, findUnitForcingChain},
+    Rung{Technique::ForcingNet, findForcingNet},
 };
 
 constexpr bool easiestFirst() {

@@ -45,6 +45,7 @@ enum class Technique {
     AlsXz,
     AlternatingChain,
     CellForcingChain,
+    ContradictionChain,
     UnitForcingChain,
     ForcingNet,
 };
@@ -56,7 +57,7 @@ struct TechniqueFacts {
     Grade grade;
 };
 
-inline constexpr std::array<TechniqueFacts, 34> kTechniques = {{
+inline constexpr std::array<TechniqueFacts, 35> kTechniques = {{
     {Technique::FullHouse, "Letzte freie Zelle", 10, Grade::Easy},
     {Technique::HiddenSingleBlock, "Versteckter Single im Block", 12, Grade::Easy},
     {Technique::HiddenSingleLine, "Versteckter Single in Zeile, Spalte oder Diagonale", 15, Grade::Easy},
@@ -91,8 +92,9 @@ inline constexpr std::array<TechniqueFacts, 34> kTechniques = {{
     {Technique::AlsXz, "ALS-XZ", 69, Grade::VeryHard},
     {Technique::AlternatingChain, "Alternierende Kette (AIC)", 70, Grade::VeryHard},
     {Technique::CellForcingChain, "Zellen-Forcing-Kette", 72, Grade::Extreme},
+    {Technique::ContradictionChain, "Widerspruchskette", 73, Grade::Extreme},
     {Technique::UnitForcingChain, "Einheiten-Forcing-Kette", 75, Grade::Extreme},
-    {Technique::ForcingNet, "Forcing-Netz", 80, Grade::Extreme},
+    {Technique::ForcingNet, "Forcing-Netz", 76, Grade::Extreme},
 }};
 
 constexpr const TechniqueFacts& facts(Technique technique) { return at(kTechniques, static_cast<int>(technique)); }

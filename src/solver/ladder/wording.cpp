@@ -56,4 +56,8 @@ std::string unitsName(const KindUnits& units, std::span<const int> unitNumbers) 
     return listed(names);
 }
 
+std::string candidateName(const Position& position, CellValue candidate) {
+    return valueName(position, candidate.value) + " in " + cellName(position, candidate.cell);
+}
+
 }  // namespace rastrix::ladder

@@ -26,5 +26,7 @@ std::string valuesName(const Position& position, Mask values);
 std::string cellsName(const Position& position, std::span<const int> cells);
 // The units, listed: "Zeile 2 und Zeile 6".
 std::string unitsName(const KindUnits& units, std::span<const int> unitNumbers);
+// "7 in Zeile 5, Spalte 3": a candidate or a value placed.
+std::string candidateName(const Position& position, CellValue candidate);
 
 }  // namespace rastrix::ladder

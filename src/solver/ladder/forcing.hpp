@@ -1,0 +1,24 @@
+#pragma once
+// Forcing chains and nets, bounded so that a player can follow them: each assumption's
+// consequences are singles and intersections only (see propagation.hpp), and a net makes at
+// most two assumptions at once. A budget of propagation runs per search keeps them in time on
+// 16 x 16 and 25 x 25 (forcing.cpp's table).
+
+#include <optional>
+
+#include "solver/ladder/position.hpp"
+
+namespace rastrix::ladder {
+
+// Every candidate of one cell leads to the same placement or removal.
+std::optional<Step> findCellForcingChain(const Position& position);
+// A candidate whose assumption breaks the position (a cell without candidates, a value without
+// a place in a unit): it is removed.
+std::optional<Step> findContradictionChain(const Position& position);
+// Every place of a value in a unit leads to the same placement or removal.
+std::optional<Step> findUnitForcingChain(const Position& position);
+// A candidate whose assumption leaves a cell with two candidates, each of which (as a second
+// assumption) breaks the position: it is removed.
+std::optional<Step> findForcingNet(const Position& position);
+
+}  // namespace rastrix::ladder

@@ -1,0 +1,207 @@
+#include "solver/ladder/propagation.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace rastrix::ladder {
+
+namespace {
+
+// Two units that share two cells or more (a block and a line or a diagonal): a value whose
+// places in one lie in the shared cells leaves the rest of the other.
+struct Overlap {
+    int other;
+    std::vector<int> shared;
+    std::vector<int> onlyThis;
+    std::vector<int> onlyOther;
+};
+
+using Overlaps = std::vector<std::vector<Overlap>>;  // by unit, with the diagonals
+
+Overlaps overlapsOf(const KindUnits& units) {
+    const int unitCount = units.unitCount(true);
+    Overlaps result(toSize(unitCount));
+    for (int a = 0; a < unitCount; ++a)
+        for (int b = 0; b < unitCount; ++b) {
+            if (a == b) continue;
+            const auto inA = units.cells(a);
+            const auto inB = units.cells(b);
+            Overlap o{b, {}, {}, {}};
+            for (int c : inA)
+                (std::find(inB.begin(), inB.end(), c) != inB.end() ? o.shared : o.onlyThis).push_back(c);
+            if (count(o.shared) < 2) continue;
+            for (int c : inB)
+                if (std::find(inA.begin(), inA.end(), c) == inA.end()) o.onlyOther.push_back(c);
+            at(result, a).push_back(std::move(o));
+        }
+    return result;
+}
+
+const Overlaps& overlapsOf(Kind kind) {
+    static const std::array<Overlaps, 3> tables = {overlapsOf(KindUnits::of(Kind::Sudoku)),
+                                                   overlapsOf(KindUnits::of(Kind::Tetradoku)),
+                                                   overlapsOf(KindUnits::of(Kind::Pentadoku))};
+    return at(tables, static_cast<int>(kind));
+}
+
+}  // namespace
+
+Propagation::Propagation(const Position& start)
+    : start_(start),
+      units_(start.units()),
+      unitCount_(start.units().unitCount(start.diagonal)),
+      full_(fullMask(start.edge() - 1)),
+      unitQueued_(toSize(unitCount_), 0),
+      lineQueued_(toSize(unitCount_), 0) {}
+
+void Propagation::reset(const std::vector<std::int8_t>& values, const std::vector<Mask>& candidates) {
+    value_ = values;
+    candidates_ = candidates;
+    order_.assign(values.size(), -1);
+    placed_.clear();
+    nakedQueue_.clear();
+    unitQueue_.clear();
+    lineQueue_.clear();
+    std::fill(unitQueued_.begin(), unitQueued_.end(), 0);
+    std::fill(lineQueued_.begin(), lineQueued_.end(), 0);
+    broken_ = false;
+    contradiction_ = {};
+}
+
+bool Propagation::assume(int cell, int value) {
+    reset(start_.value, start_.candidates);
+    if (start_.filled(cell) || !holds(at(start_.candidates, cell), value)) {
+        broken_ = true;
+        contradiction_ = {cell, -1, value};
+        return false;
+    }
+    put(cell, value);
+    settle();
+    return !broken_;
+}
+
+bool Propagation::assumeAfter(const Propagation& from, int cell, int value) {
+    reset(from.value_, from.candidates_);
+    placed_ = from.placed_;
+    order_ = from.order_;
+    if (at(value_, cell) >= 0 || !holds(at(candidates_, cell), value)) {
+        broken_ = true;
+        contradiction_ = {cell, -1, value};
+        return false;
+    }
+    put(cell, value);
+    settle();
+    return !broken_;
+}
+
+void Propagation::markUnits(int cell) {
+    for (int u : units_.unitsOf(cell, start_.diagonal)) {
+        if (!at(unitQueued_, u)) {
+            at(unitQueued_, u) = 1;
+            unitQueue_.push_back(u);
+        }
+        if (!at(lineQueued_, u)) {
+            at(lineQueued_, u) = 1;
+            lineQueue_.push_back(u);
+        }
+    }
+}
+
+void Propagation::put(int cell, int value) {
+    at(order_, cell) = static_cast<std::int16_t>(count(placed_));
+    placed_.push_back({cell, value});
+    at(value_, cell) = static_cast<std::int8_t>(value);
+    at(candidates_, cell) = 0;
+    markUnits(cell);
+    for (int peer : units_.peers(cell, start_.diagonal))
+        if (holds(at(candidates_, peer), value)) remove(peer, value);
+}
+
+void Propagation::remove(int cell, int value) {
+    Mask& m = at(candidates_, cell);
+    m &= ~bitOf(value);
+    if (m == 0) {
+        if (!broken_) contradiction_ = {cell, -1, -1};
+        broken_ = true;
+        return;
+    }
+    if (isSingle(m)) nakedQueue_.push_back(cell);
+    markUnits(cell);
+}
+
+void Propagation::checkSingles(int unit) {
+    Mask once = 0;
+    Mask twice = 0;
+    Mask present = 0;
+    const auto cells = units_.cells(unit);
+    for (int c : cells) {
+        const int v = at(value_, c);
+        if (v >= 0) {
+            present |= bitOf(v);
+            continue;
+        }
+        twice |= once & at(candidates_, c);
+        once |= at(candidates_, c);
+    }
+    const Mask missing = full_ & ~present;
+    if ((once & missing) != missing) {
+        broken_ = true;
+        contradiction_ = {-1, unit, lowestValue(missing & ~once)};
+        return;
+    }
+    for (int v : valuesOf(missing & ~twice)) {
+        for (int c : cells)
+            if (at(value_, c) < 0 && holds(at(candidates_, c), v)) {
+                put(c, v);
+                break;
+            }
+        if (broken_) return;
+    }
+}
+
+void Propagation::checkIntersections(int unit) {
+    for (const Overlap& o : at(overlapsOf(start_.kind), unit)) {
+        if (o.other >= unitCount_) continue;
+        Mask inShared = 0;
+        for (int c : o.shared) inShared |= at(candidates_, c);
+        Mask elsewhere = 0;
+        for (int c : o.onlyThis) elsewhere |= at(candidates_, c);
+        const Mask confined = inShared & ~elsewhere;
+        if (confined == 0) continue;
+        for (int c : o.onlyOther) {
+            const Mask hit = at(candidates_, c) & confined;
+            for (int v : valuesOf(hit)) {
+                remove(c, v);
+                if (broken_) return;
+            }
+        }
+    }
+}
+
+void Propagation::settle() {
+    while (!broken_) {
+        if (!nakedQueue_.empty()) {
+            const int c = nakedQueue_.back();
+            nakedQueue_.pop_back();
+            if (at(value_, c) < 0 && isSingle(at(candidates_, c))) put(c, lowestValue(at(candidates_, c)));
+            continue;
+        }
+        if (!unitQueue_.empty()) {
+            const int u = unitQueue_.back();
+            unitQueue_.pop_back();
+            at(unitQueued_, u) = 0;
+            checkSingles(u);
+            continue;
+        }
+        if (!lineQueue_.empty()) {
+            const int u = lineQueue_.back();
+            lineQueue_.pop_back();
+            at(lineQueued_, u) = 0;
+            checkIntersections(u);
+            continue;
+        }
+        break;
+    }
+}
+
+}  // namespace rastrix::ladder
