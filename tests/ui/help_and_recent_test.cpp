@@ -114,7 +114,7 @@ private slots:
         item->trigger();
         QVERIFY(w.waitUntilIdle());
         QCOMPARE(w.chooser.asked.size(), dialogs);
-        QCOMPARE(QString::fromStdString(w.form.session().Filename), paths[5]);
+        QCOMPARE(QString::fromStdString(w.form.session().fileName), paths[5]);
         QCOMPARE(recentShown(w.form).front(), paths[5]);
 
         // A file that is gone: the error box, and the list forgets it.
@@ -127,7 +127,7 @@ private slots:
         QVERIFY2(w.errors.messages[0].contains(QFileInfo(paths[7]).fileName()), qPrintable(w.errors.messages[0]));
         QVERIFY(!recentShown(w.form).contains(paths[7]));
         QCOMPARE(recentShown(w.form).size(), 7);
-        QCOMPARE(QString::fromStdString(w.form.session().Filename), paths[5]);
+        QCOMPARE(QString::fromStdString(w.form.session().fileName), paths[5]);
     }
 
     void recentListKeepsEachFileOnce_data() {
