@@ -38,27 +38,29 @@ CompletionCounter::CompletionCounter() = default;
 CompletionCounter::~CompletionCounter() = default;
 
 void CompletionCounter::load(const Board& board) {
-    std::unique_ptr<counting::CounterEngine>& e = engines_[board.BW - 3];
+    std::unique_ptr<counting::CounterEngine>& e = at(engines_, static_cast<int>(board.kind()));
     if (!e) {
-        if (board.BW == 3) e = std::make_unique<counting::SudokuEngine>();
-        else if (board.BW == 4) e = std::make_unique<counting::KindEngine<4>>();
-        else e = std::make_unique<counting::KindEngine<5>>();
+        switch (board.kind()) {
+            case Kind::Sudoku: e = std::make_unique<counting::SudokuEngine>(); break;
+            case Kind::Tetradoku: e = std::make_unique<counting::KindEngine<4>>(); break;
+            case Kind::Pentadoku: e = std::make_unique<counting::KindEngine<5>>(); break;
+        }
     }
     active_ = e.get();
     active_->load(board);
-    bw_ = board.BW;
+    kind_ = board.kind();
 }
 
 // The position goes to the satisfiability solvers only here, from the bit-mask engine that holds
 // it: most loads never need them.
 template <class Solvers>
 void CompletionCounter::handTo(Solvers& solvers) const {
-    if (bw_ == 4) {
+    if (kind_ == Kind::Tetradoku) {
         const auto& bits = static_cast<const counting::KindEngine<4>&>(*active_);
-        solvers.load(16, bits.loadedDiagonal(), bits.loadedPosition());
+        solvers.load(facts(kind_).edge, bits.loadedDiagonal(), bits.loadedPosition());
     } else {
         const auto& bits = static_cast<const counting::KindEngine<5>&>(*active_);
-        solvers.load(25, bits.loadedDiagonal(), bits.loadedPosition());
+        solvers.load(facts(kind_).edge, bits.loadedDiagonal(), bits.loadedPosition());
     }
 }
 
@@ -86,10 +88,10 @@ CountResult CompletionCounter::countOnSat(const CountRequest& request) {
 }
 
 void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
-    RASTRIX_ASSERT(active_ != nullptr && board.BW == bw_);  // the board of the last load
+    RASTRIX_ASSERT(active_ != nullptr && board.kind() == kind_);  // the board of the last load
     RASTRIX_ASSERT(cell >= 0 && cell < board.size() * board.size());
     RASTRIX_ASSERT(board.Arr[cell % board.size()][cell / board.size()].Value < 0);  // an empty cell
-    if (active_ != nullptr && active_ == engines_[0].get() && board.BW == 3) {
+    if (active_ != nullptr && active_ == engines_[0].get() && board.kind() == Kind::Sudoku) {
         static_cast<counting::SudokuEngine*>(active_)->narrow(cell, keep);
         return;
     }
@@ -105,13 +107,13 @@ void CompletionCounter::recycle(std::vector<Grid>& grids) {
 
 CountResult CompletionCounter::count(const CountRequest& request) {
     RASTRIX_ASSERT(active_ != nullptr);  // a position was loaded
-    const int n = bw_ * bw_;
+    const int n = facts(kind_).edge;
     RASTRIX_ASSERT(!request.only || (request.only->cell >= 0 && request.only->cell < n * n && request.only->value >= 0 &&
                                      request.only->value < n));
     RASTRIX_ASSERT(!request.budget || *request.budget >= 0);
     RASTRIX_ASSERT(!request.satAfter || *request.satAfter >= 0);
-    RASTRIX_ASSERT(request.tally == nullptr || (bw_ == 3 && request.tally->size() == 81 * 9));
-    if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget) return active_->count(request);
+    RASTRIX_ASSERT(request.tally == nullptr || (kind_ == Kind::Sudoku && request.tally->size() == 81 * 9));
+    if (kind_ == Kind::Sudoku || request.order != BranchOrder::MostConstrained || request.budget) return active_->count(request);
     CountRequest quick = request;
     quick.budget = branchingsBeforeSat.load(std::memory_order_relaxed);
     if (request.satAfter) quick.budget = std::min(*quick.budget, *request.satAfter);

@@ -4,6 +4,7 @@
 // diagonal rule when it is on. A completion is a full grid that keeps every rule, agrees with
 // every placed value and gives each empty cell one of its current candidates.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -67,9 +68,9 @@ private:
     void handTo(Solvers& solvers) const;
     CountResult countOnSat(const CountRequest& request);
 
-    std::unique_ptr<counting::CounterEngine> engines_[3];
+    std::array<std::unique_ptr<counting::CounterEngine>, kKinds.size()> engines_;  // by kind
     counting::CounterEngine* active_ = nullptr;
-    int bw_ = 3;  // block width of the last load
+    Kind kind_ = Kind::Sudoku;  // of the last load
     std::unique_ptr<sat::SatPortfolio> sat_;
     std::unique_ptr<sat::SatSplit> split_;
     int satSolversBuilt_ = 0;

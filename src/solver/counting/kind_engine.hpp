@@ -268,13 +268,13 @@ private:
                 const auto& line = at(geo_.unit, row);
                 for (int k = 0; k < N; ++k) {
                     const int c = at(line, k);
-                    if ((at(s.cand, c) & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
+                    if ((at(s.cand, c) & bit) != 0 && G::blockOf(c) != block && !remove(s, c, v)) return false;
                 }
             } else if (column >= 0) {
                 const auto& line = at(geo_.unit, N + column);
                 for (int k = 0; k < N; ++k) {
                     const int c = at(line, k);
-                    if ((at(s.cand, c) & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
+                    if ((at(s.cand, c) & bit) != 0 && G::blockOf(c) != block && !remove(s, c, v)) return false;
                 }
             }
             return true;
@@ -283,7 +283,7 @@ private:
         for (int k = 0; k < N; ++k) {
             const int c = at(cells, k);
             if ((at(s.cand, c) & bit) == 0) continue;
-            const int b = blockOf(c);
+            const int b = G::blockOf(c);
             block = block == -1 || block == b ? b : -2;
             if (block == -2) return true;
         }
@@ -296,8 +296,6 @@ private:
         }
         return true;
     }
-
-    static int blockOf(int c) { return (c / N) / BW * BW + (c % N) / BW; }
 
     // Locked candidates for every block and line and value they may apply to.
     bool lockedEverywhere(State& s) {

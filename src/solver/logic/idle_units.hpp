@@ -106,7 +106,7 @@ bool blockMayAct(const Board& b, const Board& idle, std::uint32_t cells, int xb,
     const auto cellOf = [&](const Board& board, int k) -> const TFeld& { return board.Arr[xb + k % bw][yb + k / bw]; };
     const Mask lost = lostSinceIdle(b, idle, cells, cellOf);
     if (lost == ~Mask{0}) return true;
-    for (int v : valuesOf(lost & b.ArrB[(yb / bw) * bw + xb / bw])) {
+    for (int v : valuesOf(lost & b.ArrB[blockAt(xb, yb, bw)])) {
         Mask columns = 0;
         Mask rows = 0;
         for (int j = 0; j < bw; ++j) {

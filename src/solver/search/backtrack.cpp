@@ -749,7 +749,7 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
     entry.save(board);
     Search search(board, cancel, threadWorkspace());
     Result result;
-    if (board.BW == 3) {
+    if (board.kind() == Kind::Sudoku) {
         result = search.levelTallied(0, found, nullptr);
     } else {
         CompletionPool pool(board);
