@@ -66,8 +66,7 @@ void Board::SetValue(int x, int y, int z) {
         const int x0 = blockStart(x, bw);
         const int y0 = blockStart(y, bw);
         // The block's cells outside the cell's row and column, which have lost the value above
-        // (callgrind, serg_benchmark's first 500 as a list with the search: 271.0 M
-        // instructions with the whole block, 270.8 M so).
+        // (see bench/README.md, "Placements").
         for (int i = x0; i < x0 + bw; ++i)
             if (i != x)
                 for (int j = y0; j < y0 + bw; ++j)

@@ -10,25 +10,18 @@
 #include "solver/sat/sat_portfolio.hpp"
 #include "solver/sat/sat_split.hpp"
 #include "solver/threads/spare_workers.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix {
 
 namespace {
 
 // Branchings the bit-mask search may take on a 16 x 16 or 25 x 25 count before the count goes to
-// the satisfiability solver. Chosen by hand, not compared with other values: the nine
-// alphadoku_25x25 puzzles stay on the bit-mask search (23-59 ms each with `rastrix-cli solve
-// --list --backtrack`, as before this limit), the sixteen frisch_25x25 ones go on to the solver;
-// there the 20 000 branchings took 0.10-0.19 s of processor time each (`sat_bench
-// --bit-mask-first`), against seconds for the solver.
-constexpr long kBitMaskFirst = 20000;
-std::atomic<long> branchingsBeforeSat{kBitMaskFirst};
+// the satisfiability solver (solver/tuning.hpp).
+std::atomic<long> branchingsBeforeSat{tuning::kBranchingsBeforeSat};
 
-// Solvers racing on a count handed to the satisfiability back end. One: with two (sat_bench
-// --race 2) the winners' conflicts on frisch_25x25 #1 and #9 were 15 % and 5 % fewer than the
-// first solver's alone; with the plain default setup as the second, the first won every solve
-// on the first eight puzzles of an equivalent form of the set. Either for twice the processor
-// time, and longer counts on two cores shared with other work.
+// Solvers racing on a count handed to the satisfiability back end: one (see bench/README.md,
+// "The counter's hand-over").
 constexpr int kSatSolvers = 1;
 std::atomic<int> satSolvers{kSatSolvers};
 

@@ -3,15 +3,13 @@
 #include <QObject>
 #include <QThread>
 
-namespace rastrix::ui {
+#include "ui/tuning.hpp"
 
-namespace {
-constexpr unsigned kWorkerStackBytes = 64u * 1024u * 1024u;
-}
+namespace rastrix::ui {
 
 QThread* startInBackground(QObject* context, std::function<void()> work, std::function<void()> done) {
     QThread* thread = QThread::create(std::move(work));
-    thread->setStackSize(kWorkerStackBytes);
+    thread->setStackSize(tuning::kWorkerStackBytes);
     QObject::connect(thread, &QThread::finished, context, [thread, done = std::move(done)] {
         thread->wait();
         thread->deleteLater();

@@ -25,6 +25,7 @@
 #include "ui/background_run.hpp"
 #include "ui/captions.hpp"
 #include "ui/status_text.hpp"
+#include "ui/tuning.hpp"
 #include "ui/user_prompts.hpp"
 
 namespace rastrix::ui {
@@ -68,7 +69,7 @@ std::optional<std::string> localPath(const std::optional<QString>& chosen) {
 
 QString fromLocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-constexpr int kProgressIntervalMs = 100;
+constexpr int kProgressIntervalMs = tuning::kProgressIntervalMs;
 // The steps of the progress bar while a file is read.
 constexpr long long kProgressSteps = 1000;
 

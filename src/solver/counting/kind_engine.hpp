@@ -11,6 +11,7 @@
 #include "board/contract.hpp"
 #include "board/units.hpp"
 #include "solver/counting/counter_engine.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::counting {
 
@@ -106,18 +107,15 @@ public:
     }
 
 private:
-    // Branchings of the first run. The value was chosen by hand and not compared with others; the
-    // restarts it begins took the slowest 16 x 16 and 25 x 25 counts measured (61 s and 245 s,
-    // one count each) down to seconds.
-    static constexpr long kFirstBudget = 65536;
+    // Branchings of the first run (solver/tuning.hpp, as the others here).
+    static constexpr long kFirstBudget = tuning::kFirstRunBranchings;
     // How far each run moves where the scan for the cell with the fewest values starts (cells; a
     // prime, so that the starts spread over the board) and the value its branching tries first.
-    // Chosen by hand, not measured.
-    static constexpr int kStartCellStep = 389;
-    static constexpr int kFirstValueStep = 7;
+    static constexpr int kStartCellStep = tuning::kRestartCellStep;
+    static constexpr int kFirstValueStep = tuning::kRestartValueStep;
     // Room for pending locked-candidate checks; once full, further ones are skipped, which only
-    // leaves the search more to branch on. Chosen by hand, not measured.
-    static constexpr int kLockedRoom = U * N * 4;
+    // leaves the search more to branch on.
+    static constexpr int kLockedRoom = U * N * tuning::kLockedChecksPerUnitValue;
 
     CountResult countOnce(const CountRequest& request, int variant) {
         variant_ = variant;

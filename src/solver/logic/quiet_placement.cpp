@@ -115,9 +115,8 @@ private:
     int columnPlaces(int x, int w) const { return countValues(at(at(t_.columnHolders, x), w)); }
 
     // Exactly two cells. This and the cells that keep v_ below are tested on the masks rather
-    // than counted, which takes a dozen instructions without a popcount instruction: callgrind,
-    // `rastrix-cli solve --list --save --backtrack --jobs 1` on the sparse 25 x 25 position at
-    // 20 % of the eighth alphadoku solution (seed 1), 11 197 M instructions counted, 10 855 M so.
+    // than counted, which takes a dozen instructions without a popcount instruction (see
+    // bench/README.md, "Logic on 25 x 25").
     static bool twoPlaces(std::uint32_t cells) { return cells != 0 && isSingle(withoutLowest(cells)); }
     // The cells of row y != y_ (column x != x_) that keep v_ after the placement: it takes v_ from
     // the one in the placed cell's column (row) or, within the placed cell's block, from all.

@@ -142,13 +142,9 @@ void SatEngine::build() {
     // Units: row i, column i and block i in turn, then the two diagonals. A pair of cells that an earlier unit
     // holds too already has its clause.
     //
-    // Left out on measurement: a variable per block, line of the block and value for "the value
-    // stands where they meet", exactly one such per block and per line, so that propagation finds
-    // a value confined to one line of a block. With CaDiCaL's "sat" configuration on one solver
-    // (`sat_bench --config sat`) the sixteen frisch_25x25 puzzles took 1 029 114 conflicts and
-    // 78.9 s against 1 124 374 and 72.3 s without, an equivalent form of each (seed 7) 1 029 431
-    // and 92.7 s against 1 081 940 and 66.6 s: a few conflicts fewer, each dearer; with the
-    // pairwise clauses such variables make redundant dropped, 1 040 076 and 82.8 s.
+    // Left out on measurement (bench/README.md, "The satisfiability back end"): a variable per
+    // block, line of the block and value for "the value stands where they meet", so that
+    // propagation finds a value confined to one line of a block: a few conflicts fewer, each dearer.
     std::vector<int> units;
     for (int i = 0; i < n; ++i)
         for (int first : {0, n, 2 * n}) units.push_back(first + i);

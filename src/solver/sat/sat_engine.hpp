@@ -24,6 +24,7 @@
 
 #include "solver/counting/counter_engine.hpp"
 #include "solver/sat/clause_exchange.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::sat {
 
@@ -98,18 +99,8 @@ public:
     // solvers of one formula (sameFormulaAs).
     void shareThrough(ClauseExchange* exchange, int id, long slice = kSliceConflicts);
 
-    // Conflicts a solve runs between two looks at the exchange. On frisch_25x25 #9, #10, #1 and
-    // #15 on two threads (`sat_bench --split 2 --slice C`, two runs each, on a loaded machine)
-    // the busiest solvers took 420 222 and 430 170 conflicts with 500, 411 944 and 466 805 with
-    // 2000, 448 148 and 424 138 with 8000: no length better than the spread between runs.
-    // Since variable elimination is off, the whole-set figures favour longer slices: wall time
-    // summed over frisch_25x25 and an equivalent form (`bench/equivalent_forms.sh` seed 7),
-    // `sat_bench --split 2 --slice C`, the same machine within 25 minutes: 107.3 s with 500;
-    // 104.1, 103.0 and 97.6 s with 2000; 87.0 s with 4000; 96.4, 90.8 and 94.8 s with 8000;
-    // 93.3 s with 16 000; 110.7 s with 32 000. Since split counts part the count as the threads
-    // run out of work, two alternating runs of the same: 179.9 s with 4000, 184.7 s with 8000 and
-    // 182.5 s with 16 000, within the spread between the runs.
-    static constexpr long kSliceConflicts = 8000;
+    // Conflicts a solve runs between two looks at the exchange (solver/tuning.hpp).
+    static constexpr long kSliceConflicts = tuning::kSliceConflicts;
 
 private:
     struct Solver;

@@ -68,15 +68,8 @@ std::optional<int> SatPortfolio::race() {
 
 std::vector<SatSetup> SatPortfolio::usualSetups(int solvers) {
     // CaDiCaL's configuration for satisfiable formulas (stable search only), each further solver
-    // with another seed. On the sixteen frisch_25x25 puzzles a count up to two took 1 124 374
-    // conflicts and 66 s of processor time with that configuration against 1 369 006 and 81 s
-    // without, and 1 128 326 and 65 s against 1 393 250 and 81 s on an equivalent form of each
-    // (symbols relabelled, lines and bands permuted, some transposed); `bench/sat_bench.cpp`.
-    //
-    // Bounded variable elimination off: on the sudoku formula it costs more than it saves. One
-    // solver on all sixteen, `sat_bench --config sat` against `--set elim=0`: 1 124 374 -> 999 105
-    // conflicts and 75.8 -> 61.7 s of processor time on the set, every puzzle faster; 73.3 ->
-    // 66.6 s and 67.3 -> 63.1 s on equivalent forms (`bench/equivalent_forms.sh` seeds 7 and 11).
+    // with another seed; bounded variable elimination off: on the sudoku formula it costs more
+    // than it saves (see bench/README.md, "The satisfiability back end").
     std::vector<SatSetup> setups;
     for (int i = 0; i < std::max(solvers, 1); ++i) {
         SatSetup setup{"sat", {{"elim", 0}}};

@@ -24,6 +24,7 @@
 
 #include "solver/counting/counter_engine.hpp"
 #include "solver/sat/sat_engine.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::sat {
 
@@ -51,14 +52,10 @@ public:
     // with nothing on that the clause exchange forbids; each further solver has another seed.
     static SatSetup usualSetup();
 
-    // Pieces a part's rest is handed on in at most. Wall time summed over frisch_25x25 and an
-    // equivalent form (`bench/equivalent_forms.sh` seed 7), `sat_bench --split 2 --pieces P`, two
-    // alternating runs: 170.0 s with 8, 175.5 s with 16, 179.4 s with 32, within the spread
-    // between the runs (the second took 10 % longer for all).
-    static constexpr int kParts = 16;
-    // The most threads the counter splits a count over. Chosen by hand, not measured: the machines
-    // measured have two cores, and a count is parted only as its threads run out of work.
-    static constexpr int kMostThreads = 16;
+    // Pieces a part's rest is handed on in at most (solver/tuning.hpp).
+    static constexpr int kParts = tuning::kSplitPieces;
+    // The most threads the counter splits a count over (solver/tuning.hpp).
+    static constexpr int kMostThreads = tuning::kMostSplitThreads;
 
 private:
     struct Part;

@@ -17,6 +17,7 @@
 
 #include "board/value_chars.hpp"
 #include "ui/play/board_view.hpp"
+#include "ui/tuning.hpp"
 
 namespace rastrix::ui {
 
@@ -37,7 +38,7 @@ QString passName(const LogicalPlacement& step) {
 QString valueText(Kind kind, int v) { return QString(QLatin1Char(valueChar(kind, v))); }
 
 // While the clock runs, the time shown is looked at this often.
-constexpr int kClockTickMs = 250;
+constexpr int kClockTickMs = tuning::kClockTickMs;
 
 QString setAsideText(SaveReading::Outcome problem, const QString& setAsideAs) {
     QString text;
