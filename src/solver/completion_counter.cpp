@@ -7,7 +7,7 @@
 #include "solver/counting/counter_engine.hpp"
 #include "solver/counting/kind_engine.hpp"
 #include "solver/counting/sudoku_engine.hpp"
-#include "solver/sat/sat_portfolio.hpp"
+#include "solver/sat/sat_engine.hpp"
 #include "solver/sat/sat_split.hpp"
 #include "solver/threads/spare_workers.hpp"
 #include "solver/tuning.hpp"
@@ -19,11 +19,6 @@ namespace {
 // Branchings the bit-mask search may take on a 16 x 16 or 25 x 25 count before the count goes to
 // the satisfiability solver (solver/tuning.hpp).
 std::atomic<long> branchingsBeforeSat{tuning::kBranchingsBeforeSat};
-
-// Solvers racing on a count handed to the satisfiability back end: one (see bench/README.md,
-// "The counter's hand-over").
-constexpr int kSatSolvers = 1;
-std::atomic<int> satSolvers{kSatSolvers};
 
 }  // namespace
 
@@ -57,22 +52,18 @@ void CompletionCounter::handTo(Solvers& solvers) const {
     }
 }
 
-// The count runs on the calling thread and the workers lent to it: split over them, or, with
-// racing solvers set, raced on by as many of those as there are threads.
+// The count runs on the calling thread and the workers lent to it, split over them; on one
+// solver when none is lent. (One solver per thread: solvers racing on a count paid less than their
+// processor time, see bench/README.md, "The counter's hand-over".)
 CountResult CompletionCounter::countOnSat(const CountRequest& request) {
-    const int racing = satSolvers.load(std::memory_order_relaxed);
-    const int helpers = threads::borrowWorkers(racing > 1 ? racing - 1 : sat::SatSplit::kMostThreads - 1);
+    const int helpers = threads::borrowWorkers(sat::SatSplit::kMostThreads - 1);
     CountResult r;
-    if (helpers > 0 && racing == 1) {
+    if (helpers > 0) {
         if (!split_) split_ = std::make_unique<sat::SatSplit>(sat::SatSplit::usualSetup());
         handTo(*split_);
         r = split_->count(request, 1 + helpers);
     } else {
-        const int solvers = 1 + helpers;
-        if (!sat_ || satSolversBuilt_ != solvers) {
-            sat_ = std::make_unique<sat::SatPortfolio>(sat::SatPortfolio::usualSetups(solvers));
-            satSolversBuilt_ = solvers;
-        }
+        if (!sat_) sat_ = std::make_unique<sat::SatEngine>(sat::SatEngine::usualSetup());
         handTo(*sat_);
         r = sat_->count(request);
     }
@@ -120,7 +111,5 @@ CountResult CompletionCounter::count(const CountRequest& request) {
 bool CompletionCounter::loopMayFill(int cell, int value) { return active_->loopMayFill(cell, value); }
 
 long setBranchingsBeforeSat(long branchings) { return branchingsBeforeSat.exchange(branchings); }
-
-int setSatSolvers(int solvers) { return satSolvers.exchange(std::max(solvers, 1)); }
 
 }  // namespace rastrix

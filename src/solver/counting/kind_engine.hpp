@@ -70,14 +70,6 @@ public:
     const Cand* loadedPosition() const { return start_.data(); }
     bool loadedDiagonal() const { return diagonal_; }
 
-    // The loaded position with the rules applied (naked and hidden singles, locked candidates),
-    // the values each cell y * N + x allows; nullptr when the rules leave nothing somewhere. It
-    // has the completions of the loaded position, no more and no fewer.
-    const Cand* settledPosition() {
-        if (!baseReady_) prepareBase();
-        return baseOk_ ? base_.cand.data() : nullptr;
-    }
-
     // The loaded position with `value` in `cell` and the rules applied until none of them changes
     // anything: naked and hidden singles, locked candidates (looked at everywhere when a full
     // queue dropped some), and naked pairs and triples in rows, columns and blocks. A step of the

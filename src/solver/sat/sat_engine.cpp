@@ -72,6 +72,13 @@ struct SatEngine::Solver {
 SatEngine::SatEngine(SatSetup setup) : setup_(std::move(setup)) {}
 SatEngine::~SatEngine() = default;
 
+SatSetup SatEngine::usualSetup() {
+    // CaDiCaL's configuration for satisfiable formulas (stable search only); bounded variable
+    // elimination off: on the sudoku formula it costs more than it saves (see bench/README.md,
+    // "The satisfiability back end").
+    return SatSetup{"sat", {{"elim", 0}}};
+}
+
 std::vector<counting::Cand> allowedValues(const Board& board) {
     const int n = board.size();
     const counting::Cand full = (counting::Cand{1} << n) - 1;

@@ -45,6 +45,10 @@ public:
     explicit SatEngine(SatSetup setup = {});
     ~SatEngine() override;
 
+    // The setup the counter's solvers use: CaDiCaL's configuration for satisfiable formulas,
+    // bounded variable elimination off.
+    static SatSetup usualSetup();
+
     // Takes the position; the solver is set up by the first count that needs it.
     void load(const Board& board) override;
     // The same from the values each cell y * N + x allows (one value for a placed cell).
@@ -61,9 +65,10 @@ public:
     // given, is in conflicts of the solver, shared by the solves of one count.
     counting::CountResult count(const counting::CountRequest& request) override;
 
-    // One count in steps, for solvers that race solve by solve (sat_portfolio.hpp). A count
-    // is startCount, then solveNext until it reports no completion; after each completion, while
-    // more are wanted and mayHaveMore, exclude it (lastModel) before the next solve; finishCount.
+    // One count in steps, for solvers that share clauses or race solve by solve (sat_split.hpp,
+    // bench/sat_portfolio.hpp). A count is startCount, then solveNext until it reports no
+    // completion; after each completion, while more are wanted and mayHaveMore, exclude it
+    // (lastModel) before the next solve; finishCount.
     enum class Step { Completion, NoMore, Stopped, BudgetSpent };
     // A condition on one cell that a count may add to its request: the cell holds the value, or
     // (holds false) it holds another one.
@@ -147,28 +152,5 @@ private:
     long slice_ = kSliceConflicts;
     std::vector<std::vector<int>> incoming_;
 };
-
-// Runs solve(i, settled) for the solvers i = 0 .. solvers - 1 at once, the first on the calling
-// thread, and returns the first i whose solve ended otherwise than stopped, if any. `settled` is
-// set as soon as there is one; each solve is to stop when it sees it set.
-template <class Solve>
-std::optional<int> firstToSettle(int solvers, Solve solve) {
-    constexpr int kNone = -1;  // no solver number
-    std::atomic<bool> settled{false};
-    std::atomic<int> winner{kNone};
-    const auto run = [&](int i) {
-        if (solve(i, static_cast<const std::atomic<bool>&>(settled)) == SatEngine::Step::Stopped) return;
-        int none = kNone;
-        if (winner.compare_exchange_strong(none, i)) settled = true;
-    };
-    {
-        std::vector<std::jthread> rivals;
-        for (int i = 1; i < solvers; ++i) rivals.emplace_back(run, i);
-        run(0);
-    }
-    const int first = winner.load();
-    if (first == kNone) return std::nullopt;
-    return first;
-}
 
 }  // namespace rastrix::sat

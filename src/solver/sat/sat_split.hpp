@@ -10,10 +10,8 @@
 // every completion, so the count is their sum, whatever the timing. Once the count reaches the
 // limit the parts still running stop.
 //
-// No thread repeats another's work, unlike solvers that race for the same completion: on two
-// threads, frisch_25x25 and two equivalent forms of it (`bench/equivalent_forms.sh` seeds 7 and
-// 11), `sat_bench --split 2` summed 258.4 s of wall time over six runs of a set against 294.9 s
-// when both raced for the first completion and only the proof was parted.
+// No thread repeats another's work, unlike solvers that race for the same completion (see
+// bench/README.md, "The satisfiability back end").
 //
 // A count that finds all there are reports the same ones on every run, in the order of the parts
 // (which depends on how the count was parted); one that stops at the limit may report others.
@@ -48,8 +46,8 @@ public:
     // the most of them bounds the count's time on threads that each have a core).
     const std::vector<long>& lastConflictsPerSolver() const { return perSolver_; }
 
-    // The setup of the first solver: the first of the counter's racing ones (sat_portfolio.hpp),
-    // with nothing on that the clause exchange forbids; each further solver has another seed.
+    // The setup of the first solver: the engine's usual one (SatEngine::usualSetup), with nothing
+    // on that the clause exchange forbids; each further solver has another seed.
     static SatSetup usualSetup();
 
     // Pieces a part's rest is handed on in at most (solver/tuning.hpp).

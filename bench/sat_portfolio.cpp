@@ -1,9 +1,37 @@
-#include "solver/sat/sat_portfolio.hpp"
+#include "sat_portfolio.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace rastrix::sat {
+
+namespace {
+
+// Runs solve(i, settled) for the solvers i = 0 .. solvers - 1 at once, the first on the calling
+// thread, and returns the first i whose solve ended otherwise than stopped, if any. `settled` is
+// set as soon as there is one; each solve is to stop when it sees it set.
+template <class Solve>
+std::optional<int> firstToSettle(int solvers, Solve solve) {
+    constexpr int kNone = -1;  // no solver number
+    std::atomic<bool> settled{false};
+    std::atomic<int> winner{kNone};
+    const auto run = [&](int i) {
+        if (solve(i, static_cast<const std::atomic<bool>&>(settled)) == SatEngine::Step::Stopped) return;
+        int none = kNone;
+        if (winner.compare_exchange_strong(none, i)) settled = true;
+    };
+    {
+        std::vector<std::jthread> rivals;
+        for (int i = 1; i < solvers; ++i) rivals.emplace_back(run, i);
+        run(0);
+    }
+    const int first = winner.load();
+    if (first == kNone) return std::nullopt;
+    return first;
+}
+
+}  // namespace
 
 SatPortfolio::SatPortfolio(const std::vector<SatSetup>& setups) {
     for (const SatSetup& setup : setups) engines_.push_back(std::make_unique<SatEngine>(setup));
@@ -67,12 +95,9 @@ std::optional<int> SatPortfolio::race() {
 }
 
 std::vector<SatSetup> SatPortfolio::usualSetups(int solvers) {
-    // CaDiCaL's configuration for satisfiable formulas (stable search only), each further solver
-    // with another seed; bounded variable elimination off: on the sudoku formula it costs more
-    // than it saves (see bench/README.md, "The satisfiability back end").
     std::vector<SatSetup> setups;
     for (int i = 0; i < std::max(solvers, 1); ++i) {
-        SatSetup setup{"sat", {{"elim", 0}}};
+        SatSetup setup = SatEngine::usualSetup();
         if (i > 0) setup.options.emplace_back("seed", i);
         setups.push_back(std::move(setup));
     }
