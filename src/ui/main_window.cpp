@@ -22,7 +22,7 @@
 #include "files/text_file.hpp"
 #include "generator/puzzle_generator.hpp"
 #include "ui/about_window.hpp"
-#include "ui/background_run.hpp"
+#include "ui/background_task.hpp"
 #include "ui/captions.hpp"
 #include "ui/status_text.hpp"
 #include "ui/tuning.hpp"
@@ -357,8 +357,10 @@ void TForm1::startRun(RunKind kind, std::function<void(Run&)> work) {
     run_->kind = kind;
     run_->debugLinesHanded = session_.ListBox1.size();
     setBusy(true);
-    worker_ = startInBackground(
-        this, [run = run_.get(), work = std::move(work)] { work(*run); }, [this] { runFinished(); });
+    worker_ = new BackgroundTask([run = run_.get(), work = std::move(work)] { work(*run); },
+                                 QThread::InheritPriority, this);
+    connect(worker_, &BackgroundTask::finished, this, &TForm1::runFinished);
+    worker_->start();
 }
 
 void TForm1::btn_CancelClick() {
@@ -369,6 +371,7 @@ void TForm1::btn_CancelClick() {
 }
 
 void TForm1::runFinished() {
+    worker_->deleteLater();
     worker_ = nullptr;
     setBusy(false);
     if (run_->kind == RunKind::Open) {

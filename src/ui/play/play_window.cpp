@@ -16,14 +16,18 @@
 #include <QVBoxLayout>
 
 #include "board/value_chars.hpp"
+#include "ui/background_task.hpp"
 #include "ui/play/board_view.hpp"
 #include "ui/tuning.hpp"
 
 namespace rastrix::ui {
 
+// The search for the givens' solutions; what the work leaves is read once it has ended.
 struct PlayWindow::Search {
     std::atomic<bool> cancel{false};
-    QThread* thread = nullptr;
+    bool cancelled = false;
+    std::vector<Grid> completions;
+    std::unique_ptr<BackgroundTask> task;
 };
 
 namespace {
@@ -218,28 +222,27 @@ void PlayWindow::saveGame() {
 void PlayWindow::startSolutionSearch() {
     const unsigned generation = ++generation_;
     auto search = std::make_unique<Search>();
+    Search* s = search.get();
     const Board givens = game_.givensBoard();
-    std::atomic<bool>* cancel = &search->cancel;
-    search->thread = QThread::create([this, givens, cancel, generation] {
-        std::vector<Grid> completions;
-        if (!givens.contradiction()) {
+    s->task = std::make_unique<BackgroundTask>(
+        [givens, s] {
+            if (givens.contradiction()) return;
             CompletionCounter counter;
             counter.load(givens);
-            if (counter.count({.limit = 2, .cancel = cancel, .found = &completions}).cancelled) return;
-        }
-        QMetaObject::invokeMethod(
-            this, [this, generation, completions] { solutionFound(generation, completions); },
-            Qt::QueuedConnection);
+            s->cancelled = counter.count({.limit = 2, .cancel = &s->cancel, .found = &s->completions}).cancelled;
+        },
+        QThread::LowPriority);
+    connect(s->task.get(), &BackgroundTask::finished, this, [this, s, generation] {
+        if (!s->cancelled) solutionFound(generation, s->completions);
     });
-    search->thread->start(QThread::LowPriority);
+    s->task->start();
     search_ = std::move(search);
 }
 
 void PlayWindow::stopSolutionSearch() {
     if (!search_) return;
     search_->cancel = true;
-    search_->thread->wait();
-    delete search_->thread;
+    search_->task->wait();
     search_.reset();
 }
 
