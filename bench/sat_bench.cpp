@@ -3,7 +3,7 @@
 // puzzle the completions, the conflicts of each solve and the processor time; the conflicts do
 // not depend on the load of the machine.
 //
-//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C] [--pieces P]] [--settled | --cubes]
+//   sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C] [--pieces P]]
 //             [--cancel-after MS] [--bit-mask-first] FILE
 //   --config   a CaDiCaL configuration (default, sat, unsat, plain)
 //   --set      a CaDiCaL option after the configuration, e.g. --set phase=0 --set seed=3
@@ -12,8 +12,6 @@
 //              the parts)
 //   --slice C  with --split: conflicts between two looks of a solver at the others' clauses
 //   --pieces P with --split: pieces a part's rest is handed on in at most, once it found a completion
-//   --settled  the formula from the position with the bit-mask engine's rules applied
-//   --cubes    one count per value of the cell with the fewest values, on one solver, in turn
 //   --bit-mask-first  instead: the bit-mask count the counter tries first (20 000 branchings)
 //   --cancel-after MS  cancel each count after MS milliseconds and print how long it took to end
 
@@ -31,10 +29,10 @@
 #include "files/puzzle_format.hpp"
 #include "processor_time.hpp"
 #include "puzzle_list.hpp"
+#include "sat_portfolio.hpp"
 #include "solver/completion_counter.hpp"
 #include "solver/counting/kind_engine.hpp"
 #include "solver/sat/sat_engine.hpp"
-#include "solver/sat/sat_portfolio.hpp"
 #include "solver/sat/sat_split.hpp"
 
 namespace {
@@ -44,27 +42,18 @@ using namespace rastrix;
 int usage() {
     std::fprintf(stderr,
                  "usage: sat_bench [--config NAME] [--set OPTION=VALUE]... [--race K | --split K [--slice C] [--pieces P]]\n"
-                 "                 [--settled | --cubes]\n"
                  "                 [--cancel-after MS] [--bit-mask-first] FILE\n");
     return 2;
-}
-
-template <int BW>
-const counting::Cand* settled(counting::KindEngine<BW>& bits, const Board& b) {
-    bits.load(b);
-    return bits.settledPosition();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     sat::SatSetup setup;
-    bool settle = false;
     int race = 0;
     int split = 0;
     long slice = sat::SatEngine::kSliceConflicts;
     int pieces = sat::SatSplit::kParts;
-    bool cubes = false;
     bool bitMaskFirst = false;
     int cancelAfterMs = 0;
     std::string file;
@@ -89,10 +78,6 @@ int main(int argc, char** argv) {
             cancelAfterMs = std::atoi(argv[++i]);
         } else if (arg == "--bit-mask-first") {
             bitMaskFirst = true;
-        } else if (arg == "--cubes") {
-            cubes = true;
-        } else if (arg == "--settled") {
-            settle = true;
         } else if (file.empty() && arg[0] != '-') {
             file = arg;
         } else {
@@ -154,17 +139,12 @@ int main(int argc, char** argv) {
         }
         const double start = cpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
-        if (split > 0) {  // the position as the counter hands it over, or settled
+        if (split > 0) {  // the position as the counter hands it over
             sat::SatSplit parted(setup.configuration.empty() && setup.options.empty() ? sat::SatSplit::usualSetup() : setup,
                                       slice, pieces);
             const counting::Cand* allowed = nullptr;
-            if (settle) allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
-            else if (b.BW == 5) bits25.load(b), allowed = bits25.loadedPosition();
+            if (b.kind() == Kind::Pentadoku) bits25.load(b), allowed = bits25.loadedPosition();
             else bits16.load(b), allowed = bits16.loadedPosition();
-            if (allowed == nullptr) {
-                std::printf("#%d: no completion by the rules\n", number);
-                continue;
-            }
             parted.load(b.size(), b.Diagonale, allowed);
             const CountResult r = withCancel(number, [&](const std::atomic<bool>* cancel) {
                 return parted.count({.limit = 2, .cancel = cancel}, split);
@@ -181,42 +161,8 @@ int main(int argc, char** argv) {
             continue;
         }
         sat::SatPortfolio sat(race > 0 ? sat::SatPortfolio::usualSetups(race) : std::vector{setup});
-        if (settle) {
-            const counting::Cand* allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
-            if (allowed == nullptr) {
-                std::printf("#%d: no completion by the rules\n", number);
-                continue;
-            }
-            sat.load(b.size(), b.Diagonale, allowed);
-        } else {
-            sat.load(b);
-        }
+        sat.load(b);
         std::vector<Grid> found;
-        if (cubes) {
-            const counting::Cand* allowed = b.BW == 5 ? settled(bits25, b) : settled(bits16, b);
-            int best = -1;
-            for (int c = 0; c < b.size() * b.size(); ++c)
-                if (!isSingle(allowed[c]) && (best < 0 || countValues(allowed[c]) < countValues(allowed[best]))) best = c;
-            sat::SatEngine one(setup);
-            one.load(b);
-            long sum = 0;
-            int completions = 0;
-            std::printf("#%-3d cubes on cell %d:", number, best);
-            for (int v : valuesOf(allowed[best])) {
-                const CountResult r = one.count({.limit = 2, .only = CellValue{best, v}});
-                completions += r.completions;
-                long part = 0;
-                for (long c : one.lastConflicts()) part += c;
-                std::printf(" %d:%ld", r.completions, part);
-                sum += part;
-            }
-            const double seconds = cpuSeconds() - start;
-            std::printf(" = %d completions, %ld conflicts, processor %.2f s\n", completions, sum, seconds);
-            std::fflush(stdout);
-            total += sum;
-            totalSeconds += seconds;
-            continue;
-        }
         const CountResult r = withCancel(number, [&](const std::atomic<bool>* cancel) {
             return sat.count({.limit = 2, .cancel = cancel, .found = &found});
         });

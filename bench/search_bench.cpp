@@ -31,12 +31,6 @@ namespace {
 
 using namespace rastrix;
 
-const KindFacts* kindOfEdge(int edge) {
-    for (const KindFacts& k : kKinds)
-        if (k.edge == edge) return &k;
-    return nullptr;
-}
-
 bool keepsGivens(const Board& solved, const Board& givens) {
     for (int x = 0; x <= givens.LV; ++x)
         for (int y = 0; y <= givens.LV; ++y)
@@ -80,8 +74,9 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    const KindFacts* kind = kindOfEdge(edge);
-    if (kind == nullptr || empty == !file.empty()) return usage();
+    const std::optional<Kind> edgeKind = kindOfEdge(edge);
+    if (!edgeKind || empty == !file.empty()) return usage();
+    const KindFacts* kind = &facts(*edgeKind);
 
     std::vector<std::string> lines;
     if (empty) {

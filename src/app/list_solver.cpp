@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/tuning.hpp"
 #include "board/grid_check.hpp"
 #include "files/list_puzzle.hpp"
 #include "files/puzzle_format.hpp"
@@ -18,9 +19,9 @@ namespace rastrix {
 
 namespace {
 
-constexpr int kMaxChunk = 32;
-constexpr unsigned kMaxWorkers = 256;
-constexpr int kChunksPerWorker = 16;
+constexpr int kMaxChunk = tuning::kMostPuzzlesPerChunk;
+constexpr unsigned kMaxWorkers = tuning::kMostListWorkers;
+constexpr int kChunksPerWorker = tuning::kChunksPerWorker;
 
 // dst takes src's active square (cells and masks) and every other field of src; cells and
 // masks outside that square keep what dst held. This is what one board running through

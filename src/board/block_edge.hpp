@@ -1,10 +1,7 @@
 #pragma once
 // Runs code with the board's block edge as a compile-time constant, so that its loops over
-// blocks, rows and columns have a fixed length and its index arithmetic folds away. Callgrind,
-// serg_benchmark's first 500 as a list with the search: the block pass so, 392.6 M -> 375.2 M
-// instructions; the row and column pass and the pair pass so as well, 369.3 M -> 367.2 M; a
-// placement's removals so, 358.8 M -> 355.1 M; the solving loop's candidate sum so,
-// 355.1 M -> 351.7 M.
+// blocks, rows and columns have a fixed length and its index arithmetic folds away (see
+// bench/README.md, "Block edge at compile time").
 
 namespace rastrix {
 

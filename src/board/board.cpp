@@ -63,16 +63,15 @@ void Board::SetValue(int x, int y, int z) {
         constexpr int lv = bw * bw - 1;
         for (int j = 0; j <= lv; ++j) Arr[x][j].Cand &= keep;
         for (int i = 0; i <= lv; ++i) Arr[i][y].Cand &= keep;
-        const int x0 = (x / bw) * bw;
-        const int y0 = (y / bw) * bw;
+        const int x0 = blockStart(x, bw);
+        const int y0 = blockStart(y, bw);
         // The block's cells outside the cell's row and column, which have lost the value above
-        // (callgrind, serg_benchmark's first 500 as a list with the search: 271.0 M
-        // instructions with the whole block, 270.8 M so).
+        // (see bench/README.md, "Placements").
         for (int i = x0; i < x0 + bw; ++i)
             if (i != x)
                 for (int j = y0; j < y0 + bw; ++j)
                     if (j != y) Arr[i][j].Cand &= keep;
-        ArrB[(y / bw) * bw + x / bw] &= keep;  // blockOf, dividing by the constant edge
+        ArrB[blockAt(x, y, bw)] &= keep;  // blockOf, dividing by the constant edge
     });
     ArrX[x] &= keep;
     ArrY[y] &= keep;

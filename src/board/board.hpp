@@ -43,6 +43,7 @@
 
 #include "board/bits.hpp"
 #include "board/kinds.hpp"
+#include "board/units.hpp"
 #include "build/version.hpp"
 
 namespace rastrix {
@@ -104,7 +105,7 @@ struct Board {
     bool Tetradoku() const { return kind_ == Kind::Tetradoku; }
     bool Pentadoku() const { return kind_ == Kind::Pentadoku; }
     int size() const { return LV + 1; }
-    int blockOf(int x, int y) const { return (y / BW) * BW + x / BW; }
+    int blockOf(int x, int y) const { return blockAt(x, y, BW); }
     bool isFilled(int x, int y) const { return Arr[x][y].Value >= 0; }
 
 private:

@@ -1,20 +1,19 @@
 #include "board/grid_check.hpp"
 
+#include "board/units.hpp"
+
 namespace rastrix {
 
 bool diagonalsDistinct(const Board& b) {
-    Mask main = 0;
-    Mask anti = 0;
-    for (int a = 0; a <= b.LV; ++a) {
-        const int v1 = b.Arr[a][a].Value;
-        const int v2 = b.Arr[a][b.LV - a].Value;
-        if (v1 >= 0) {
-            if (holds(main, v1)) return false;
-            main |= bitOf(v1);
-        }
-        if (v2 >= 0) {
-            if (holds(anti, v2)) return false;
-            anti |= bitOf(v2);
+    const KindUnits& units = KindUnits::of(b.kind());
+    const int n = units.edge();
+    for (int diagonal : {units.diagonalUnit(), units.antiDiagonalUnit()}) {
+        Mask seen = 0;
+        for (int c : units.cells(diagonal)) {
+            const int v = b.Arr[c % n][c / n].Value;
+            if (v < 0) continue;
+            if (holds(seen, v)) return false;
+            seen |= bitOf(v);
         }
     }
     return true;

@@ -46,6 +46,13 @@ constexpr std::optional<Kind> kindNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// The kind of boards of edge n (9, 16 or 25), or nothing.
+constexpr std::optional<Kind> kindOfEdge(int n) {
+    for (const KindFacts& k : kKinds)
+        if (n == k.edge) return k.kind;
+    return std::nullopt;
+}
+
 // The kind that a list header line selects, or nothing.
 constexpr std::optional<Kind> kindOfListHeader(std::string_view line) {
     for (const KindFacts& k : kKinds)

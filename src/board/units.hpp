@@ -21,6 +21,12 @@ using Array = std::array<T, toSize(Length)>;
 
 enum class UnitType { Row, Column, Block, Diagonal, AntiDiagonal };
 
+// The first column (row) of the block that holds column (row) i, on a board of block edge bw.
+constexpr int blockStart(int i, int bw) { return i / bw * bw; }
+
+// The block of cell (x, y) on a board of block edge bw, blocks numbered row by row.
+constexpr int blockAt(int x, int y, int bw) { return blockStart(y, bw) + x / bw; }
+
 // Units and peers of the kind with block edge BW; cell index y * N + x. Units: rows, columns,
 // blocks, then the main and the anti-diagonal.
 template <int BW>
@@ -30,6 +36,10 @@ struct UnitGeometry {
     static constexpr int U = 3 * N + 2;
     static constexpr int PlainPeers = 3 * (N - 1) - 2 * (BW - 1);
     static constexpr int MaxPeers = PlainPeers + 2 * (N - 1);
+
+    static constexpr int rowOf(int cell) { return cell / N; }
+    static constexpr int columnOf(int cell) { return cell % N; }
+    static constexpr int blockOf(int cell) { return blockAt(columnOf(cell), rowOf(cell), BW); }
 
     Array<Array<std::uint16_t, N>, U> unit{};
     Array<Array<std::uint16_t, MaxPeers>, C> peers{};
@@ -43,9 +53,7 @@ struct UnitGeometry {
             for (int k = 0; k < N; ++k) {
                 setCell(i, k, i * N + k);
                 setCell(N + i, k, k * N + i);
-                const int x = (i % BW) * BW + k % BW;
-                const int y = (i / BW) * BW + k / BW;
-                setCell(2 * N + i, k, y * N + x);
+                setCell(2 * N + i, k, blockCell(i, k));
                 setCell(3 * N, k, k * N + k);
                 setCell(3 * N + 1, k, k * N + (N - 1 - k));
             }
@@ -65,11 +73,16 @@ struct UnitGeometry {
             };
             add(y);
             add(N + x);
-            add(2 * N + (y / BW) * BW + x / BW);
+            add(2 * N + blockAt(x, y, BW));
             if (x == y) add(3 * N);
             if (x == N - 1 - y) add(3 * N + 1);
             at(diagonalPeers, c) = static_cast<std::uint8_t>(peerCount);
         }
+    }
+
+    // The k-th cell of block b, row by row within the block.
+    static constexpr int blockCell(int b, int k) {
+        return ((b / BW) * BW + k / BW) * N + (b % BW) * BW + k % BW;
     }
 
     static const UnitGeometry& get() {
@@ -99,11 +112,9 @@ public:
 
     int rowUnit(int cell) const { return cell / edge_; }
     int columnUnit(int cell) const { return edge_ + cell % edge_; }
-    int blockUnit(int cell) const {
-        const int x = cell % edge_;
-        const int y = cell / edge_;
-        return 2 * edge_ + (y / blockEdge_) * blockEdge_ + x / blockEdge_;
-    }
+    int blockUnit(int cell) const { return 2 * edge_ + blockAt(cell % edge_, cell / edge_, blockEdge_); }
+    int diagonalUnit() const { return 3 * edge_; }  // top left to bottom right
+    int antiDiagonalUnit() const { return 3 * edge_ + 1; }
     bool sees(int a, int b, bool diagonal) const;  // a != b share a unit
 
 private:

@@ -120,7 +120,7 @@ bool givesAValueTwice(Kind kind, std::string_view line) {
         if (!v) continue;
         const int x = i % k.edge;
         const int y = i / k.edge;
-        const int b = (y / k.blockEdge) * k.blockEdge + x / k.blockEdge;
+        const int b = blockAt(x, y, k.blockEdge);
         const Mask bit = bitOf(*v);
         if (((at(rows, y) | at(columns, x) | at(blocks, b)) & bit) != 0) return true;
         at(rows, y) |= bit;

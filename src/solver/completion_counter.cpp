@@ -7,30 +7,18 @@
 #include "solver/counting/counter_engine.hpp"
 #include "solver/counting/kind_engine.hpp"
 #include "solver/counting/sudoku_engine.hpp"
-#include "solver/sat/sat_portfolio.hpp"
+#include "solver/sat/sat_engine.hpp"
 #include "solver/sat/sat_split.hpp"
 #include "solver/threads/spare_workers.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix {
 
 namespace {
 
 // Branchings the bit-mask search may take on a 16 x 16 or 25 x 25 count before the count goes to
-// the satisfiability solver. Chosen by hand, not compared with other values: the nine
-// alphadoku_25x25 puzzles stay on the bit-mask search (23-59 ms each with `rastrix-cli solve
-// --list --backtrack`, as before this limit), the sixteen frisch_25x25 ones go on to the solver;
-// there the 20 000 branchings took 0.10-0.19 s of processor time each (`sat_bench
-// --bit-mask-first`), against seconds for the solver.
-constexpr long kBitMaskFirst = 20000;
-std::atomic<long> branchingsBeforeSat{kBitMaskFirst};
-
-// Solvers racing on a count handed to the satisfiability back end. One: with two (sat_bench
-// --race 2) the winners' conflicts on frisch_25x25 #1 and #9 were 15 % and 5 % fewer than the
-// first solver's alone; with the plain default setup as the second, the first won every solve
-// on the first eight puzzles of an equivalent form of the set. Either for twice the processor
-// time, and longer counts on two cores shared with other work.
-constexpr int kSatSolvers = 1;
-std::atomic<int> satSolvers{kSatSolvers};
+// the satisfiability solver (solver/tuning.hpp).
+std::atomic<long> branchingsBeforeSat{tuning::kBranchingsBeforeSat};
 
 }  // namespace
 
@@ -38,46 +26,44 @@ CompletionCounter::CompletionCounter() = default;
 CompletionCounter::~CompletionCounter() = default;
 
 void CompletionCounter::load(const Board& board) {
-    std::unique_ptr<counting::CounterEngine>& e = engines_[board.BW - 3];
+    std::unique_ptr<counting::CounterEngine>& e = at(engines_, static_cast<int>(board.kind()));
     if (!e) {
-        if (board.BW == 3) e = std::make_unique<counting::SudokuEngine>();
-        else if (board.BW == 4) e = std::make_unique<counting::KindEngine<4>>();
-        else e = std::make_unique<counting::KindEngine<5>>();
+        switch (board.kind()) {
+            case Kind::Sudoku: e = std::make_unique<counting::SudokuEngine>(); break;
+            case Kind::Tetradoku: e = std::make_unique<counting::KindEngine<4>>(); break;
+            case Kind::Pentadoku: e = std::make_unique<counting::KindEngine<5>>(); break;
+        }
     }
     active_ = e.get();
     active_->load(board);
-    bw_ = board.BW;
+    kind_ = board.kind();
 }
 
 // The position goes to the satisfiability solvers only here, from the bit-mask engine that holds
 // it: most loads never need them.
 template <class Solvers>
 void CompletionCounter::handTo(Solvers& solvers) const {
-    if (bw_ == 4) {
+    if (kind_ == Kind::Tetradoku) {
         const auto& bits = static_cast<const counting::KindEngine<4>&>(*active_);
-        solvers.load(16, bits.loadedDiagonal(), bits.loadedPosition());
+        solvers.load(facts(kind_).edge, bits.loadedDiagonal(), bits.loadedPosition());
     } else {
         const auto& bits = static_cast<const counting::KindEngine<5>&>(*active_);
-        solvers.load(25, bits.loadedDiagonal(), bits.loadedPosition());
+        solvers.load(facts(kind_).edge, bits.loadedDiagonal(), bits.loadedPosition());
     }
 }
 
-// The count runs on the calling thread and the workers lent to it: split over them, or, with
-// racing solvers set, raced on by as many of those as there are threads.
+// The count runs on the calling thread and the workers lent to it, split over them; on one
+// solver when none is lent. (One solver per thread: solvers racing on a count paid less than their
+// processor time, see bench/README.md, "The counter's hand-over".)
 CountResult CompletionCounter::countOnSat(const CountRequest& request) {
-    const int racing = satSolvers.load(std::memory_order_relaxed);
-    const int helpers = threads::borrowWorkers(racing > 1 ? racing - 1 : sat::SatSplit::kMostThreads - 1);
+    const int helpers = threads::borrowWorkers(sat::SatSplit::kMostThreads - 1);
     CountResult r;
-    if (helpers > 0 && racing == 1) {
+    if (helpers > 0) {
         if (!split_) split_ = std::make_unique<sat::SatSplit>(sat::SatSplit::usualSetup());
         handTo(*split_);
         r = split_->count(request, 1 + helpers);
     } else {
-        const int solvers = 1 + helpers;
-        if (!sat_ || satSolversBuilt_ != solvers) {
-            sat_ = std::make_unique<sat::SatPortfolio>(sat::SatPortfolio::usualSetups(solvers));
-            satSolversBuilt_ = solvers;
-        }
+        if (!sat_) sat_ = std::make_unique<sat::SatEngine>(sat::SatEngine::usualSetup());
         handTo(*sat_);
         r = sat_->count(request);
     }
@@ -86,10 +72,10 @@ CountResult CompletionCounter::countOnSat(const CountRequest& request) {
 }
 
 void CompletionCounter::loadNarrowed(const Board& board, int cell, Mask keep) {
-    RASTRIX_ASSERT(active_ != nullptr && board.BW == bw_);  // the board of the last load
+    RASTRIX_ASSERT(active_ != nullptr && board.kind() == kind_);  // the board of the last load
     RASTRIX_ASSERT(cell >= 0 && cell < board.size() * board.size());
     RASTRIX_ASSERT(board.Arr[cell % board.size()][cell / board.size()].Value < 0);  // an empty cell
-    if (active_ != nullptr && active_ == engines_[0].get() && board.BW == 3) {
+    if (active_ != nullptr && active_ == engines_[0].get() && board.kind() == Kind::Sudoku) {
         static_cast<counting::SudokuEngine*>(active_)->narrow(cell, keep);
         return;
     }
@@ -105,13 +91,13 @@ void CompletionCounter::recycle(std::vector<Grid>& grids) {
 
 CountResult CompletionCounter::count(const CountRequest& request) {
     RASTRIX_ASSERT(active_ != nullptr);  // a position was loaded
-    const int n = bw_ * bw_;
+    const int n = facts(kind_).edge;
     RASTRIX_ASSERT(!request.only || (request.only->cell >= 0 && request.only->cell < n * n && request.only->value >= 0 &&
                                      request.only->value < n));
     RASTRIX_ASSERT(!request.budget || *request.budget >= 0);
     RASTRIX_ASSERT(!request.satAfter || *request.satAfter >= 0);
-    RASTRIX_ASSERT(request.tally == nullptr || (bw_ == 3 && request.tally->size() == 81 * 9));
-    if (bw_ == 3 || request.order != BranchOrder::MostConstrained || request.budget) return active_->count(request);
+    RASTRIX_ASSERT(request.tally == nullptr || (kind_ == Kind::Sudoku && request.tally->size() == 81 * 9));
+    if (kind_ == Kind::Sudoku || request.order != BranchOrder::MostConstrained || request.budget) return active_->count(request);
     CountRequest quick = request;
     quick.budget = branchingsBeforeSat.load(std::memory_order_relaxed);
     if (request.satAfter) quick.budget = std::min(*quick.budget, *request.satAfter);
@@ -125,7 +111,5 @@ CountResult CompletionCounter::count(const CountRequest& request) {
 bool CompletionCounter::loopMayFill(int cell, int value) { return active_->loopMayFill(cell, value); }
 
 long setBranchingsBeforeSat(long branchings) { return branchingsBeforeSat.exchange(branchings); }
-
-int setSatSolvers(int solvers) { return satSolvers.exchange(std::max(solvers, 1)); }
 
 }  // namespace rastrix

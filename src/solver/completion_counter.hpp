@@ -4,6 +4,7 @@
 // diagonal rule when it is on. A completion is a full grid that keeps every rule, agrees with
 // every placed value and gives each empty cell one of its current candidates.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace counting {
 class CounterEngine;
 }
 namespace sat {
-class SatPortfolio;
+class SatEngine;
 class SatSplit;
 }
 
@@ -32,7 +33,7 @@ using counting::MaxCells;
 // shares (the loaded position with the rules applied) is done once per load.
 //
 // On 16 x 16 and 25 x 25 boards a count without a budget that the bit-mask search does not settle
-// quickly goes on with satisfiability solvers (solver/sat/sat_portfolio.hpp), which keep what they
+// quickly goes on with satisfiability solvers (solver/sat/sat_engine.hpp), which keep what they
 // have learnt for the later positions of the same search; its completions come in no particular
 // order. Such a count is split over the workers lent to it (solver/threads/spare_workers.hpp,
 // solver/sat/sat_split.hpp).
@@ -67,24 +68,16 @@ private:
     void handTo(Solvers& solvers) const;
     CountResult countOnSat(const CountRequest& request);
 
-    std::unique_ptr<counting::CounterEngine> engines_[3];
+    std::array<std::unique_ptr<counting::CounterEngine>, kKinds.size()> engines_;  // by kind
     counting::CounterEngine* active_ = nullptr;
-    int bw_ = 3;  // block width of the last load
-    std::unique_ptr<sat::SatPortfolio> sat_;
+    Kind kind_ = Kind::Sudoku;  // of the last load
+    std::unique_ptr<sat::SatEngine> sat_;
     std::unique_ptr<sat::SatSplit> split_;
-    int satSolversBuilt_ = 0;
 };
 
 // Branchings the bit-mask search may take on a 16 x 16 or 25 x 25 count without a budget before
 // the count goes to the satisfiability solver; process-wide. 0 sends every such count there.
 // Returns the number it replaces.
 long setBranchingsBeforeSat(long branchings);
-
-// Satisfiability solvers, each set up another way, that race on such a count
-// (solver/sat/sat_portfolio.hpp) instead of splitting it; process-wide, at least 1. The solvers
-// beyond the first run on workers lent to the count (solver/threads/spare_workers.hpp), as many as
-// there are. Taken by each counter when it next hands a count over. Returns the number it
-// replaces.
-int setSatSolvers(int solvers);
 
 }  // namespace rastrix

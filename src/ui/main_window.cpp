@@ -23,10 +23,11 @@
 #include "files/text_file.hpp"
 #include "generator/puzzle_generator.hpp"
 #include "ui/about_window.hpp"
-#include "ui/background_run.hpp"
+#include "ui/background_task.hpp"
 #include "ui/captions.hpp"
 #include "ui/recent_files.hpp"
 #include "ui/status_text.hpp"
+#include "ui/tuning.hpp"
 #include "ui/user_prompts.hpp"
 
 namespace rastrix::ui {
@@ -70,7 +71,7 @@ std::optional<std::string> localPath(const std::optional<QString>& chosen) {
 
 QString fromLocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-constexpr int kProgressIntervalMs = 100;
+constexpr int kProgressIntervalMs = tuning::kProgressIntervalMs;
 // The steps of the progress bar while a file is read.
 constexpr long long kProgressSteps = 1000;
 
@@ -364,8 +365,10 @@ void TForm1::startRun(RunKind kind, std::function<void(Run&)> work) {
     run_->kind = kind;
     run_->debugLinesHanded = session_.debugLines.size();
     setBusy(true);
-    worker_ = startInBackground(
-        this, [run = run_.get(), work = std::move(work)] { work(*run); }, [this] { runFinished(); });
+    worker_ = new BackgroundTask([run = run_.get(), work = std::move(work)] { work(*run); },
+                                 QThread::InheritPriority, this);
+    connect(worker_, &BackgroundTask::finished, this, &TForm1::runFinished);
+    worker_->start();
 }
 
 void TForm1::btn_CancelClick() {
@@ -376,6 +379,7 @@ void TForm1::btn_CancelClick() {
 }
 
 void TForm1::runFinished() {
+    worker_->deleteLater();
     worker_ = nullptr;
     setBusy(false);
     if (run_->kind == RunKind::Open) {

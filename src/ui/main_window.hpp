@@ -36,10 +36,11 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QThread;
 class QTimer;
 
 namespace rastrix::ui {
+
+class BackgroundTask;
 
 class ErrorReporter;
 class FileChooser;
@@ -249,7 +250,7 @@ private:
     std::size_t shownDebugLines_ = 0;
 
     std::unique_ptr<Run> run_;
-    QThread* worker_ = nullptr;
+    BackgroundTask* worker_ = nullptr;
     QTimer* progressTimer_ = nullptr;
     std::vector<QAction*> actionsDisabledByRun_;
     bool closeAfterRun_ = false;

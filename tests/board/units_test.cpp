@@ -48,7 +48,34 @@ TEST(KindUnits, PeersAndUnitsMatchTheRulesForEveryKind) {
         EXPECT_EQ(units.type(2 * n + 1), UnitType::Block);
         EXPECT_EQ(units.numberInType(2 * n + 1), 1);
         EXPECT_EQ(units.blockUnit(n * n - 1), 3 * n - 1);
+        EXPECT_EQ(units.type(units.diagonalUnit()), UnitType::Diagonal);
+        EXPECT_EQ(units.type(units.antiDiagonalUnit()), UnitType::AntiDiagonal);
+        // The block arithmetic that the passes use on the board agrees with the unit lists.
+        for (int c = 0; c < n * n; ++c) {
+            const int x = c % n, y = c / n;
+            ASSERT_EQ(2 * n + blockAt(x, y, k.blockEdge), units.blockUnit(c)) << k.name << " cell " << c;
+            const auto block = units.cells(units.blockUnit(c));
+            EXPECT_EQ(block.front() % n, blockStart(x, k.blockEdge)) << k.name << " cell " << c;
+            EXPECT_EQ(block.front() / n, blockStart(y, k.blockEdge)) << k.name << " cell " << c;
+        }
+        EXPECT_EQ(kindOfEdge(n), k.kind);
     }
+    EXPECT_EQ(kindOfEdge(10), std::nullopt);
+}
+
+TEST(UnitGeometry, CompileTimeBlocksMatchTheUnitLists) {
+    const auto check = []<int BW>(const UnitGeometry<BW>& g) {
+        using G = UnitGeometry<BW>;
+        for (int b = 0; b < G::N; ++b)
+            for (int k = 0; k < G::N; ++k) {
+                const int c = G::blockCell(b, k);
+                EXPECT_EQ(at(at(g.unit, 2 * G::N + b), k), c) << "edge " << BW << " block " << b;
+                EXPECT_EQ(G::blockOf(c), b) << "edge " << BW << " cell " << c;
+            }
+    };
+    check(UnitGeometry<3>::get());
+    check(UnitGeometry<4>::get());
+    check(UnitGeometry<5>::get());
 }
 
 }  // namespace

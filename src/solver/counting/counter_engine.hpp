@@ -10,6 +10,7 @@
 #include "board/board.hpp"
 #include "board/indexing.hpp"
 #include "solver/counting/count_request.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::counting {
 
@@ -61,8 +62,8 @@ protected:
     const Grid* guide_ = nullptr;
 
 private:
-    // Chosen by hand, not measured: a count ends within a few hundred branchings of a cancel.
-    static constexpr unsigned kPollsPerRead = 256;
+    // A count ends within a few hundred branchings of a cancel (solver/tuning.hpp).
+    static constexpr unsigned kPollsPerRead = tuning::kBranchingsPerCancelRead;
 
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;

@@ -11,6 +11,7 @@
 #include "board/contract.hpp"
 #include "board/units.hpp"
 #include "solver/counting/counter_engine.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::counting {
 
@@ -69,14 +70,6 @@ public:
     const Cand* loadedPosition() const { return start_.data(); }
     bool loadedDiagonal() const { return diagonal_; }
 
-    // The loaded position with the rules applied (naked and hidden singles, locked candidates),
-    // the values each cell y * N + x allows; nullptr when the rules leave nothing somewhere. It
-    // has the completions of the loaded position, no more and no fewer.
-    const Cand* settledPosition() {
-        if (!baseReady_) prepareBase();
-        return baseOk_ ? base_.cand.data() : nullptr;
-    }
-
     // The loaded position with `value` in `cell` and the rules applied until none of them changes
     // anything: naked and hidden singles, locked candidates (looked at everywhere when a full
     // queue dropped some), and naked pairs and triples in rows, columns and blocks. A step of the
@@ -106,18 +99,15 @@ public:
     }
 
 private:
-    // Branchings of the first run. The value was chosen by hand and not compared with others; the
-    // restarts it begins took the slowest 16 x 16 and 25 x 25 counts measured (61 s and 245 s,
-    // one count each) down to seconds.
-    static constexpr long kFirstBudget = 65536;
+    // Branchings of the first run (solver/tuning.hpp, as the others here).
+    static constexpr long kFirstBudget = tuning::kFirstRunBranchings;
     // How far each run moves where the scan for the cell with the fewest values starts (cells; a
     // prime, so that the starts spread over the board) and the value its branching tries first.
-    // Chosen by hand, not measured.
-    static constexpr int kStartCellStep = 389;
-    static constexpr int kFirstValueStep = 7;
+    static constexpr int kStartCellStep = tuning::kRestartCellStep;
+    static constexpr int kFirstValueStep = tuning::kRestartValueStep;
     // Room for pending locked-candidate checks; once full, further ones are skipped, which only
-    // leaves the search more to branch on. Chosen by hand, not measured.
-    static constexpr int kLockedRoom = U * N * 4;
+    // leaves the search more to branch on.
+    static constexpr int kLockedRoom = U * N * tuning::kLockedChecksPerUnitValue;
 
     CountResult countOnce(const CountRequest& request, int variant) {
         variant_ = variant;
@@ -268,13 +258,13 @@ private:
                 const auto& line = at(geo_.unit, row);
                 for (int k = 0; k < N; ++k) {
                     const int c = at(line, k);
-                    if ((at(s.cand, c) & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
+                    if ((at(s.cand, c) & bit) != 0 && G::blockOf(c) != block && !remove(s, c, v)) return false;
                 }
             } else if (column >= 0) {
                 const auto& line = at(geo_.unit, N + column);
                 for (int k = 0; k < N; ++k) {
                     const int c = at(line, k);
-                    if ((at(s.cand, c) & bit) != 0 && blockOf(c) != block && !remove(s, c, v)) return false;
+                    if ((at(s.cand, c) & bit) != 0 && G::blockOf(c) != block && !remove(s, c, v)) return false;
                 }
             }
             return true;
@@ -283,7 +273,7 @@ private:
         for (int k = 0; k < N; ++k) {
             const int c = at(cells, k);
             if ((at(s.cand, c) & bit) == 0) continue;
-            const int b = blockOf(c);
+            const int b = G::blockOf(c);
             block = block == -1 || block == b ? b : -2;
             if (block == -2) return true;
         }
@@ -296,8 +286,6 @@ private:
         }
         return true;
     }
-
-    static int blockOf(int c) { return (c / N) / BW * BW + (c % N) / BW; }
 
     // Locked candidates for every block and line and value they may apply to.
     bool lockedEverywhere(State& s) {

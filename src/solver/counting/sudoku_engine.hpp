@@ -16,11 +16,10 @@
 // Why 9 x 9 has an engine of its own: most boards are 9 x 9, and the search counts at nearly every
 // level. The general engine (kind_engine.hpp) keeps a candidate mask per cell and place counts per
 // unit and value, and updates them cell by cell at every removal; here one value's band is one
-// mask, and one table look-up narrows it. With the general engine in its place, callgrind counts
-// 172.2 M instead of 96.9 M instructions for `search_bench --kind 9 --combined --limit 400
-// top1465.txt` and 303.9 M instead of 200.5 M for the first 2 000 puzzles of 17_clue.txt (whole
-// runs, solving loop and loading included). Both engines give the same counts and completions on
-// 9 x 9 positions; tests/solver/counting/counter_engines_test.cpp holds them against each other.
+// mask, and one table look-up narrows it: the general engine in its place takes some 1.5 times
+// the instructions (see bench/README.md, "The 9 x 9 counter"). Both engines give the same counts
+// and completions on 9 x 9 positions; tests/solver/counting/counter_engines_test.cpp holds them
+// against each other.
 
 #include <algorithm>
 #include <array>
@@ -33,6 +32,7 @@
 #include "board/contract.hpp"
 #include "solver/counting/counter_engine.hpp"
 #include "solver/counting/tally_slots.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::counting {
 
@@ -181,9 +181,7 @@ private:
 
     // Leaves the cell (y * 9 + x) alone in its row and block for v: the next narrowing places it.
     bool fix(State& s, int v, int cell) { return fixIn(s, v, cell / 27, cell % 27); }
-    // The same for cell i of the band: the callers that know both spare the division
-    // (callgrind, serg_benchmark's first 500 as a list with the search: 298.9 M instructions
-    // dividing, 298.7 M so).
+    // The same for cell i of the band: the callers that know both spare the division.
     bool fixIn(State& s, int v, int band, int i) {
         const int index = v * 3 + band;
         if (((at(s.f, index) >> i) & 1U) == 0) return false;
@@ -193,9 +191,8 @@ private:
 
     // The band rule for one value and band; places the rows it leaves with one cell and takes
     // their columns (or all three columns the value has left here) from the value's other bands.
-    // `index`: v * 3 + band. The band is read from a table rather than divided out: callgrind,
-    // serg_benchmark's first 500 as a list with the search, 301.7 M instructions dividing,
-    // 298.9 M so.
+    // `index`: v * 3 + band. The band is read from a table rather than divided out (measured, as
+    // the other choices of this engine: bench/README.md, "The 9 x 9 counter").
     bool narrowBand(State& s, int index) {
         const int band = at(kBandOf, index);
         const int ofValue = index - band;  // v * 3
@@ -211,14 +208,9 @@ private:
         const bool threeOrFewer = withoutLowest(withoutLowest(withoutLowest(used))) == 0;
         const Cand away = threeOrFewer ? used : columns(fresh);
         // Mostly the other bands have lost those columns before: a band down to three columns
-        // gives them away again at every narrowing. Looking first whether any is left there
-        // (callgrind, serg_benchmark's first 500 as a list with the search: 309.0 M
-        // instructions narrowing both bands each time, 307.7 M so). Their indices come from
-        // tables: 307.7 M instructions with remainders of three, 301.7 M with comparisons in
-        // their place; later 293.9 M with the comparisons, 287.0 M with the tables.
-        // A band with nothing to give away (no fresh row, more than three columns) passes the
-        // look by (callgrind, serg_benchmark's first 500 as a list with the search: 244.8 M
-        // instructions looking anyway, 244.3 M so).
+        // gives them away again at every narrowing. Looking first whether any is left there; their
+        // indices come from tables. A band with nothing to give away (no fresh row, more than
+        // three columns) passes the look by.
         if (away != 0) {
             const int first = at(kNextBand, index);
             const int second = at(kLastBand, index);
@@ -230,8 +222,7 @@ private:
         if (fresh != 0) {
             at(s.unsolved, band) &= ~fresh;
             Cand* bandMasks = &at(s.f, band);
-            // The value's own mask is set below; emptied here, the loop passes it by (callgrind,
-            // serg_benchmark's first 500 as a list with the search: 396.5 M -> 393.3 M instructions).
+            // The value's own mask is set below; emptied here, the loop passes it by.
             at(s.f, index) = 0;
             for (int w = 0; w < 9; ++w)
                 if ((bandMasks[3 * w] & fresh) != 0) {
@@ -247,8 +238,7 @@ private:
             }
         }
         // Narrowing again would change nothing. The caller has cleared the mask's dirty bit, and
-        // nothing above sets it again (callgrind, serg_benchmark's first 500 as a list with the
-        // search: 375.2 M instructions clearing it here, 372.9 M there).
+        // nothing above sets it again.
         at(s.f, index) = m;
         return true;
     }
@@ -283,9 +273,7 @@ private:
             const Cand singles = open & ~twice;
             if (singles == 0) continue;
             progress = true;
-            // Each such cell holds one value, so the look ends once all are taken (callgrind,
-            // serg_benchmark's first 500 as a list with the search: 243.65 M instructions
-            // through all nine values, 243.56 M so).
+            // Each such cell holds one value, so the look ends once all are taken.
             Cand left = singles;
             for (int v = 0; v < 9 && left != 0; ++v) {
                 const Cand hits = at(s.f, v * 3 + band) & left;
@@ -349,8 +337,6 @@ private:
     // A tally leaves the columns and diagonals out: the band rule alone keeps every full grid
     // it reaches valid (a placed row takes its column from the value's other bands and, with
     // the rule on, its diagonals), and the tally's own cuts make the cheaper nodes pay.
-    // Callgrind, serg_benchmark's first 500 as a list with the search: 489.8 M instructions with
-    // them, 450.8 M without.
     bool propagate(State& s) {
         Cand touched = 0;
         for (;;) {
@@ -373,19 +359,9 @@ private:
     // with two values, else the first with three, else the first with the fewest; its values
     // that raise none end at once when no other cell has one. Failing that (only placed cells
     // raise slots, so any completion below will do), the cell firstWithFewest would choose when
-    // it has two or three values, read off the same sums; none otherwise.
-    // Callgrind, instructions for serg_benchmark's first 500 / the first 100 of top1465 with
-    // their last three givens taken away / the first 100 of 17_clue with their first two taken
-    // away, each as a list with the search: 284.3 M on the first set with such a cell of two or
-    // three values, else one of two or three from anywhere (5 434 M / 4 628 M on the others
-    // before this round's other changes); 279.1 M / 1 436 M / 1 246 M so (278.4 M / 1 423 M /
-    // 1 237 M with the sums written out twice rather than in countsOf). Taking the last such
-    // cells instead: 265.3 M / 1 153 M / 1 059 M, but the mixed lists of the test
-    // Autosolve.WorkersLeaveWhatThePlainRunLeaves then took 25.3 G instructions against 15.5 G
-    // so and 10.7 G with the old choice. A cell of many values where one of few would do can
-    // keep a count long in parts without completions: the empty diagonal 9 x 9 board took over
-    // 30 s with the last such cell of any count, 0.08 s so (rastrix-cli solve --list
-    // --backtrack).
+    // it has two or three values, read off the same sums; none otherwise. A cell of many values
+    // where one of few would do can keep a count long in parts without completions (see
+    // bench/README.md, "The 9 x 9 counter", for this choice against the others).
     std::optional<int> chooseForTally(const State& s) const {
         std::array<Cand, 3> withTwo;
         std::array<Cand, 3> withThree;
@@ -397,9 +373,7 @@ private:
                     if (const Cand cells = at(*with, band); cells != 0) return band * 27 + std::countr_zero(cells);
             return std::nullopt;
         };
-        // A band with such a cell of two values ends the look before the later bands are summed
-        // (callgrind, serg_benchmark's first 500 as a list with the search: 244.3 M
-        // instructions summing all three first, 243.6 M so).
+        // A band with such a cell of two values ends the look before the later bands are summed.
         for (int band = 0; band < 3; ++band) {
             const BandCounts c = countsOf<true>(s, band);
             const Cand open = at(s.unsolved, band) & c.needed;
@@ -410,9 +384,7 @@ private:
         }
         if (const std::optional<int> cell = firstIn({&withThree})) return cell;
         if ((at(withMore, 0) | at(withMore, 1) | at(withMore, 2)) != 0) return firstWithFewest(s, withMore);
-        // The sums again here rather than kept from above (callgrind, serg_benchmark's first
-        // 500 as a list with the search, when the last such cells were taken: 267.8 M
-        // instructions kept, 263.7 M so).
+        // The sums again here rather than kept from above.
         for (int band = 0; band < 3; ++band) {
             const BandCounts c = countsOf<false>(s, band);
             const Cand unsolved = at(s.unsolved, band);
@@ -497,9 +469,7 @@ private:
     }
 
     // In row order the first cell of `among`, which holds one, with the fewest values. Each
-    // band's value counts are added up bit-sliced, four bits per cell, instead of cell by cell:
-    // callgrind, serg_benchmark's first 500 as a list with the search, 438.6 M instructions
-    // cell by cell, 434.6 M bit-sliced; top1465 241.0 M / 240.3 M.
+    // band's value counts are added up bit-sliced, four bits per cell, instead of cell by cell.
     int firstWithFewest(const State& s, const std::array<Cand, 3>& among) const {
         RASTRIX_ASSERT((at(among, 0) | at(among, 1) | at(among, 2)) != 0);
         std::array<std::array<Cand, 4>, 3> bits{};  // per band, bit b of each cell's count
@@ -527,9 +497,7 @@ private:
         limit_ = 82 * 81 * 9;  // never reached: each completion met raises a slot below two
         need_.fill(0);
         // A cell's slots below two are found eight at a time as the bytes of one word, and a
-        // cell without any (every placed cell) is passed over at once: callgrind,
-        // serg_benchmark's first 500 as a list with the search, 323.7 M instructions slot by
-        // slot, with one comparison to pass a settled cell over; 323.0 M so.
+        // cell without any (every placed cell) is passed over at once.
         const std::int8_t* slots = tally_->data();
         for (int band = 0; band < 3; ++band)
             for (int i = 0; i < 27; ++i, slots += 9)
@@ -558,9 +526,7 @@ private:
     }
 
     // The grids' values in lexicographic order, compared eight at a time: the lowest differing
-    // byte of two little-endian words is their first differing value (callgrind,
-    // serg_benchmark's first 500 as a list with the search: 267.2 M instructions through
-    // memcmp, 266.4 M so).
+    // byte of two little-endian words is their first differing value.
     static bool gridBefore(const std::int8_t* a, const std::int8_t* b) {
         static_assert(std::endian::native == std::endian::little, "byte i of the word is value i");
         for (int i = 0; i < 80; i += 8) {
@@ -577,9 +543,7 @@ private:
     }
 
     // Bits 0-6 of x, each to bit 0 of its own byte, read from a table of the 128 cases built by
-    // a product: its terms x << 7k do not overlap, and term k brings bit k to bit 8k. Callgrind,
-    // serg_benchmark's first 500 as a list with the search: 247.6 M instructions with the
-    // product taken each time, 245.1 M so.
+    // a product: its terms x << 7k do not overlap, and term k brings bit k to bit 8k.
     static constexpr std::array<std::uint64_t, 128> kBytesOf = [] {
         std::array<std::uint64_t, 128> bytes{};
         for (std::uint64_t x = 0; x < 128; ++x) bytes[x] = (x * 0x0002040810204081ULL) & 0x0101010101010101ULL;
@@ -589,8 +553,6 @@ private:
 
     // A solved state's grid: per band, the cells whose value has bit b set form a plane, and
     // seven cells at a time take their four value bits from the planes as whole bytes.
-    // Callgrind, serg_benchmark's first 500 as a list with the search: 339.3 M instructions
-    // value by value and cell by cell, 330.2 M so.
     Grid gridOf(const State& s) {
         static_assert(std::endian::native == std::endian::little, "the bytes go to the cells in little-endian order");
         Grid g;
@@ -650,18 +612,14 @@ private:
             if (tally_ != nullptr) needed |= ((at(need_, v * 3 + band) >> i) & 1U) << v;
         }
         needed &= values;
-        // A tally tries first the values whose slot in this cell it still asks about: callgrind,
-        // serg_benchmark's first 500 as a list with the search, 434.6 M instructions in
-        // ascending order, 411.9 M these first; top1465, forum_hardest_1106 and 17_clue alike.
+        // A tally tries first the values whose slot in this cell it still asks about.
         for (const Cand group : {needed, values & ~needed})
             for (Cand left = group; left != 0; left &= left - 1) {
                 const int v = std::countr_zero(left);
                 next = s;
                 // Narrowing only takes cells away, so a branch that raises no slot before it
                 // raises none after. A branch whose own slot is still asked raises it; only the
-                // others look at every mask (callgrind, serg_benchmark's first 500 as a list
-                // with the search: 245.1 M instructions looking for all, 244.8 M so; passing the
-                // answer on to the level below as well, 244.9 M).
+                // others look at every mask.
                 if (fixIn(next, v, band, i) &&
                     (tally_ == nullptr || ((at(need_, v * 3 + band) >> i) & 1U) != 0 || raisesTally(next)) &&
                     propagate(next))
@@ -681,10 +639,8 @@ private:
     std::array<Cand, 27> need_{};  // like State::f: the cells whose slot for the value is below two
     std::vector<const std::int8_t*> seeds_;  // the values of the completions tallied before the count, sorted
     std::array<State, 82> states_{};  // one per depth: a branching places at least one of 81 cells
-    // Grids taken back (takeBack), each written over whole by gridOf. Reused rather than allocated:
-    // callgrind, serg_benchmark's first 500 as a list with the search, 268.2 M instructions
-    // allocating each, 265.8 M so. The bound only keeps a long list of them from staying around.
-    static constexpr std::size_t kSpareGrids = 1024;
+    // Grids taken back (takeBack), each written over whole by gridOf: reused rather than allocated.
+    static constexpr std::size_t kSpareGrids = tuning::kSpareNineGrids;
     std::vector<Grid> spare_;
 };
 

@@ -20,9 +20,8 @@ template <int bw>
 void blockSingles(Board& b, int xb, int yb, Mask missing) {
     constexpr int lv = bw * bw - 1;
     const std::uint32_t rowOfBlock = (std::uint32_t{1} << bw) - 1;
-    // The cells' addresses once, rather than a division for each look at a cell (callgrind,
-    // serg_benchmark's first 500 as a list with the search: 298.7 M instructions dividing,
-    // 293.9 M so).
+    // The cells' addresses once, rather than a division for each look at a cell (see
+    // bench/README.md, "Logic").
     std::array<TFeld*, toSize(bw * bw)> cells;
     for (int j = 0; j < bw; ++j)
         for (int i = 0; i < bw; ++i) at(cells, j * bw + i) = &b.Arr[xb + i][yb + j];
@@ -79,9 +78,7 @@ void blockSingles(Board& b, int xb, int yb, Mask missing) {
 // scan decides whether it is a naked single), a value of `missing` in one row and one column
 // of the block (a hidden single), or a value in one row (column) of the block that the row
 // (column) holds outside it. As blockSingles, it reads only the cells of rows that still miss
-// a value. Most blocks change nothing when their turn comes: serg_benchmark's first 500 as a
-// list with the search, 19 604 of 26 778 calls; callgrind, 258.7 M instructions scanning
-// them all, 248.7 M so.
+// a value. Most blocks change nothing when their turn comes (see bench/README.md, "Logic").
 template <int bw>
 bool blockMayChange(const Board& b, int xb, int yb, Mask missing) {
     constexpr int n = bw * bw;
@@ -120,8 +117,7 @@ bool blockMayChange(const Board& b, int xb, int yb, Mask missing) {
 }
 
 // Every block but those skip(bx, by) leaves out, and those with every value placed, which
-// would only build their view (callgrind, serg_benchmark's first 500 as a list with the
-// search: 278.3 M instructions with full blocks visited, 275.2 M so).
+// would only build their view (see bench/README.md, "Logic").
 template <int bw, class Skip>
 void blockPassOver(Board& b, Skip skip) {
     for (int by = 0; by < bw; ++by)
@@ -133,8 +129,7 @@ void blockPassOver(Board& b, Skip skip) {
 
 }  // namespace
 
-// Without an idle position no test is made at all: callgrind, serg_benchmark's first 500 as a
-// list with the search, 328.1 M instructions with a test of the pointer per unit.
+// Without an idle position no test is made at all (see bench/README.md, "Logic").
 void blockPass(Board& b, const IdlePosition* idle) {
     withBlockEdge(b.BW, [&]<int bw>() {
         if (idle == nullptr) return blockPassOver<bw>(b, [](int, int) { return false; });

@@ -18,10 +18,7 @@ namespace rastrix::logic {
 // position's bits hold: a unit without a changed cell has nothing to act on, and in the others
 // only the changed cells need a look. A unit worked on may change any other, so from then on
 // every cell of a unit is looked at. mayAct(cells) tells whether a unit may act, given the unit's
-// cells that may have changed (bit k for its k-th cell). Callgrind, `rastrix-cli solve --list
-// --save --backtrack --jobs 1` on the sparse 25 x 25 position at 20 % of the eighth alphadoku
-// solution (seed 1): 10 855 M instructions with every cell of a changed unit looked at, 10 384 M
-// with only the changed ones.
+// cells that may have changed (bit k for its k-th cell); see bench/README.md, "Logic on 25 x 25".
 template <int bw>
 class IdleSkips {
     static constexpr int n = bw * bw;
@@ -106,7 +103,7 @@ bool blockMayAct(const Board& b, const Board& idle, std::uint32_t cells, int xb,
     const auto cellOf = [&](const Board& board, int k) -> const TFeld& { return board.Arr[xb + k % bw][yb + k / bw]; };
     const Mask lost = lostSinceIdle(b, idle, cells, cellOf);
     if (lost == ~Mask{0}) return true;
-    for (int v : valuesOf(lost & b.ArrB[(yb / bw) * bw + xb / bw])) {
+    for (int v : valuesOf(lost & b.ArrB[blockAt(xb, yb, bw)])) {
         Mask columns = 0;
         Mask rows = 0;
         for (int j = 0; j < bw; ++j) {

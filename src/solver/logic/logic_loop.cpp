@@ -26,10 +26,7 @@ std::uint64_t candidateSum(const Board& b) {
 
 // candidateSum, and at the same time the cells whose candidates differ from the idle position's,
 // in one sweep instead of a look at every unit by each pass. Taken at the start and
-// after each pass that worked on a unit: callgrind, `rastrix-cli solve --list --save --backtrack
-// --jobs 1` on the sparse 25 x 25 position at 20 % of the eighth alphadoku solution (seed 1,
-// bench/pentadoku.sh), 14 349 M instructions with the passes looking at every unit, 13 767 M
-// with a sweep after every pass, 12 972 M so.
+// after each pass that worked on a unit (see bench/README.md, "Logic on 25 x 25").
 std::uint64_t candidateSumAndChanges(const Board& b, IdlePosition& idle) {
     std::uint64_t sum = 0;
     idle.rowCells.fill(0);

@@ -43,8 +43,8 @@ public:
           t_(tables),
           x_(x),
           y_(y),
-          x0_(x / bw * bw),
-          y0_(y / bw * bw),
+          x0_(blockStart(x, bw)),
+          y0_(blockStart(y, bw)),
           v_(v),
           bit_(bitOf(v)) {}
 
@@ -85,9 +85,9 @@ public:
         std::uint32_t bandBlocks = 0;   // blocks of the placed cell's band, by column of blocks
         std::uint32_t stackBlocks = 0;  // blocks of its stack, by row of blocks
         for (int x : valuesOf(rowPeers))
-            if (x / bw * bw != x0_) bandBlocks |= std::uint32_t{1} << (x / bw);
+            if (blockStart(x, bw) != x0_) bandBlocks |= std::uint32_t{1} << (x / bw);
         for (int y : valuesOf(columnPeers))
-            if (y / bw * bw != y0_) stackBlocks |= std::uint32_t{1} << (y / bw);
+            if (blockStart(y, bw) != y0_) stackBlocks |= std::uint32_t{1} << (y / bw);
         for (int bx : valuesOf(bandBlocks))
             if (holds(b_.ArrB[y0_ + bx], v_) && !holds(at(at(t_.spreadWithoutRow, y0_ + bx), y_ - y0_), v_) &&
                 blockWouldAct(bx * bw, y0_, v_))
@@ -103,7 +103,7 @@ public:
 
 private:
     bool isPlaced(int x, int y) const { return x == x_ && y == y_; }
-    bool isPeer(int x, int y) const { return x == x_ || y == y_ || (x / bw * bw == x0_ && y / bw * bw == y0_); }
+    bool isPeer(int x, int y) const { return x == x_ || y == y_ || (blockStart(x, bw) == x0_ && blockStart(y, bw) == y0_); }
     // Candidates after the placement.
     Mask cand(int x, int y) const {
         if (isPlaced(x, y)) return 0;
@@ -115,20 +115,19 @@ private:
     int columnPlaces(int x, int w) const { return countValues(at(at(t_.columnHolders, x), w)); }
 
     // Exactly two cells. This and the cells that keep v_ below are tested on the masks rather
-    // than counted, which takes a dozen instructions without a popcount instruction: callgrind,
-    // `rastrix-cli solve --list --save --backtrack --jobs 1` on the sparse 25 x 25 position at
-    // 20 % of the eighth alphadoku solution (seed 1), 11 197 M instructions counted, 10 855 M so.
+    // than counted, which takes a dozen instructions without a popcount instruction (see
+    // bench/README.md, "Logic on 25 x 25").
     static bool twoPlaces(std::uint32_t cells) { return cells != 0 && isSingle(withoutLowest(cells)); }
     // The cells of row y != y_ (column x != x_) that keep v_ after the placement: it takes v_ from
     // the one in the placed cell's column (row) or, within the placed cell's block, from all.
     std::uint32_t rowHoldersAfter(int y) const {
         const std::uint32_t holders = at(at(t_.rowHolders, y), v_);
-        if (y / bw * bw != y0_) return holders & ~(std::uint32_t{1} << x_);
+        if (blockStart(y, bw) != y0_) return holders & ~(std::uint32_t{1} << x_);
         return holders & ~(kRowOfBlock << x0_);
     }
     std::uint32_t columnHoldersAfter(int x) const {
         const std::uint32_t holders = at(at(t_.columnHolders, x), v_);
-        if (x / bw * bw != x0_) return holders & ~(std::uint32_t{1} << y_);
+        if (blockStart(x, bw) != x0_) return holders & ~(std::uint32_t{1} << y_);
         return holders & ~(kRowOfBlock << y0_);
     }
 
@@ -146,8 +145,8 @@ private:
             if (i != x && cand(i, y) == m) return true;
             if (i != y && cand(x, i) == m) return true;
         }
-        const int x0 = x / bw * bw;
-        const int y0 = y / bw * bw;
+        const int x0 = blockStart(x, bw);
+        const int y0 = blockStart(y, bw);
         for (int j = y0; j < y0 + bw; ++j)
             for (int i = x0; i < x0 + bw; ++i)
                 if ((i != x || j != y) && cand(i, j) == m) return true;

@@ -37,9 +37,7 @@ public:
     // Per block and row (column) of the block, the values whose cells there, in the rows that
     // still miss the value, stand in two rows and two columns or more once that row (column)
     // is taken away: the block pass finds no single and no pointing for them then, and the
-    // check need not read the block (callgrind, `rastrix-cli solve --list --save --backtrack
-    // --jobs 1` on the sparse 25 x 25 position at 20 % of the eighth alphadoku solution, seed 1:
-    // 12 373 M instructions reading every block, 11 197 M so).
+    // check need not read the block (see bench/README.md, "Logic on 25 x 25").
     struct Tables {
         using PerUnitAndValue = std::array<std::array<std::uint32_t, MaxVal + 1>, MaxVal + 1>;
         using PerBlockAndLine = std::array<std::array<Mask, kLargestBlockEdge>, MaxVal + 1>;

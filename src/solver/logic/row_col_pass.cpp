@@ -14,9 +14,8 @@ namespace {
 template <int size, class Missing, class CellAt, class Place>
 void lineSingles(Missing missing, CellAt cellAt, Place place) {
     // A line without a cell of one candidate and without a value held by one cell has no single,
-    // and as it places nothing it gets none: it is left before its view is built (callgrind,
-    // serg_benchmark's first 500 as a list with the search: 266.4 M instructions building every
-    // line's view, 258.7 M so).
+    // and as it places nothing it gets none: it is left before its view is built (see
+    // bench/README.md, "Logic").
     Mask once = 0;
     Mask twice = 0;
     bool singleCell = false;

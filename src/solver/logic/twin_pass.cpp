@@ -22,8 +22,7 @@ struct UnitCells {
     int size = 0;
 
     void collect(const Board& b, int x, int y) {
-        // Counted by taking values away rather than in full: callgrind, serg_benchmark's first
-        // 500 as a list with the search, 351.7 M instructions in full, 346.0 M so.
+        // Counted by taking values away rather than in full (see bench/README.md, "Logic").
         const Mask cand = b.Arr[x][y].Cand;
         const Mask two = withoutLowest(cand);
         if (two == 0) return;
@@ -67,8 +66,7 @@ struct UnitCells {
 
 // Whether two cells of the unit share the same two or three candidates, read from the board
 // before the unit's cells are gathered: only then can a rule fire (until one fires the masks are
-// as gathered, and equal masks have equal counts). Callgrind, serg_benchmark's first 500 as a
-// list with the search: 248.7 M instructions looking on the gathered cells, 247.6 M so.
+// as gathered, and equal masks have equal counts); see bench/README.md, "Logic".
 // cellAt(k) is the k-th cell of the unit, k = 0 .. size - 1.
 template <int size, class CellAt>
 bool mayNarrow(CellAt cellAt) {

@@ -14,8 +14,7 @@
 namespace rastrix::logic {
 
 // `size`: the unit's cells, which is also the number of values; fixed at compile time, so the
-// view holds and clears only the values of its kind (callgrind, serg_benchmark's first 500 as a
-// list with the search: 367.2 M instructions with room for 25 values, 361.3 M so).
+// view holds and clears only the values of its kind (see bench/README.md, "Logic").
 template <int size>
 class UnitView {
 public:
@@ -42,9 +41,8 @@ public:
 
 private:
     // A placed cell (no candidates) is passed over at once, and a cell's lowest value is taken
-    // apart from the others, so that the test for a single one is made once (callgrind,
-    // serg_benchmark's first 500 as a list with the search: 274.9 M instructions with every value
-    // asking whether the cell had only one, 272.5 M so).
+    // apart from the others, so that the test for a single one is made once (see
+    // bench/README.md, "Logic").
     void take(int k, Mask cand) {
         cand &= fullMask(size - 1);
         if (cand == 0) return;

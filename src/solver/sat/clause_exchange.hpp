@@ -13,13 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "solver/tuning.hpp"
+
 namespace rastrix::sat {
 
 class ClauseExchange {
 public:
-    // Clauses of at most this many literals are offered. Chosen by hand, not compared with other
-    // sizes: a common bound for sharing between solvers.
-    static constexpr int kLongest = 8;
+    // Clauses of at most this many literals are offered (solver/tuning.hpp).
+    static constexpr int kLongest = tuning::kLongestSharedClause;
 
     // Offers a clause learnt by solver `from`.
     void offer(int from, const std::vector<int>& clause);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/units.hpp"
+
 namespace rastrix::sat {
 
 namespace {
@@ -47,12 +49,6 @@ struct LearntClauses final : CaDiCaL::Learner {
     }
 };
 
-// Whether cells a and b (y * N + x) lie in one row, column or block.
-bool sharePlainUnit(int a, int b, int n, int bw) {
-    const int ax = a % n, ay = a / n, bx = b % n, by = b / n;
-    return ax == bx || ay == by || (ax / bw == bx / bw && ay / bw == by / bw);
-}
-
 }  // namespace
 
 struct SatEngine::Solver {
@@ -75,6 +71,13 @@ struct SatEngine::Solver {
 
 SatEngine::SatEngine(SatSetup setup) : setup_(std::move(setup)) {}
 SatEngine::~SatEngine() = default;
+
+SatSetup SatEngine::usualSetup() {
+    // CaDiCaL's configuration for satisfiable formulas (stable search only); bounded variable
+    // elimination off: on the sudoku formula it costs more than it saves (see bench/README.md,
+    // "The satisfiability back end").
+    return SatSetup{"sat", {{"elim", 0}}};
+}
 
 std::vector<counting::Cand> allowedValues(const Board& board) {
     const int n = board.size();
@@ -113,7 +116,7 @@ void SatEngine::build() {
     formulaDiagonal_ = diagonal_;
     formulaAllowed_ = allowed_;
     const int n = n_;
-    const int bw = n == 9 ? 3 : n == 16 ? 4 : 5;
+    const KindUnits& kindUnits = KindUnits::of(kindOfEdge(n).value_or(Kind::Pentadoku));
     variable_.assign(toSize(n * n * n), 0);
     variables_ = 0;
     for (int c = 0; c < n * n; ++c)
@@ -143,43 +146,26 @@ void SatEngine::build() {
         atLeastOne(lits);
         atMostOne(lits);
     }
-    // Units: rows, columns, blocks, then the two diagonals. A pair of cells that an earlier unit
+    // Units: row i, column i and block i in turn, then the two diagonals. A pair of cells that an earlier unit
     // holds too already has its clause.
     //
-    // Left out on measurement: a variable per block, line of the block and value for "the value
-    // stands where they meet", exactly one such per block and per line, so that propagation finds
-    // a value confined to one line of a block. With CaDiCaL's "sat" configuration on one solver
-    // (`sat_bench --config sat`) the sixteen frisch_25x25 puzzles took 1 029 114 conflicts and
-    // 78.9 s against 1 124 374 and 72.3 s without, an equivalent form of each (seed 7) 1 029 431
-    // and 92.7 s against 1 081 940 and 66.6 s: a few conflicts fewer, each dearer; with the
-    // pairwise clauses such variables make redundant dropped, 1 040 076 and 82.8 s.
-    std::vector<std::vector<int>> units;
-    for (int i = 0; i < n; ++i) {
-        std::vector<int> row, column, block;
-        for (int k = 0; k < n; ++k) {
-            row.push_back(i * n + k);
-            column.push_back(k * n + i);
-            block.push_back(((i / bw) * bw + k / bw) * n + (i % bw) * bw + k % bw);
-        }
-        units.push_back(std::move(row));
-        units.push_back(std::move(column));
-        units.push_back(std::move(block));
-    }
-    if (diagonal_) {
-        std::vector<int> main, anti;
-        for (int k = 0; k < n; ++k) {
-            main.push_back(k * n + k);
-            anti.push_back(k * n + (n - 1 - k));
-        }
-        units.push_back(std::move(main));
-        units.push_back(std::move(anti));
-    }
-    for (std::size_t u = 0; u < units.size(); ++u) {
-        const bool block = u < toSize(3 * n) && u % 3 == 2;
-        const bool line = u < toSize(3 * n) && !block;
+    // Left out on measurement (bench/README.md, "The satisfiability back end"): a variable per
+    // block, line of the block and value for "the value stands where they meet", so that
+    // propagation finds a value confined to one line of a block: a few conflicts fewer, each dearer.
+    std::vector<int> units;
+    for (int i = 0; i < n; ++i)
+        for (int first : {0, n, 2 * n}) units.push_back(first + i);
+    if (diagonal_) units.insert(units.end(), {kindUnits.diagonalUnit(), kindUnits.antiDiagonalUnit()});
+    const auto shareLine = [&](int a, int b) {
+        return kindUnits.rowUnit(a) == kindUnits.rowUnit(b) || kindUnits.columnUnit(a) == kindUnits.columnUnit(b);
+    };
+    for (int u : units) {
+        const UnitType type = kindUnits.type(u);
+        const bool block = type == UnitType::Block;
+        const bool line = type == UnitType::Row || type == UnitType::Column;
         for (int v = 0; v < n; ++v) {
             std::vector<int> cells;
-            for (int c : units[u])
+            for (int c : kindUnits.cells(u))
                 if (holds(at(allowed_, c), v)) cells.push_back(c);
             lits.clear();
             for (int c : cells) lits.push_back(var(c, v));
@@ -187,7 +173,7 @@ void SatEngine::build() {
             for (std::size_t i = 0; i < cells.size(); ++i)
                 for (std::size_t j = i + 1; j < cells.size(); ++j) {
                     const int a = cells[i], b = cells[j];
-                    const bool covered = !line && (a % n == b % n || a / n == b / n || (!block && sharePlainUnit(a, b, n, bw)));
+                    const bool covered = !line && (shareLine(a, b) || (!block && kindUnits.blockUnit(a) == kindUnits.blockUnit(b)));
                     if (covered) continue;
                     s.add(-var(a, v));
                     s.add(-var(b, v));

@@ -24,6 +24,7 @@
 
 #include "solver/counting/counter_engine.hpp"
 #include "solver/sat/clause_exchange.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::sat {
 
@@ -44,6 +45,10 @@ public:
     explicit SatEngine(SatSetup setup = {});
     ~SatEngine() override;
 
+    // The setup the counter's solvers use: CaDiCaL's configuration for satisfiable formulas,
+    // bounded variable elimination off.
+    static SatSetup usualSetup();
+
     // Takes the position; the solver is set up by the first count that needs it.
     void load(const Board& board) override;
     // The same from the values each cell y * N + x allows (one value for a placed cell).
@@ -60,9 +65,10 @@ public:
     // given, is in conflicts of the solver, shared by the solves of one count.
     counting::CountResult count(const counting::CountRequest& request) override;
 
-    // One count in steps, for solvers that race solve by solve (sat_portfolio.hpp). A count
-    // is startCount, then solveNext until it reports no completion; after each completion, while
-    // more are wanted and mayHaveMore, exclude it (lastModel) before the next solve; finishCount.
+    // One count in steps, for solvers that share clauses or race solve by solve (sat_split.hpp,
+    // bench/sat_portfolio.hpp). A count is startCount, then solveNext until it reports no
+    // completion; after each completion, while more are wanted and mayHaveMore, exclude it
+    // (lastModel) before the next solve; finishCount.
     enum class Step { Completion, NoMore, Stopped, BudgetSpent };
     // A condition on one cell that a count may add to its request: the cell holds the value, or
     // (holds false) it holds another one.
@@ -98,18 +104,8 @@ public:
     // solvers of one formula (sameFormulaAs).
     void shareThrough(ClauseExchange* exchange, int id, long slice = kSliceConflicts);
 
-    // Conflicts a solve runs between two looks at the exchange. On frisch_25x25 #9, #10, #1 and
-    // #15 on two threads (`sat_bench --split 2 --slice C`, two runs each, on a loaded machine)
-    // the busiest solvers took 420 222 and 430 170 conflicts with 500, 411 944 and 466 805 with
-    // 2000, 448 148 and 424 138 with 8000: no length better than the spread between runs.
-    // Since variable elimination is off, the whole-set figures favour longer slices: wall time
-    // summed over frisch_25x25 and an equivalent form (`bench/equivalent_forms.sh` seed 7),
-    // `sat_bench --split 2 --slice C`, the same machine within 25 minutes: 107.3 s with 500;
-    // 104.1, 103.0 and 97.6 s with 2000; 87.0 s with 4000; 96.4, 90.8 and 94.8 s with 8000;
-    // 93.3 s with 16 000; 110.7 s with 32 000. Since split counts part the count as the threads
-    // run out of work, two alternating runs of the same: 179.9 s with 4000, 184.7 s with 8000 and
-    // 182.5 s with 16 000, within the spread between the runs.
-    static constexpr long kSliceConflicts = 8000;
+    // Conflicts a solve runs between two looks at the exchange (solver/tuning.hpp).
+    static constexpr long kSliceConflicts = tuning::kSliceConflicts;
 
 private:
     struct Solver;
@@ -156,28 +152,5 @@ private:
     long slice_ = kSliceConflicts;
     std::vector<std::vector<int>> incoming_;
 };
-
-// Runs solve(i, settled) for the solvers i = 0 .. solvers - 1 at once, the first on the calling
-// thread, and returns the first i whose solve ended otherwise than stopped, if any. `settled` is
-// set as soon as there is one; each solve is to stop when it sees it set.
-template <class Solve>
-std::optional<int> firstToSettle(int solvers, Solve solve) {
-    constexpr int kNone = -1;  // no solver number
-    std::atomic<bool> settled{false};
-    std::atomic<int> winner{kNone};
-    const auto run = [&](int i) {
-        if (solve(i, static_cast<const std::atomic<bool>&>(settled)) == SatEngine::Step::Stopped) return;
-        int none = kNone;
-        if (winner.compare_exchange_strong(none, i)) settled = true;
-    };
-    {
-        std::vector<std::jthread> rivals;
-        for (int i = 1; i < solvers; ++i) rivals.emplace_back(run, i);
-        run(0);
-    }
-    const int first = winner.load();
-    if (first == kNone) return std::nullopt;
-    return first;
-}
 
 }  // namespace rastrix::sat

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "solver/sat/clause_exchange.hpp"
-#include "solver/sat/sat_portfolio.hpp"
 
 namespace rastrix::sat {
 
@@ -54,7 +53,7 @@ SatSplit::SatSplit(SatSetup setup, long slice, int pieces)
 SatSplit::~SatSplit() = default;
 
 SatSetup SatSplit::usualSetup() {
-    SatSetup setup = SatPortfolio::usualSetups(1).front();
+    SatSetup setup = SatEngine::usualSetup();
     setup.options.emplace_back("instantiate", 0);  // off already; the exchange needs it off
     return setup;
 }

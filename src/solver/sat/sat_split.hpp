@@ -10,10 +10,8 @@
 // every completion, so the count is their sum, whatever the timing. Once the count reaches the
 // limit the parts still running stop.
 //
-// No thread repeats another's work, unlike solvers that race for the same completion: on two
-// threads, frisch_25x25 and two equivalent forms of it (`bench/equivalent_forms.sh` seeds 7 and
-// 11), `sat_bench --split 2` summed 258.4 s of wall time over six runs of a set against 294.9 s
-// when both raced for the first completion and only the proof was parted.
+// No thread repeats another's work, unlike solvers that race for the same completion (see
+// bench/README.md, "The satisfiability back end").
 //
 // A count that finds all there are reports the same ones on every run, in the order of the parts
 // (which depends on how the count was parted); one that stops at the limit may report others.
@@ -24,6 +22,7 @@
 
 #include "solver/counting/counter_engine.hpp"
 #include "solver/sat/sat_engine.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::sat {
 
@@ -47,18 +46,14 @@ public:
     // the most of them bounds the count's time on threads that each have a core).
     const std::vector<long>& lastConflictsPerSolver() const { return perSolver_; }
 
-    // The setup of the first solver: the first of the counter's racing ones (sat_portfolio.hpp),
-    // with nothing on that the clause exchange forbids; each further solver has another seed.
+    // The setup of the first solver: the engine's usual one (SatEngine::usualSetup), with nothing
+    // on that the clause exchange forbids; each further solver has another seed.
     static SatSetup usualSetup();
 
-    // Pieces a part's rest is handed on in at most. Wall time summed over frisch_25x25 and an
-    // equivalent form (`bench/equivalent_forms.sh` seed 7), `sat_bench --split 2 --pieces P`, two
-    // alternating runs: 170.0 s with 8, 175.5 s with 16, 179.4 s with 32, within the spread
-    // between the runs (the second took 10 % longer for all).
-    static constexpr int kParts = 16;
-    // The most threads the counter splits a count over. Chosen by hand, not measured: the machines
-    // measured have two cores, and a count is parted only as its threads run out of work.
-    static constexpr int kMostThreads = 16;
+    // Pieces a part's rest is handed on in at most (solver/tuning.hpp).
+    static constexpr int kParts = tuning::kSplitPieces;
+    // The most threads the counter splits a count over (solver/tuning.hpp).
+    static constexpr int kMostThreads = tuning::kMostSplitThreads;
 
 private:
     struct Part;

@@ -19,6 +19,7 @@
 #include "solver/search/tallied_facts.hpp"
 #include "solver/threads/jobs_in_order.hpp"
 #include "solver/threads/spare_workers.hpp"
+#include "solver/tuning.hpp"
 
 // The search visits the positions of a plain level-by-level search but skips what cannot
 // change its result. What makes that exact:
@@ -61,37 +62,17 @@ void fillWith(Board& b, const Grid& completion) {
             if (b.Arr[x][y].Value < 0) b.SetValue(x, y, at(completion, y * n + x));
 }
 
-// How many known completions of a position have their neighbours added before counting. Chosen
-// by hand; callgrind since, 2 / 4 / 8: `search_bench --empty 16 --combined` 2 240 M / 2 362 M /
-// 5 296 M instructions, `--empty 9 --diagonal --combined` 75.3 M / 80.1 M / 92.0 M, top1465 alike
-// for all. Fewer may pay; other sets are not measured yet.
-constexpr int kExpandedPerLevel = 4;
-// Branchings a quick count may take before the value is left to its trial: none, so the counter's
-// rules alone settle it or not. While most trials ran the whole solving loop, 200 paid (callgrind
-// on `search_bench --empty 16 --combined`: 100 -> 3 481 M, 200 -> 2 362 M, 400 -> 2 738 M
-// instructions). Since trials that leave the loop idle skip it: 0 -> 1 957 M, 50 -> 2 556 M,
-// 200 -> 2 312 M; the empty 25 x 25 board 14.8 s of processor time against 19.6 s with 200;
-// sparse 25 x 25 positions (20 to 35 % of an alphadoku solution, `rastrix-cli solve --backtrack
-// --jobs 1`) 3.0-6.5 s against 5.7-12.4 s, where no quick count with 200 found a completion
-// below 30 %; sparse 16 x 16 positions (15 to 35 % of janko solutions) alike within noise.
-constexpr long kQuickCountBudget = 0;
-// Branchings of the bit-mask search before one of the search's counts goes to the satisfiability
-// solver, fewer than for a puzzle's own count (completion_counter.cpp): a search's count that the
-// bit-mask search does not settle soon mostly proves that a value deep in the search leaves no
-// completion, which the solver does in milliseconds. Processor time with 20 000 / 5 000 / 1 000 /
-// 200: the empty 25 x 25 board 3.8 / - / 2.7 / - s; 36 sparse 25 x 25 positions (seed 1 of every
-// alphadoku solution at 20-35 %) 64.4 / 55.9 / 57.8 / 63.9 s in all, within noise on a loaded
-// machine, the slowest of them 2.7 / 2.5 / 1.7 / 1.6 s (the 30 % one of the fourth solution);
-// `search_bench --empty 16 --combined` 1 255 M instructions with 20 000 and with 1 000.
-constexpr long kSearchBranchingsBeforeSat = 1000;
-// Values a probe pass asks the counter about before it borrows a lent worker to take on some of
-// its cells, on a thread started for the pass (about 0.1-0.2 ms before its first job). Measured
-// when the pass counted the trials it would run instead: with two workers, four sparse 25 x 25
-// positions (30 % of the sixth alphadoku solution, seed 3; 20 % of the eighth, seed 1; 35 % of
-// the first, seed 3; 25 % of the third, seed 4) took 4.51 / 4.43 s in all with 16, 4.19 / 4.61 s
-// with 256 and 5.89 / 6.46 s without a helper (two alternating runs, whole process).
-constexpr int kProbesForAHelper = 16;
-std::atomic<int> probesForAHelper{kProbesForAHelper};
+// The search's tuned values (solver/tuning.hpp): known completions of a position whose
+// neighbours are added before counting; branchings a quick count may take before the value is
+// left to its trial (none: the counter's rules alone settle it or not); branchings before one of
+// the search's counts goes to the satisfiability solver, fewer than for a puzzle's own count: a
+// search's count that the bit-mask search does not settle soon mostly proves that a value deep in
+// the search leaves no completion, which the solver does in milliseconds; values a probe pass
+// asks the counter about before it borrows a lent worker for some of its cells.
+constexpr int kExpandedPerLevel = tuning::kExpandedPerLevel;
+constexpr long kQuickCountBudget = tuning::kQuickCountBudget;
+constexpr long kSearchBranchingsBeforeSat = tuning::kSearchBranchingsBeforeSat;
+std::atomic<int> probesForAHelper{tuning::kProbesForAHelper};
 
 class Search {
 public:
@@ -168,9 +149,8 @@ private:
     }
     // Whether the solving loop changes nothing on the position at `depth`, found out once per
     // level on a copy, which is kept then. The board holds that position.
-    // Not on 9 x 9 boards, where a level runs few trials and the loop is short: callgrind,
-    // serg_benchmark's first 500 as a list with the search, 325.0 M instructions without,
-    // 372.0 M with.
+    // Not on 9 x 9 boards, where a level runs few trials and the loop is short (see
+    // bench/README.md, "The search").
     bool loopIdleAt(int depth) {
         Idle& idle = at(idle_, depth);
         if (idle == Idle::Unknown) {
@@ -356,12 +336,8 @@ bool Search::quickCounts(LevelFacts& l) {
 // run only up to its last such value, and a dead end leaves out the rest of the cell's.
 //
 // The cells do not depend on each other, so a lent worker takes on later cells while the search
-// takes their outcomes in its order: what it takes is what it would have found alone.
-//
-// Sparse 25 x 25 positions (20-35 % of each alphadoku solution kept, seeds 1-5: 180 positions),
-// `rastrix-cli solve --list --backtrack` with two workers, each once: 121.7 s of wall time and
-// 156.4 s of processor time in all, against 167.4 s and 243.9 s with a trial for every value
-// that may have one completion; the slowest 1.56 s against 1.70 s.
+// takes their outcomes in its order: what it takes is what it would have found alone (measured:
+// bench/README.md, "The search").
 std::optional<Result> Search::probePass(LevelFacts& l) {
     const int cells = count(l.cells);
     // The values the counter is asked about: those that may have one completion, whose trial
@@ -442,10 +418,8 @@ Result Search::deepPass(LevelFacts& l) {
             if (l.knownAt(k, v) == 0) {
                 if (outcomeOf(l, k, v) == Outcome::DeadEnd) break;
                 // A completion next to a known one spares the count. Looked for here, where
-                // the search needs it, rather than for every value of the level: processor time
-                // on the empty 25 x 25 board 8.0 s -> 3.8 s, on sparse 25 x 25 positions (20, 30
-                // and 35 % of an alphadoku solution) 3.2 / 2.5 / 2.0 s -> 2.4 / 2.3 / 1.8 s; callgrind on
-                // `search_bench --empty 16 --combined` 1 554 M -> 1 413 M instructions.
+                // the search needs it, rather than for every value of the level (see
+                // bench/README.md, "The search").
                 if (!l.isExact(k, v) && l.pool.reach(l.cellOf(k), v)) l.coverNew();
                 if (l.knownAt(k, v) == 0 && !l.isExact(k, v) && !countValue(l, k, v, std::nullopt)) return Result::Cancelled;
                 if (l.knownAt(k, v) == 0) continue;
@@ -587,15 +561,13 @@ void Search::gatherFacts(TalliedFacts& f) {
 // The deep pass mostly goes down at the first value of the first open cell that has
 // completions, so the tally is split there: that cell's values one by one in ascending order,
 // each counted for the level below it, up to the first with completions; then the rest of the
-// position in one count. The level below that value takes its tally as counted. Callgrind,
-// serg_benchmark's first 500 as a list with the search: 411.9 M instructions with one count
-// per level, 398.2 M split; top1465, 17_clue and forum_hardest_1106 within 1 %.
+// position in one count. The level below that value takes its tally as counted. This level's
+// choices are measured in bench/README.md, "The search".
 bool Search::quickCounts(TalliedFacts& f) {
     if (f.counted != nullptr) return true;
     const OpenCell& first = at(f.cells, 0);
     // One load serves the counts of every value of the first cell: a count leaves the
-    // loaded position as it found it (callgrind, serg_benchmark's first 500 as a list with
-    // the search: 275.2 M instructions loading for each value, 274.9 M so).
+    // loaded position as it found it.
     restore(f.depth);
     counter_.load(b_);
     for (int v : valuesOf(first.cand)) {
@@ -622,14 +594,12 @@ bool Search::quickCounts(TalliedFacts& f) {
     std::vector<std::int8_t>& tally = f.tally;
     // The known completions of each slot the count asks: those without firstValue in the
     // first cell, and those with it as the tally below counted them (it asked every
-    // such slot of the other open cells). Callgrind, serg_benchmark's first 500 as a
-    // list with the search: 318.0 M instructions counting every known one, 313.2 M so.
+    // such slot of the other open cells).
     f.knownIn(tally, f.met, first.cell, firstValue, Holding::OtherValue);
     {
         // Added over every slot, the first cell's put back after: a placed cell's slots
         // read two in both, and one loop over all of them runs on whole vector
-        // registers (callgrind, serg_benchmark's first 500 as a list with the search:
-        // 270.8 M instructions open cell by open cell, 268.2 M so).
+        // registers.
         std::array<std::int8_t, 9> firstSlots{};
         std::copy_n(tally.begin() + first.cell * 9, 9, firstSlots.begin());
         const std::int8_t* const below = f.firstTally.data();
@@ -646,8 +616,7 @@ bool Search::quickCounts(TalliedFacts& f) {
     std::fill_n(tally.begin() + first.cell * 9, firstValue + 1, 2);
     restore(f.depth);
     // The counter takes the position with the first cell down to the other values,
-    // narrowing the one it holds: callgrind, serg_benchmark's first 500 as a list with
-    // the search, 346.0 M instructions with a fresh load, 339.3 M so.
+    // narrowing the one it holds.
     counter_.loadNarrowed(b_, first.cell, rest);
     if (counter_.count({.cancel = cancel_, .found = &f.met, .tally = &tally}).cancelled) return false;
     std::copy_n(firstKnown.begin(), firstValue + 1, tally.begin() + first.cell * 9);
@@ -685,8 +654,7 @@ Result Search::deepPass(TalliedFacts& f) {
             place(f.depth, cell, v);
             Result inner;
             // The completions with v in the cell go down for the level below and come back
-            // after it, rather than being copied (callgrind, serg_benchmark's first 500 as a
-            // list with the search: 330.2 M instructions copied, 325.0 M moved).
+            // after it, rather than being copied.
             f.below.clear();
             f.from.clear();
             for (int i = 0; i < count(f.met); ++i)
@@ -749,7 +717,7 @@ bool searchSeveral(Board& board, const std::atomic<bool>* cancel, std::vector<Gr
     entry.save(board);
     Search search(board, cancel, threadWorkspace());
     Result result;
-    if (board.BW == 3) {
+    if (board.kind() == Kind::Sudoku) {
         result = search.levelTallied(0, found, nullptr);
     } else {
         CompletionPool pool(board);

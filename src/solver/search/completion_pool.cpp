@@ -162,10 +162,10 @@ bool CompletionPool::reach(int target, int value) {
         const Grid& g = at(grids_, i);
         if (at(g, target) == value) continue;
         for (int k = 0; k < bw_; ++k) {
-            const int row = y / bw_ * bw_ + k;
+            const int row = blockStart(y, bw_) + k;
             // g stays valid: the pool grows only when a cycle is added, and then the search ends.
             if (row != y && at(g, row * n + x) == value && addLineCycle(g, y, row, x, rowCell)) return true;
-            const int column = x / bw_ * bw_ + k;
+            const int column = blockStart(x, bw_) + k;
             if (column != x && at(g, y * n + column) == value && addLineCycle(g, x, column, y, columnCell)) return true;
         }
     }

@@ -14,6 +14,7 @@
 #include "board/board.hpp"
 #include "board/indexing.hpp"
 #include "solver/completion_counter.hpp"
+#include "solver/tuning.hpp"
 
 namespace rastrix::search {
 
@@ -59,12 +60,9 @@ private:
     template <class Cell>
     bool addLineCycle(const Grid& g, int a, int b, int p, Cell cell);
 
-    // Known completions, newest first, that reach() looks at: on 25 x 25 the newest 64. Measured
-    // with `rastrix-cli solve --backtrack --jobs 1` on a sparse 25 x 25 position (25 % of an
-    // alphadoku solution's cells kept): all 20.3 s, the newest 64 16.4 s with 1 % more trials. On
-    // 16 x 16 the bound cost more than it saved (callgrind, `search_bench --empty 16 --combined`:
-    // 2 318 M instructions with all, 3 696 M with 64), so there all are looked at.
-    int reachScanned() const { return n_ == 25 ? 64 : size(); }
+    // Known completions, newest first, that reach() looks at: on 25 x 25 the newest few; on
+    // 16 x 16 a bound cost more than it saved, so there all are looked at (solver/tuning.hpp).
+    int reachScanned() const { return n_ == 25 ? tuning::kScannedCompletionsPentadoku : size(); }
 
     Grid exchanged_;  // the last grid addExchange built
     // The cells an exchange swaps, and per value its place in a line: kept for expand and reach.
@@ -73,9 +71,8 @@ private:
     std::vector<int> where_;
 
     // Known completions kept at most, so that memory stays bounded (a 25 x 25 grid takes 625
-    // bytes). Chosen by hand and not compared with other sizes; with them the search's peak
-    // resident memory measured 27 MB at most (sparse 25 x 25 positions).
-    int capacity() const { return n_ == 9 ? 2048 : n_ == 16 ? 2048 : 1024; }
+    // bytes; solver/tuning.hpp).
+    int capacity() const { return n_ == 25 ? tuning::kKeptCompletionsPentadoku : tuning::kKeptCompletions; }
     bool full() const { return count(grids_) >= capacity(); }
 
     int n_;

@@ -45,8 +45,7 @@ struct ActiveCopy {
 
 // The buffers of one level of the search, those of the 9 x 9 levels and of the levels with one
 // completion, kept from level to level at the same depth so that a level allocates nothing once
-// its depth has been reached before (callgrind, serg_benchmark's first 500 as a list with the
-// search: 282.3 M instructions with vectors of the level's own, 278.3 M so).
+// its depth has been reached before (see bench/README.md, "The search").
 struct LevelBuffers {
     std::vector<OpenCell> cells;          // the open cells of the position
     std::vector<std::int8_t> tally;       // per slot (cell * 9 + value) the completions, up to two

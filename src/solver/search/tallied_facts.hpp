@@ -67,8 +67,7 @@ struct TalliedFacts {
 
     // Sets `slots` to the tally of `grids` up to two in the slots of the open cells, two in the
     // others. The loops work on the bytes through local pointers rather than through the vectors
-    // (callgrind, serg_benchmark's first 500 as a list with the search: 361.3 M instructions
-    // through the vectors, 358.8 M so; the two loops over every slot gain most).
+    // (see bench/README.md, "The search").
     void knownIn(std::vector<std::int8_t>& slots, const std::vector<Grid>& grids) const {
         tallyWhere(slots, grids, [](const std::int8_t*) { return true; });
     }
@@ -80,8 +79,7 @@ struct TalliedFacts {
     }
 
     // The slots the parent settles are not asked: set to two. Reads the parent's slots a cell at
-    // a time (callgrind, serg_benchmark's first 500 as a list with the search: 285.6 M
-    // instructions slot by slot, 284.3 M so).
+    // a time.
     void leaveSettled(std::vector<std::int8_t>& ask) const {
         if (parent == nullptr) return;
         const std::int8_t* const above = parent->data();
@@ -90,9 +88,7 @@ struct TalliedFacts {
             for (Mask low = counting::slotsBelowTwo(above + i); low != 0; low &= low - 1) slots[i + lowestValue(low)] = 2;
     }
 
-    // The slots the parent settles set to what `grids` know, read only there (callgrind,
-    // serg_benchmark's first 500 as a list with the search: 323.0 M instructions with every
-    // slot known first, 318.0 M so).
+    // The slots the parent settles set to what `grids` know, read only there.
     void settle(std::vector<std::int8_t>& into, const std::vector<Grid>& grids) const {
         if (parent == nullptr) return;
         std::array<Mask, kCells> candAt{};  // an open cell's candidates, else none

@@ -15,7 +15,6 @@ void PlayGame::start(const Board& board) {
     kind_ = board.kind();
     diagonal_ = board.Diagonale;
     size_ = board.size();
-    blockEdge_ = board.BW;
     cells_.assign(toSize(size_ * size_), PlayCell{});
     for (int y = 0; y < size_; ++y)
         for (int x = 0; x < size_; ++x) cells_[index(x, y)].given = board.Arr[x][y].Value;
@@ -173,23 +172,8 @@ bool PlayGame::redo() {
 bool PlayGame::clashes(int x, int y) const {
     const int v = cell(x, y).value();
     if (v < 0) return false;
-    const auto same = [&](int cx, int cy) { return (cx != x || cy != y) && cell(cx, cy).value() == v; };
-    for (int k = 0; k < size_; ++k)
-        if (same(k, y) || same(x, k)) return true;
-    const int bw = blockEdge_;
-    const int x0 = x / bw * bw;
-    const int y0 = y / bw * bw;
-    for (int j = 0; j < bw; ++j)
-        for (int i = 0; i < bw; ++i)
-            if (same(x0 + i, y0 + j)) return true;
-    if (diagonal_) {
-        if (x == y)
-            for (int k = 0; k < size_; ++k)
-                if (same(k, k)) return true;
-        if (x + y == size_ - 1)
-            for (int k = 0; k < size_; ++k)
-                if (same(k, size_ - 1 - k)) return true;
-    }
+    for (int peer : KindUnits::of(kind_).peers(y * size_ + x, diagonal_))
+        if (cells_[toSize(peer)].value() == v) return true;
     return false;
 }
 

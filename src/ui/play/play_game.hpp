@@ -71,7 +71,7 @@ public:
     Kind kind() const { return kind_; }
     bool diagonal() const { return diagonal_; }
     int size() const { return size_; }
-    int blockEdge() const { return blockEdge_; }
+    int blockEdge() const { return facts(kind_).blockEdge; }
     const PlayCell& cell(int x, int y) const { return cells_[index(x, y)]; }
     bool inRange(int x, int y) const { return x >= 0 && y >= 0 && x < size_ && y < size_; }
 
@@ -145,7 +145,6 @@ private:
     Kind kind_ = Kind::Sudoku;
     bool diagonal_ = false;
     int size_ = 9;
-    int blockEdge_ = 3;
     std::vector<PlayCell> cells_;
     std::vector<PlayStep> history_;
     std::size_t done_ = 0;

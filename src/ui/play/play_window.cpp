@@ -19,19 +19,24 @@
 
 #include "board/value_chars.hpp"
 #include "sheet/board_highlights.hpp"
+#include "ui/background_task.hpp"
 #include "ui/play/board_view.hpp"
-#include "ui/settings/settings_dialog.hpp"
 #include "ui/play/mark_keys.hpp"
 #include "ui/play/play_shortcuts.hpp"
 #include "ui/play/play_window_size.hpp"
 #include "ui/play/value_menu.hpp"
 #include "ui/play/value_palette.hpp"
+#include "ui/settings/settings_dialog.hpp"
+#include "ui/tuning.hpp"
 
 namespace rastrix::ui {
 
+// The search for the givens' solutions; what the work leaves is read once it has ended.
 struct PlayWindow::Search {
     std::atomic<bool> cancel{false};
-    QThread* thread = nullptr;
+    bool cancelled = false;
+    std::vector<Grid> completions;
+    std::unique_ptr<BackgroundTask> task;
 };
 
 namespace {
@@ -46,7 +51,7 @@ QString passName(const LogicalPlacement& step) {
 QString valueText(Kind kind, int v) { return QString(QLatin1Char(valueChar(kind, v))); }
 
 // While the clock runs, the time shown is looked at this often.
-constexpr int kClockTickMs = 250;
+constexpr int kClockTickMs = tuning::kClockTickMs;
 
 QString setAsideText(SaveReading::Outcome problem, const QString& setAsideAs) {
     QString text;
@@ -256,28 +261,27 @@ void PlayWindow::saveGame() {
 void PlayWindow::startSolutionSearch() {
     const unsigned generation = ++generation_;
     auto search = std::make_unique<Search>();
+    Search* s = search.get();
     const Board givens = game_.givensBoard();
-    std::atomic<bool>* cancel = &search->cancel;
-    search->thread = QThread::create([this, givens, cancel, generation] {
-        std::vector<Grid> completions;
-        if (!givens.contradiction()) {
+    s->task = std::make_unique<BackgroundTask>(
+        [givens, s] {
+            if (givens.contradiction()) return;
             CompletionCounter counter;
             counter.load(givens);
-            if (counter.count({.limit = 2, .cancel = cancel, .found = &completions}).cancelled) return;
-        }
-        QMetaObject::invokeMethod(
-            this, [this, generation, completions] { solutionFound(generation, completions); },
-            Qt::QueuedConnection);
+            s->cancelled = counter.count({.limit = 2, .cancel = &s->cancel, .found = &s->completions}).cancelled;
+        },
+        QThread::LowPriority);
+    connect(s->task.get(), &BackgroundTask::finished, this, [this, s, generation] {
+        if (!s->cancelled) solutionFound(generation, s->completions);
     });
-    search->thread->start(QThread::LowPriority);
+    s->task->start();
     search_ = std::move(search);
 }
 
 void PlayWindow::stopSolutionSearch() {
     if (!search_) return;
     search_->cancel = true;
-    search_->thread->wait();
-    delete search_->thread;
+    search_->task->wait();
     search_.reset();
 }
 

@@ -17,12 +17,12 @@
 #include "support/literal_passes.hpp"
 #include "support/random_boards.hpp"
 #include "sat_answers.hpp"
+#include "sat_portfolio.hpp"
 #include "support/search_boards.hpp"
 #include "solver/backtrack.hpp"
 #include "solver/completion_counter.hpp"
 #include "solver/counting/kind_engine.hpp"
 #include "solver/sat/sat_engine.hpp"
-#include "solver/sat/sat_portfolio.hpp"
 #include "solver/spare_workers.hpp"
 
 namespace rastrix {
@@ -141,7 +141,7 @@ TEST(SatEngine, RacingSolversStopOnCancel) {
 
 // The search with every 16 x 16 and 25 x 25 count on the satisfiability solver against the plain
 // level-by-level search, on boards with several completions or none that the plain search settles
-// quickly; with one solver and with three racing on two lent workers (every other pair of
+// quickly; with one solver and with each count split over two lent workers (every other pair of
 // rounds), or with `lent` workers, over which each count is split.
 void searchMatchesThePlainSearch(int lent) {
     const WorkerLoan helpers(lent);
@@ -154,16 +154,14 @@ void searchMatchesThePlainSearch(int lent) {
     constexpr Family kFamilies[] = {{4, 150, 190, 60}, {5, 480, 560, 16}};
     constexpr long kTrialBudget = 1500;
     const long usual = setBranchingsBeforeSat(0);
-    const int usualSolvers = setSatSolvers(1);
     std::mt19937_64 rng(2030);
     int compared = 0;
     for (const Family& f : kFamilies) {
         std::uniform_int_distribution<int> keep(f.keepLow, f.keepHigh);
         for (int round = 0; round < f.count; ++round) {
             const bool diagonal = round % 2 == 1;
-            const bool racing = round / 2 % 2 == 1;
-            setSatSolvers(racing ? 3 : 1);
-            const WorkerLoan racers(racing ? 2 : 0);  // the racing solvers run on lent workers only
+            const bool split = round / 2 % 2 == 1;
+            const WorkerLoan splitOver(split ? 2 : 0);
             Board start = test::sparsePosition(f.bw, keep(rng), round % 4 == 0 ? f.bw : 0, diagonal, rng);
             if (round % 3 != 0) literal::fastAutoSolve(start);
             if (start.KV == 0) continue;
@@ -176,7 +174,6 @@ void searchMatchesThePlainSearch(int lent) {
         }
     }
     setBranchingsBeforeSat(usual);
-    setSatSolvers(usualSolvers);
     EXPECT_GT(compared, 40);
 }
 

@@ -10,13 +10,12 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include "board/units.hpp"
 #include "board/value_chars.hpp"
 #include "solver/completion_counter.hpp"
-#include "ui/background_run.hpp"
+#include "ui/background_task.hpp"
 #include "ui/play/board_view.hpp"
 
 namespace rastrix::ui {
@@ -75,11 +74,8 @@ PuzzleEntryWindow::PuzzleEntryWindow(QWidget* parent)
 }
 
 PuzzleEntryWindow::~PuzzleEntryWindow() {
-    if (countThread_) {
-        cancel_->store(true);
-        countThread_->wait();
-        delete countThread_;  // its hand-back, queued to this window, goes with the window
-    }
+    cancelCount();
+    countTask_.reset();  // waits for the count
 }
 
 void PuzzleEntryWindow::startEmpty(Kind kind, bool diagonal) {
@@ -208,16 +204,16 @@ void PuzzleEntryWindow::checkAndAccept() {
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(300);
     connect(progress_, &QProgressDialog::canceled, this, &PuzzleEntryWindow::cancelCount);
-    countThread_ = startInBackground(
-        this,
-        [givens, completions, cancelled, cancel = cancel_] {
-            CompletionCounter counter;
-            counter.load(givens);
-            const CountResult result = counter.count({.limit = 2, .cancel = cancel.get()});
-            *completions = result.completions;
-            *cancelled = result.cancelled;
-        },
-        [this, completions, cancelled] { countEnded(*completions, *cancelled); });
+    countTask_ = std::make_unique<BackgroundTask>([givens, completions, cancelled, cancel = cancel_] {
+        CompletionCounter counter;
+        counter.load(givens);
+        const CountResult result = counter.count({.limit = 2, .cancel = cancel.get()});
+        *completions = result.completions;
+        *cancelled = result.cancelled;
+    });
+    connect(countTask_.get(), &BackgroundTask::finished, this,
+            [this, completions, cancelled] { countEnded(*completions, *cancelled); });
+    countTask_->start();
 }
 
 void PuzzleEntryWindow::cancelCount() {
@@ -225,7 +221,7 @@ void PuzzleEntryWindow::cancelCount() {
 }
 
 void PuzzleEntryWindow::countEnded(int completions, bool cancelled) {
-    countThread_ = nullptr;
+    countTask_.release()->deleteLater();
     if (progress_) {
         progress_->disconnect(this);
         progress_->deleteLater();

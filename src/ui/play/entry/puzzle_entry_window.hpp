@@ -20,10 +20,10 @@ class QComboBox;
 class QLabel;
 class QProgressDialog;
 class QPushButton;
-class QThread;
 
 namespace rastrix::ui {
 
+class BackgroundTask;
 class BoardView;
 
 class PuzzleEntryWindow : public QWidget {
@@ -42,7 +42,7 @@ public:
     const std::vector<int>& givens() const { return givens_; }
     std::optional<std::pair<int, int>> selected() const { return selected_; }
     QString statusText() const;
-    bool counting() const { return countThread_ != nullptr; }
+    bool counting() const { return countTask_ != nullptr; }
     // Waits (handling events) until a count under way has ended; for tests.
     bool waitForCount(int timeoutMs);
 
@@ -87,7 +87,7 @@ private:
     QLabel* status_;
     QProgressDialog* progress_ = nullptr;
 
-    QThread* countThread_ = nullptr;
+    std::unique_ptr<BackgroundTask> countTask_;
     std::shared_ptr<std::atomic<bool>> cancel_;
 };
 

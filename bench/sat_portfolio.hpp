@@ -1,4 +1,7 @@
 #pragma once
+// A benchmark's and its tests' subject, not the program's: the counter runs one solver per thread
+// and splits a count over them (solver/sat/sat_split.hpp); bench/README.md tells why.
+//
 // Several satisfiability solvers, each set up another way, race on every solve of a count: the
 // first to find a completion, or to prove there is no further one, answers and stops the others;
 // a completion found is then excluded in every solver before the next solve. Each solver is
@@ -33,7 +36,8 @@ public:
     // Conflicts of the winner of each solve of the last count that raced (for benchmarks).
     const std::vector<long>& lastConflicts() const { return conflicts_; }
 
-    // The setups a counter races by default: `solvers` of them (at least one).
+    // The usual setup (SatEngine::usualSetup), each further solver with another seed: `solvers`
+    // of them (at least one).
     static std::vector<SatSetup> usualSetups(int solvers);
 
 private:

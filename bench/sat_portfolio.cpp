@@ -1,9 +1,37 @@
-#include "solver/sat/sat_portfolio.hpp"
+#include "sat_portfolio.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace rastrix::sat {
+
+namespace {
+
+// Runs solve(i, settled) for the solvers i = 0 .. solvers - 1 at once, the first on the calling
+// thread, and returns the first i whose solve ended otherwise than stopped, if any. `settled` is
+// set as soon as there is one; each solve is to stop when it sees it set.
+template <class Solve>
+std::optional<int> firstToSettle(int solvers, Solve solve) {
+    constexpr int kNone = -1;  // no solver number
+    std::atomic<bool> settled{false};
+    std::atomic<int> winner{kNone};
+    const auto run = [&](int i) {
+        if (solve(i, static_cast<const std::atomic<bool>&>(settled)) == SatEngine::Step::Stopped) return;
+        int none = kNone;
+        if (winner.compare_exchange_strong(none, i)) settled = true;
+    };
+    {
+        std::vector<std::jthread> rivals;
+        for (int i = 1; i < solvers; ++i) rivals.emplace_back(run, i);
+        run(0);
+    }
+    const int first = winner.load();
+    if (first == kNone) return std::nullopt;
+    return first;
+}
+
+}  // namespace
 
 SatPortfolio::SatPortfolio(const std::vector<SatSetup>& setups) {
     for (const SatSetup& setup : setups) engines_.push_back(std::make_unique<SatEngine>(setup));
@@ -67,19 +95,9 @@ std::optional<int> SatPortfolio::race() {
 }
 
 std::vector<SatSetup> SatPortfolio::usualSetups(int solvers) {
-    // CaDiCaL's configuration for satisfiable formulas (stable search only), each further solver
-    // with another seed. On the sixteen frisch_25x25 puzzles a count up to two took 1 124 374
-    // conflicts and 66 s of processor time with that configuration against 1 369 006 and 81 s
-    // without, and 1 128 326 and 65 s against 1 393 250 and 81 s on an equivalent form of each
-    // (symbols relabelled, lines and bands permuted, some transposed); `bench/sat_bench.cpp`.
-    //
-    // Bounded variable elimination off: on the sudoku formula it costs more than it saves. One
-    // solver on all sixteen, `sat_bench --config sat` against `--set elim=0`: 1 124 374 -> 999 105
-    // conflicts and 75.8 -> 61.7 s of processor time on the set, every puzzle faster; 73.3 ->
-    // 66.6 s and 67.3 -> 63.1 s on equivalent forms (`bench/equivalent_forms.sh` seeds 7 and 11).
     std::vector<SatSetup> setups;
     for (int i = 0; i < std::max(solvers, 1); ++i) {
-        SatSetup setup{"sat", {{"elim", 0}}};
+        SatSetup setup = SatEngine::usualSetup();
         if (i > 0) setup.options.emplace_back("seed", i);
         setups.push_back(std::move(setup));
     }
