@@ -28,6 +28,9 @@ const QColor kSelectedShade(200, 222, 250);
 const QColor kHintShade(196, 238, 196);
 const QColor kClashShade(250, 210, 210);
 const QColor kWrongShade(255, 226, 190);
+const QColor kHintAreaShade(232, 246, 222);
+const QColor kProofMarkShade(150, 214, 150);
+const QColor kRemovedMarkColour(200, 20, 20);
 
 // The value characters of a kind laid out once per font: drawing a prepared text is much
 // cheaper than laying out a string, which counts on a 25 x 25 board full of marks.
@@ -80,6 +83,7 @@ QColor shadeOf(unsigned highlights) {
     if (highlights & kClash) return kClashShade;
     if (highlights & kHint) return kHintShade;
     if (highlights & kSelected) return kSelectedShade;
+    if (highlights & kHintArea) return kHintAreaShade;
     return {};
 }
 
@@ -118,7 +122,10 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
                 forEachValue(c.marks, [&](int v) {
                     if (v >= n) return;
                     const QRectF mark(rect.left() + (v % bw) * markCell, rect.top() + (v / bw) * markCell, markCell, markCell);
+                    if (holds(c.proofMarks, v)) painter.fillRect(mark, kProofMarkShade);
+                    painter.setPen(holds(c.removedMarks, v) ? kRemovedMarkColour : kMarkColour);
                     glyphs.draw(painter, mark, v);
+                    if (holds(c.removedMarks, v)) painter.drawLine(mark.bottomLeft(), mark.topRight());
                 });
             }
         }

@@ -11,7 +11,8 @@ namespace rastrix::sheet {
 
 // Draws the picture into the geometry's square: white cells, the diagonals shaded when the rule
 // is on, highlighted cells, values (givens in bold black, entries in blue, clashing or wrong
-// ones in red), marks in a small grid inside their cell, thin cell lines and bold block lines.
+// ones in red), marks in a small grid inside their cell (a hint's proof on a green ground, its
+// removals in red and struck through), thin cell lines and bold block lines.
 void drawBoard(QPainter& painter, const BoardGeometry& geometry, const BoardPicture& picture);
 
 }  // namespace rastrix::sheet

@@ -15,6 +15,7 @@ enum CellHighlight : unsigned {
     kClash = 1U << 1,  // the value stands twice in a unit
     kWrong = 1U << 2,  // the entry differs from the solution
     kHint = 1U << 3,   // the cell a hint points to
+    kHintArea = 1U << 4,  // a cell of the units a hint points to
 };
 
 struct PictureCell {
@@ -22,6 +23,8 @@ struct PictureCell {
     bool given = false;  // a given rather than an entry
     Mask marks = 0;      // small values shown in an open cell
     unsigned highlights = kPlain;
+    Mask proofMarks = 0;    // of the marks, those a hint's deduction rests on or places
+    Mask removedMarks = 0;  // of the marks, those a hint's deduction removes
 };
 
 struct BoardPicture {
