@@ -383,6 +383,15 @@ private slots:
         dialog->btn_Cancel->click();
         QVERIFY(!dialog->isVisible());
         QCOMPARE(p.window.puzzle(), puzzle);
+
+        // No time left: none found, and the status line says so.
+        p.window.btn_NewGame->click();
+        dialog->setSearchLimit(std::chrono::milliseconds(0));
+        dialog->btn_Create->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), kSolutionWaitMs);
+        QVERIFY(dialog->notFound());
+        QCOMPARE(p.status(), QStringLiteral("Kein Rätsel dieser Stufe gefunden."));
+        QCOMPARE(p.window.puzzle(), puzzle);
     }
 
     void hintMarksAWrongEntryBeforeAnythingElse() {

@@ -76,6 +76,7 @@ GradedRequest NewGameDialog::request() const {
     request.diagonal = ChB_Diagonal->isChecked();
     request.grade = static_cast<ladder::Grade>(CB_Level->currentData().toInt());
     request.seed = clockSeed();
+    request.timeLimit = searchLimit_;
     return request;
 }
 

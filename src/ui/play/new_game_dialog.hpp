@@ -30,6 +30,8 @@ public:
     // The last search ended at its time limit without a puzzle.
     bool notFound() const { return notFound_; }
     bool searching() const;
+    // How long a search may take; kGradedSearchLimit unless a test shortens it.
+    void setSearchLimit(std::chrono::milliseconds limit) { searchLimit_ = limit; }
 
     QComboBox* CB_Kind;
     QCheckBox* ChB_Diagonal;
@@ -52,6 +54,7 @@ private:
     NewGameRun* run_;
     std::optional<Board> puzzle_;
     bool notFound_ = false;
+    std::chrono::milliseconds searchLimit_ = kGradedSearchLimit;
 };
 
 }  // namespace rastrix::ui
