@@ -1,5 +1,6 @@
 #include "app/puzzle_collection.hpp"
 
+#include "app/puzzle_rating.hpp"
 #include "board/grid_check.hpp"
 #include "files/list_puzzle.hpp"
 #include "solver/backtrack.hpp"
@@ -9,7 +10,7 @@ namespace rastrix {
 namespace {
 
 CollectedPuzzle collect(int number, const Board& board, bool withSolution) {
-    CollectedPuzzle puzzle{number, board, ratePuzzle(board).difficulty, std::nullopt};
+    CollectedPuzzle puzzle{number, board, puzzleRating(board), std::nullopt};
     if (withSolution) {
         Board solved = board;
         SolveWithBacktracking(solved);

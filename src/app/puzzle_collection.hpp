@@ -9,14 +9,14 @@
 #include "board/board.hpp"
 #include "board/debug_list.hpp"
 #include "app/session.hpp"
-#include "solver/difficulty.hpp"
+#include "solver/ladder.hpp"
 
 namespace rastrix {
 
 struct CollectedPuzzle {
     int number;                     // its number in the list, or the puzzle number for the board on hand
     Board givens;                   // the filled cells of the board, or the list line's givens
-    Difficulty difficulty;
+    ladder::LadderRating rating;    // on the ladder of human techniques
     std::optional<Board> solution;  // a completion, when asked for and one exists
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -19,9 +21,10 @@
 #include "files/puzzle_format.hpp"
 #include "app/session.hpp"
 #include "files/text_file.hpp"
+#include "app/puzzle_rating.hpp"
 #include "generator/generator_random.hpp"
+#include "generator/graded_generator.hpp"
 #include "generator/puzzle_generator.hpp"
-#include "solver/difficulty.hpp"
 #include "solver/logic_loop.hpp"
 
 namespace rastrix::cli {
@@ -158,9 +161,72 @@ int save(const Invocation& inv, Session& s, std::string& failure) {
     return kDone;
 }
 
+// Writes the lines to -o's file or to standard output.
+int writeGenerated(const Invocation& inv, const std::vector<std::string>& lines, std::ostream& out, std::ostream& err) {
+    if (inv.has("-o")) {
+        std::string error;
+        if (!writeLines(inv.options.at("-o"), lines, error)) {
+            err << error << '\n';
+            return kFailure;
+        }
+    } else {
+        for (const auto& line : lines) out << line << "\r\n";
+    }
+    return kDone;
+}
+
+// The time a graded search may take: kGradedSearchLimit, or for tests the whole seconds that
+// RASTRIX_GRADED_SECONDS names.
+std::chrono::milliseconds gradedSearchLimit() {
+    const char* seconds = std::getenv("RASTRIX_GRADED_SECONDS");
+    const std::optional<long long> value = seconds != nullptr ? parseNumber(seconds) : std::nullopt;
+    if (!value || *value < 0 || *value > kGradedSearchLimit.count()) return kGradedSearchLimit;
+    return std::chrono::seconds(*value);
+}
+
+// generate --level: puzzles of the grade, one per seed, written as generate writes its puzzles;
+// exit status 1 when the time limit passes before one is found.
+int generateGradedPuzzles(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    GradedRequest request;
+    request.kind = *kindNamed(inv.positional.front());
+    request.diagonal = inv.has("--diagonal");
+    request.grade = *ladder::gradeOfLevel(inv.options.at("--level"));
+    request.timeLimit = gradedSearchLimit();
+    const bool asList = inv.has("--count");
+    const int count = asList ? numberOption(inv, "--count", 1) : 1;
+    const std::uint64_t firstSeed = inv.has("--seed") ? seedOption(inv) : clockSeed();
+
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        request.seed = firstSeed + static_cast<std::uint64_t>(i);
+        const GradedResult result = generateGraded(request);
+        if (!result.puzzle) {
+            err << "Kein Rätsel dieser Stufe gefunden.\n";
+            return kUnsolved;
+        }
+        err << "Rätsel #" << i + 1 << ": " << ladder::ratingText(result.rating) << " (Versuche: " << result.attempts
+            << ")\n";
+        err.flush();
+        Session session;
+        session.board = *result.puzzle;
+        session.btn_ShowArrayClick();
+        if (!asList) {
+            lines = session.savedPuzzleText();
+        } else {
+            if (i == 0) {
+                lines.emplace_back(session.board.kindFacts().listHeader);
+                if (request.diagonal) lines.emplace_back("[Diagonale=true]");
+            }
+            lines.push_back(solutionLine(session.board));
+        }
+    }
+    return writeGenerated(inv, lines, out, err);
+}
+
 // Creates the puzzles, passing each debug line on as soon as the generator shows it, and writes
 // one single-puzzle text or, with --count, one puzzle list.
 int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
+    if (inv.has("--level")) return generateGradedPuzzles(inv, out, err);
     const Kind kind = *kindNamed(inv.positional.front());
     const bool asList = inv.has("--count");
     const int count = asList ? numberOption(inv, "--count", 1) : 1;
@@ -186,17 +252,7 @@ int generate(const Invocation& inv, std::ostream& out, std::ostream& err) {
             lines.push_back(solutionLine(session.board));
         }
     }
-
-    if (inv.has("-o")) {
-        std::string error;
-        if (!writeLines(inv.options.at("-o"), lines, error)) {
-            err << error << '\n';
-            return kFailure;
-        }
-    } else {
-        for (const auto& line : lines) out << line << "\r\n";
-    }
-    return kDone;
+    return writeGenerated(inv, lines, out, err);
 }
 
 int solve(const Invocation& inv, Session& s, std::string& failure) {
@@ -222,8 +278,20 @@ std::vector<CollectedPuzzle> coveredPuzzles(const Invocation& inv, Session& s, b
 
 int rate(const Invocation& inv, Session& s, std::ostream& out, std::string&) {
     const std::vector<CollectedPuzzle> puzzles = coveredPuzzles(inv, s, false);
-    for (const CollectedPuzzle& p : puzzles) out << "Rätsel #" << p.number << ": " << difficultyName(p.difficulty) << '\n';
+    for (const CollectedPuzzle& p : puzzles) out << "Rätsel #" << p.number << ": " << ladder::ratingText(p.rating) << '\n';
     return puzzles.empty() ? kUnsolved : kDone;
+}
+
+// The path of easiest steps from the puzzle's givens, one step a line, then its rating; exit
+// status 1 when the ladder does not fill the board.
+int explain(const Invocation&, Session& s, std::ostream& out, std::string&) {
+    // A rejected puzzle has no givens to explain.
+    if (s.puzzleRejected()) return kUnsolved;
+    const ladder::SolvingPath path = *puzzlePath(s.board);
+    for (std::size_t i = 0; i < path.steps.size(); ++i) out << pathStepLine(static_cast<int>(i) + 1, path.steps[i]) << '\n';
+    if (!path.solved) out << "Die Logik kommt nicht weiter.\n";
+    out << "Rätsel #" << s.SpEd_PuzzleNr.value << ": " << ladder::ratingText(ladder::ratingOf(path)) << '\n';
+    return path.solved ? kDone : kUnsolved;
 }
 
 int pdf(const Invocation& inv, Session& s, std::ostream&, std::string& failure) {
@@ -247,9 +315,10 @@ const std::map<std::string, CommandSpec>& commands() {
         {"step", {{"--nr"}, {}, step}},
         {"logic", {{"--nr"}, {}, logic}},
         {"save", {{"--nr"}, {}, save}},
-        {"generate", {{"--seed", "-o", "--count"}, {}, nullptr, false, generate}},
+        {"generate", {{"--seed", "-o", "--count", "--level"}, {"--diagonal"}, nullptr, false, generate}},
         {"solve", {{"--nr", "--jobs"}, {"--backtrack", "--list", "--save"}, solve}},
         {"rate", {{"--nr"}, {"--list"}, nullptr, true, nullptr, false, rate}},
+        {"explain", {{"--nr"}, {}, nullptr, true, nullptr, false, explain}},
         {"pdf", {{"--nr", "-o"}, {"--list", "--solutions"}, nullptr, true, nullptr, false, pdf}},
     };
     return table;
@@ -285,12 +354,24 @@ Invocation parse(const std::vector<std::string>& args, const CommandSpec*& comma
     return inv;
 }
 
+// "leicht, mittel, …": the levels generate --level takes.
+std::string levelNames() {
+    std::string names;
+    for (const ladder::GradeFacts& g : ladder::kGrades)
+        if (!g.levelName.empty()) names += (names.empty() ? "" : ", ") + std::string(g.levelName);
+    return names;
+}
+
 void checkPositionals(const Invocation& inv) {
     const std::size_t n = inv.positional.size();
     const bool ok = inv.command == "step" ? n >= 2 : inv.command == "save" ? n == 2 : n == 1;
     if (!ok) throw UsageError{"Falsche Zahl von Argumenten für " + inv.command + "."};
     if (inv.command == "generate" && !kindNamed(inv.positional.front()))
         throw UsageError{"Unbekannte Rätselart: " + inv.positional.front()};
+    if (inv.command == "generate" && inv.has("--level") && !ladder::gradeOfLevel(inv.options.at("--level")))
+        throw UsageError{"Unbekannte Stufe: " + inv.options.at("--level") + " (" + levelNames() + ")"};
+    if (inv.command == "generate" && inv.has("--diagonal") && !inv.has("--level"))
+        throw UsageError{"--diagonal gilt nur mit --level."};
     if (inv.command == "pdf" && !inv.has("-o")) throw UsageError{"pdf erwartet -o OUT.pdf."};
     if (inv.command == "pdf" && inv.has("--list") && inv.has("--nr"))
         throw UsageError{"--nr und --list schließen einander aus."};

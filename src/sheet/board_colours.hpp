@@ -22,6 +22,8 @@ struct BoardColours {
     QColor house;        // the selected cell's row, column, block (and diagonal)
     QColor sameValue;    // cells holding the selected cell's value
     QColor hint;         // the cell a hint points to
+    QColor hintArea;     // the cells of the units a hint points to
+    QColor proofMarkGround;  // under a mark that proves a hint's step
     QColor clash;        // a cell whose value stands twice in a unit
     QColor wrong;        // a cell whose entry differs from the solution
     QColor thinLine;     // between cells

@@ -131,6 +131,7 @@ QColor shadeOf(const BoardColours& colours, unsigned highlights) {
     if (highlights & kClash) return colours.clash;
     if (highlights & kHint) return colours.hint;
     if (highlights & kSelected) return colours.selected;
+    if (highlights & kHintArea) return colours.hintArea;
     if (highlights & kSameValue) return colours.sameValue;
     if (highlights & kHouse) return colours.house;
     return {};
@@ -186,8 +187,15 @@ void drawBoard(QPainter& painter, const BoardGeometry& g, const BoardPicture& pi
                     if (v >= n) return;
                     const QRectF mark(rect.left() + (v % bw) * markCell, rect.top() + (v / bw) * markCell, markCell, markCell);
                     const bool lit = v == picture.markedValue;
-                    if (lit) painter.fillRect(mark, colours.markOfValueGround);
-                    glyphs.drawPicture(painter, mark, v, lit ? colours.markOfValue : colours.mark);
+                    const bool removed = holds(c.removedMarks, v);
+                    if (holds(c.proofMarks, v)) painter.fillRect(mark, colours.proofMarkGround);
+                    else if (lit) painter.fillRect(mark, colours.markOfValueGround);
+                    const QColor colour = removed ? colours.error : lit ? colours.markOfValue : colours.mark;
+                    glyphs.drawPicture(painter, mark, v, colour);
+                    if (removed) {
+                        painter.setPen(colour);
+                        painter.drawLine(mark.bottomLeft(), mark.topRight());
+                    }
                 });
             }
         }

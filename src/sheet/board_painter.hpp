@@ -17,7 +17,8 @@ namespace rastrix::sheet {
 // set): plain cells, the diagonals shaded when the rule is on, highlighted cells, values (givens
 // in bold, entries and clashing or wrong ones in colours of their own), marks in a small grid
 // inside their cell, thin cell lines and bold block lines. The selected cell gets a frame over
-// its shade; the marks of the picture's marked value stand on a ground of their own.
+// its shade; the marks of the picture's marked value stand on a ground of their own, a hint's
+// proof marks on a ground of theirs, its removals in the error colour and struck through.
 void drawBoard(QPainter& painter, const BoardGeometry& geometry, const BoardPicture& picture,
                const BoardColours& colours = BoardColours::light());
 

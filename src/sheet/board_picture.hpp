@@ -17,6 +17,7 @@ enum CellHighlight : unsigned {
     kHint = 1U << 3,   // the cell a hint points to
     kHouse = 1U << 4,      // in the selected cell's row, column, block or diagonal
     kSameValue = 1U << 5,  // holds the selected cell's value
+    kHintArea = 1U << 6,   // a cell of the units a hint points to
 };
 
 struct PictureCell {
@@ -24,6 +25,8 @@ struct PictureCell {
     bool given = false;  // a given rather than an entry
     Mask marks = 0;      // small values shown in an open cell
     unsigned highlights = kPlain;
+    Mask proofMarks = 0;    // of the marks, those a hint's deduction rests on or places
+    Mask removedMarks = 0;  // of the marks, those a hint's deduction removes
 };
 
 struct BoardPicture {

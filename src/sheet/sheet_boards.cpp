@@ -5,8 +5,7 @@ namespace rastrix::sheet {
 QString puzzleCaption(const CollectedPuzzle& puzzle) {
     return QStringLiteral("Rätsel #%1 – %2")
         .arg(puzzle.number)
-        .arg(QString::fromUtf8(difficultyName(puzzle.difficulty).data(),
-                               static_cast<qsizetype>(difficultyName(puzzle.difficulty).size())));
+        .arg(QString::fromStdString(ladder::ratingText(puzzle.rating)));
 }
 
 std::vector<SheetBoard> sheetBoards(const std::vector<CollectedPuzzle>& puzzles, bool withSolutions) {

@@ -9,7 +9,7 @@
 
 namespace rastrix::sheet {
 
-// "Rätsel #3 – leicht"
+// "Rätsel #3 – 2.3 leicht"
 QString puzzleCaption(const CollectedPuzzle& puzzle);
 
 std::vector<SheetBoard> sheetBoards(const std::vector<CollectedPuzzle>& puzzles, bool withSolutions);

@@ -7,3 +7,4 @@
 #include "solver/ladder/position.hpp"
 #include "solver/ladder/step.hpp"
 #include "solver/ladder/technique.hpp"
+#include "solver/ladder/wording.hpp"

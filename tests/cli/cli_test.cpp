@@ -10,9 +10,13 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <thread>
+#include <algorithm>
 
 #include "cli_run.hpp"
+#include "files/puzzle_format.hpp"
+#include "solver/completion_counter.hpp"
 
 namespace rastrix {
 namespace {
@@ -353,6 +357,9 @@ TEST(CliGenerate, BadArgumentsAndUnwritableOutput) {
         {"generate", "sudoku", "--count", "0"},
         {"generate", "sudoku", "--count"},
         {"generate", "sudoku", "--nr", "1"},
+        {"generate", "sudoku", "--level", "schwierig"},
+        {"generate", "sudoku", "--level"},
+        {"generate", "sudoku", "--diagonal"},
     };
     for (const auto& args : calls) {
         const auto r = runCli(dir, args);
@@ -364,6 +371,94 @@ TEST(CliGenerate, BadArgumentsAndUnwritableOutput) {
     const auto toFolder = runCli(dir, {"generate", "sudoku", "--seed", "1", "-o", dir.file("folder")});
     EXPECT_EQ(toFolder.code, 2);
     EXPECT_NE(toFolder.err.find("kann nicht geschrieben werden"), std::string::npos) << toFolder.err;
+}
+
+// The completions of a list line of the kind, up to two.
+int completionsOf(Kind kind, bool diagonal, const std::string& line) {
+    Board board;
+    board.ClrArray(kind);
+    board.Diagonale = diagonal;
+    placePuzzleLine(board, line);
+    if (diagonal) board.xDoku();
+    CompletionCounter counter;
+    counter.load(board);
+    return counter.count({.limit = 2}).completions;
+}
+
+TEST(CliGenerate, LevelGivesPuzzlesOfOneCompletionAndThatGrade) {
+    TempDir dir;
+    const struct {
+        std::string kind;
+        Kind expected;
+        bool diagonal;
+    } cases[] = {{"sudoku", Kind::Sudoku, false}, {"sudoku", Kind::Sudoku, true}, {"tetradoku", Kind::Tetradoku, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind + (c.diagonal ? " diagonal" : ""));
+        std::vector<std::string> args = {"generate", c.kind, "--level", "leicht", "--seed", "11", "--count", "2"};
+        if (c.diagonal) args.push_back("--diagonal");
+        const std::string list = dir.file(c.kind + (c.diagonal ? "-x" : "") + ".txt");
+        args.insert(args.end(), {"-o", list});
+        const auto r = runCli(dir, args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::vector<std::string> lines = crlfLines(TempDir::read(list));
+        const std::size_t headers = c.diagonal ? 2 : 1;
+        ASSERT_EQ(lines.size(), headers + 2);
+        EXPECT_EQ(lines[0], std::string(facts(c.expected).listHeader));
+        if (c.diagonal) {
+            EXPECT_EQ(lines[1], "[Diagonale=true]");
+        }
+        for (std::size_t i = headers; i < lines.size(); ++i) EXPECT_EQ(completionsOf(c.expected, c.diagonal, lines[i]), 1) << lines[i];
+        EXPECT_NE(lines[headers], lines[headers + 1]);
+        // Every puzzle rates leicht, and the same seed repeats the list.
+        const auto rated = runCli(dir, {"rate", list, "--list"});
+        EXPECT_EQ(rated.out.find("nur mit Suche"), std::string::npos) << rated.out;
+        std::istringstream ratings(rated.out);
+        int rates = 0;
+        for (std::string l; std::getline(ratings, l); ++rates) EXPECT_EQ(l.substr(l.size() - 7), " leicht") << l;
+        EXPECT_EQ(rates, 2);
+        const std::string before = TempDir::read(list);
+        ASSERT_EQ(runCli(dir, args).code, 0);
+        EXPECT_EQ(TempDir::read(list), before);
+    }
+}
+
+TEST(CliGenerate, LevelNotFoundInTimeExitsWithTheMessage) {
+    TempDir dir;
+    // RASTRIX_GRADED_SECONDS shortens the search: 0 leaves no time for any attempt, and one second
+    // is far too short for an extreme 25 x 25 puzzle.
+    for (const char* seconds : {"0", "1"}) {
+        const auto r = test::runProgram(RASTRIX_CLI, dir, {"generate", "pentadoku", "--level", "extrem", "--diagonal"}, "",
+                                        std::string("env RASTRIX_GRADED_SECONDS=") + seconds);
+        EXPECT_EQ(r.code, 1) << seconds;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "Kein Rätsel dieser Stufe gefunden.\n");
+    }
+}
+
+TEST(CliExplain, PrintsThePathStepByStepAndTheRating) {
+    TempDir dir;
+    // Singles solve it: one line per empty cell, each a single, then the rating.
+    const std::string puzzle = "||8||2|||||||||87|||||7|9|5||||651||||62|4|||41||8||||8|||||||123|1|||9|14|39||||";
+    const std::string list = dir.write("list.txt", "[Matrix=9x9]\r\n" + puzzle + "\r\n" + std::string(81, '|') + "\r\n");
+    auto r = runCli(dir, {"explain", list, "--nr", "1"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<std::string> got;
+    for (std::string l; std::getline(lines, l);) got.push_back(l);
+    const auto empty = static_cast<std::size_t>(std::count(puzzle.begin(), puzzle.end(), '|'));
+    ASSERT_EQ(got.size(), empty + 1);
+    for (std::size_t i = 0; i < empty; ++i) {
+        const std::string number = std::to_string(i + 1) + ". ";
+        EXPECT_EQ(got[i].substr(0, number.size()), number) << got[i];
+        EXPECT_NE(got[i].find(": "), std::string::npos) << got[i];
+    }
+    EXPECT_EQ(got.back(), "Rätsel #1: 2.3 leicht");
+    EXPECT_EQ(runCli(dir, {"rate", list, "--nr", "1"}).out, got.back() + "\n");
+
+    // The empty board has many completions: the ladder takes no step and says so.
+    r = runCli(dir, {"explain", list, "--nr", "2"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "Die Logik kommt nicht weiter.\nRätsel #2: nur mit Suche\n");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(CliHelp, HelpAndVersionGoToStandardOutput) {
     TempDir dir;
     const std::string usage = runCli(dir, {"--help"}).out;
     const UsageWords words = wordsOf(usage);
-    EXPECT_EQ(words.commands, (std::set<std::string>{"show", "candidates", "step", "logic", "save", "solve", "generate",
+    EXPECT_EQ(words.commands, (std::set<std::string>{"show", "candidates", "step", "logic", "save", "solve", "generate", "explain",
                                                      "rate", "pdf", "help"}))
         << usage;
     const struct {

@@ -70,21 +70,25 @@ protected:
     TempDir dir;
 };
 
+// A puzzle that singles solve (made by `generate --level leicht --seed 3`): its path needs a
+// naked single, so it rates 2.3 whatever harder techniques the ladder knows.
+const std::string kSinglesPuzzle =
+    "||8||2|||||||||87|||||7|9|5||||651||||62|4|||41||8||||8|||||||123|1|||9|14|39||||";
+
 TEST_F(SheetCli, RatePrintsOneLinePerPuzzleAndNoBoardView) {
-    const std::string list = dir.write("list.txt", "[Matrix=9x9]\r\n" + line('|', 81, "123456789") + "\r\n" +
-                                                       line('|', 81, "11") + "\r\n" + kEasterMonster + "\r\n");
+    // The number beside the grade; a puzzle with many completions the ladder cannot fill.
+    const std::string list = dir.write("list.txt", "[Matrix=9x9]\r\n" + kSinglesPuzzle + "\r\n" + line('|', 81, "11") +
+                                                       "\r\n" + line('|', 81, "123456789") + "\r\n");
     auto r = runCli(dir, {"rate", list, "--list"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "Rätsel #1: nur mit Suche\nRätsel #3: nur mit Suche\n");
+    EXPECT_EQ(r.out, "Rätsel #1: 2.3 leicht\nRätsel #3: nur mit Suche\n");
     EXPECT_EQ(r.err, "LoadPuzzleFromList: Falsche Vorgaben für Rätsel #2\n");
 
-    r = runCli(dir, {"rate", example("tetradoku-list.txt"), "--list"});
-    EXPECT_EQ(r.out, "Rätsel #1: leicht\nRätsel #2: mittel\n");
-    r = runCli(dir, {"rate", example("tetradoku-list.txt"), "--nr", "2"});
-    EXPECT_EQ(r.out, "Rätsel #2: mittel\n");
-    r = runCli(dir, {"rate", example("pentadoku.txt")});
+    r = runCli(dir, {"rate", list, "--nr", "1"});
+    EXPECT_EQ(r.out, "Rätsel #1: 2.3 leicht\n");
+    r = runCli(dir, {"rate", example("sudoku.txt")});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "Rätsel #1: schwer\n");
+    EXPECT_EQ(r.out, "Rätsel #1: 1.5 leicht\n");
 
     // A rejected puzzle on hand has nothing to rate.
     r = runCli(dir, {"rate", list, "--nr", "2"});

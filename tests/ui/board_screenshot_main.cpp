@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 6; ++i) {
         window.hint();
         if (!window.statusText().startsWith(QStringLiteral("Tipp: "))) break;
-        type(window, window.selected()->first, window.selected()->second, window.statusText().mid(6, 1));
+        window.applyHint();
     }
     const auto cells = openCells(window.game(), 2);
     const rastrix::Kind kind = window.game().kind();
@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
         for (int v : {1, 5}) type(window, cells[1].first, cells[1].second, QString(QLatin1Char(rastrix::valueChar(kind, v))));
         window.ChB_Notes->setChecked(false);
     }
-    window.hint();
+    // The next hint's whole deduction: its third press.
+    for (int press = 0; press < 3; ++press) window.hint();
 
     int status = 0;
     QTimer::singleShot(1000, [&] {

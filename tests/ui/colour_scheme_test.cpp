@@ -65,7 +65,8 @@ private slots:
         const std::pair<const char*, Role> cells[] = {
             {"paper", &BoardColours::paper}, {"diagonal", &BoardColours::diagonal}, {"selected", &BoardColours::selected},
             {"house", &BoardColours::house}, {"same value", &BoardColours::sameValue}, {"hint", &BoardColours::hint},
-            {"clash", &BoardColours::clash}, {"wrong", &BoardColours::wrong},
+            {"clash", &BoardColours::clash}, {"wrong", &BoardColours::wrong}, {"hint area", &BoardColours::hintArea},
+            {"mark of value ground", &BoardColours::markOfValueGround}, {"proof mark ground", &BoardColours::proofMarkGround},
         };
         for (const auto& [setName, set] : {std::pair{"light", &BoardColours::light()}, std::pair{"dark", &BoardColours::dark()}}) {
             for (const auto& [fgName, fg] : foregrounds)

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "play_fixture.hpp"
+#include "ui/play/hint_steps.hpp"
 #include "ui/play/saves/save_folder.hpp"
 #include "ui/play/saves/save_format.hpp"
 #include "ui_tests.hpp"
@@ -150,6 +151,68 @@ private slots:
         }
         // Nothing half written is left behind to be taken for a game.
         QCOMPARE(folder.unfinished().size(), std::size_t{1});
+    }
+
+    // Candidates an applied hint ruled out stay out of the player's position, through the save
+    // and back, and the marks lose them as one step; an older save without them rules out none.
+    void ruledOutCandidatesSurviveTheSave() {
+        // The first row given: cells (0, 1) and (1, 1) may hold 4 to 9.
+        const Board board = boardOf(Kind::Sudoku, kPatternSolution.left(9) + QString(72, QLatin1Char('|')));
+        ui::PlayGame game;
+        game.start(board);
+        std::vector<Grid> solution(1, Grid(81));
+        for (int c = 0; c < 81; ++c) solution[0][toSize(c)] = static_cast<std::int8_t>(kPatternSolution[c].digitValue() - 1);
+        game.setSolutions(solution);
+        QVERIFY(game.toggleMark(0, 1, 5));
+        QVERIFY(game.toggleMark(0, 1, 6));
+        const ladder::Position before = ui::playerPosition(game);
+        QCOMPARE(at(before.candidates, 9), fullMask(8) & ~(bitOf(0) | bitOf(1) | bitOf(2)));
+        QVERIFY(game.ruleOut({{9, 5}, {9, 7}, {10, 6}}));
+        QCOMPARE(game.history().size(), std::size_t{3});  // one step for the marks
+        QCOMPARE(game.cell(0, 1).marks, Mask{bitOf(6)});
+        QCOMPARE(game.ruledOut(0, 1), Mask{bitOf(5) | bitOf(7)});
+        QVERIFY(!game.ruleOut({{81, 0}}));
+        QVERIFY(!game.ruleOut({{0, 9}}));
+
+        const ui::SaveReading read = ui::SaveFormat::decode(ui::SaveFormat::encode(saveOf(board, game, 0, 1, kSomeDay)));
+        QCOMPARE(read.outcome, ui::SaveReading::Outcome::Read);
+        ui::PlayGame restored;
+        QVERIFY(restored.restore(board, read.game.cells, read.game.history, read.game.stepsDone));
+        QVERIFY(restored.restoreRuledOut(read.game.ruledOut));
+        restored.setSolutions(solution);
+        QCOMPARE(restored.ruledOutMasks(), game.ruledOutMasks());
+        const ladder::Position after = ui::playerPosition(restored);
+        QCOMPARE(at(after.candidates, 9), at(before.candidates, 9) & ~(bitOf(5) | bitOf(7)));
+        QCOMPARE(at(after.candidates, 10), at(before.candidates, 10) & ~bitOf(6));
+        QCOMPARE(at(after.candidates, 11), at(before.candidates, 11));
+        QVERIFY(!restored.restoreRuledOut(std::vector<Mask>(80, 0)));
+        QVERIFY(!restored.restoreRuledOut(std::vector<Mask>(81, Mask{1} << 9)));
+
+        // A save from before the field: nothing ruled out.
+        QVERIFY(!ui::SaveFormat::decode(version1Save()).game.ruledOut.size());
+        // "Zurücksetzen" starts a new try: the ruled-out candidates go with the marks.
+        QVERIFY(game.reset());
+        QCOMPARE(game.ruledOut(0, 1), Mask{0});
+    }
+
+    // A hint told and then applied as eliminations never comes back, also after a restart.
+    void anAppliedHintDoesNotComeBackAfterARestart() {
+        const Board board = boardOf(Kind::Sudoku, patternPuzzle());
+        std::optional<ladder::Step> first;
+        {
+            Played p(board);
+            p.window.btn_Hint->click();
+            first = p.window.hintSteps().step();
+            QVERIFY(first);
+            p.window.btn_Apply->click();
+            p.window.close();
+        }
+        Played q(board);
+        q.window.btn_Hint->click();
+        const std::optional<ladder::Step> next = q.window.hintSteps().step();
+        QVERIFY(next);
+        QVERIFY(next->placements != first->placements || next->removals != first->removals);
+        for (const ladder::CellValue& r : first->removals) QVERIFY(q.window.game().ruledOut(r.cell % 9, r.cell / 9) & bitOf(r.value));
     }
 
     void aGameComesBackWholeAfterARestart() {

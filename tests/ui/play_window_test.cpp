@@ -3,6 +3,9 @@
 // session and starts it afresh.
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
@@ -11,21 +14,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/puzzle_collection.hpp"
+#include "app/puzzle_rating.hpp"
 #include "board/value_chars.hpp"
 #include "play_fixture.hpp"
 #include "ui_tests.hpp"
+#include "ui/play/new_game_dialog.hpp"
+#include "ui/play/solving_path_window.hpp"
 #include "window_fixture.hpp"
 
 namespace rastrix::test {
 
 namespace {
 
-// Fixtures found along the solving loop's way through generated puzzles: the stalled position
-// after stage 1, where only a later stage makes the next placement possible.
-const QString kPairsPuzzle = QStringLiteral(
-    "|||||||||||8|6||13||94|37|||||||||6||||3||4|8||7||9||5||3||5|||9|2||||46|8||962|1");
-const QString kPairsPosition = QStringLiteral(
-    "|||9||6|4||856|913||94|37|2|||||4|6|||63||4|8||76|9|25||32458||972|3|546584796231");
+// A position found along the solving loop's way through generated puzzles, with the diagonal rule.
 const QString kDiagonalPosition = QStringLiteral(
     "9|2||||3||||1|||2||||62||498|||41|||||5||2||||3|8||||||7||||||||||||||7|6|3|8||||");
 const QString kEasterMonster = QStringLiteral(
@@ -258,40 +260,138 @@ private slots:
         QVERIFY(!p.window.game().canUndo());
     }
 
-    void hintNamesTheFirstPlacementAndItsPass_data() {
+    // Three presses tell one step: where to look, the technique, the deduction; the step counts
+    // as one hint, and "Anwenden" enters its value.
+    void hintTellsTheEasiestStepInThreePresses_data() {
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<bool>("diagonal");
-        QTest::addColumn<QString>("entries");  // values typed in on top of the givens, "|" for none
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("block, on the givens") << patternPuzzle() << false << emptyLine(Kind::Sudoku)
-                                              << QStringLiteral("Tipp: 1 in Zeile 1, Spalte 1 (Block)");
-        QTest::newRow("after pairs, on givens plus entries")
-            << kPairsPuzzle << false << kPairsPosition << QStringLiteral("Tipp: 2 in Zeile 5, Spalte 1 (Zeilen/Spalten nach Doppelpaar)");
-        QTest::newRow("after the diagonal rule") << kDiagonalPosition << true << emptyLine(Kind::Sudoku)
-                                                 << QStringLiteral("Tipp: 1 in Zeile 1, Spalte 7 (Block nach Diagonale)");
-        QTest::newRow("stuck") << kEasterMonster << false << emptyLine(Kind::Sudoku)
-                               << QStringLiteral("Die Logik kommt nicht weiter.");
+        QTest::newRow("full house") << patternPuzzle() << false;
+        QTest::newRow("diagonal rule") << kDiagonalPosition << true;
     }
-    void hintNamesTheFirstPlacementAndItsPass() {
+    void hintTellsTheEasiestStepInThreePresses() {
         QFETCH(QString, puzzle);
         QFETCH(bool, diagonal);
-        QFETCH(QString, entries);
-        QFETCH(QString, expected);
         Played p(boardOf(Kind::Sudoku, puzzle, diagonal));
         QCOMPARE(p.window.game().solutionState(), ui::SolutionState::Unique);
-        for (int i = 0; i < 81; ++i)
-            if (entries[i] != QLatin1Char('|') && puzzle[i] == QLatin1Char('|')) p.type(i % 9, i / 9, QString(entries[i]));
         p.window.btn_Hint->click();
-        QCOMPARE(p.status(), expected);
-        const PlayHintCheck check = hintCell(p);
-        if (check.hinted) {
-            // The hint marks its cell, selects it and tells the solution's value; it enters nothing.
-            QVERIFY(p.highlights(check.x, check.y) & sheet::kHint);
-            QCOMPARE(p.window.selected(), std::make_optional(std::make_pair(check.x, check.y)));
-            QCOMPARE(p.entry(check.x, check.y), -1);
-            const QString valueShown = p.status().mid(6, 1);
-            QCOMPARE(valueShown, QString(QLatin1Char(valueChar(Kind::Sudoku, p.window.game().solutionValue(check.x, check.y)))));
+        QVERIFY2(p.status().startsWith(QStringLiteral("Tipp: Schau auf ")), qPrintable(p.status()));
+        const std::optional<ladder::Step> step = p.window.hintSteps().step();
+        QVERIFY(step);
+        QCOMPARE(step->placements.size(), std::size_t{1});
+        const ladder::CellValue placed = step->placements.front();
+        const int x = placed.cell % 9;
+        const int y = placed.cell / 9;
+        // A sound step: the solution's value.
+        QCOMPARE(placed.value, p.window.game().solutionValue(x, y));
+        QCOMPARE(p.window.selected(), std::make_optional(std::make_pair(x, y)));
+        for (int unit : step->units)
+            for (int cell : KindUnits::of(Kind::Sudoku).cells(unit)) QVERIFY(p.highlights(cell % 9, cell / 9) & sheet::kHintArea);
+        QCOMPARE(p.window.board->picture().at(x, y).proofMarks, Mask{0});
+        QCOMPARE(p.window.hintsUsed(), 1);
+
+        p.window.btn_Hint->click();
+        const std::string_view name = ladder::facts(step->technique).name;
+        QCOMPARE(p.status(), QStringLiteral("Tipp: %1 (%2)")
+                                 .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                                      QString::fromStdString(ladder::numberText(step->tenths))));
+        p.window.btn_Hint->click();
+        QCOMPARE(p.status(), QStringLiteral("Tipp: %1").arg(QString::fromStdString(step->reason)));
+        QVERIFY(p.window.board->picture().at(x, y).proofMarks & bitOf(placed.value));
+        QVERIFY(p.window.board->picture().at(x, y).marks & bitOf(placed.value));
+        p.window.btn_Hint->click();  // the deduction again
+        QCOMPARE(p.status(), QStringLiteral("Tipp: %1").arg(QString::fromStdString(step->reason)));
+        QCOMPARE(p.window.hintsUsed(), 1);
+        QCOMPARE(p.entry(x, y), -1);  // told, not entered
+
+        p.window.btn_Apply->click();
+        QCOMPARE(p.entry(x, y), placed.value);
+        QCOMPARE(p.window.hintsUsed(), 1);
+        QVERIFY(!p.window.hintSteps().step());
+        // The next press tells the next step, and counts.
+        p.window.btn_Hint->click();
+        QVERIFY(p.window.hintSteps().step());
+        QVERIFY(p.window.hintSteps().step()->placements.front().cell != placed.cell);
+        QCOMPARE(p.window.hintsUsed(), 2);
+    }
+
+    void hintSaysWhenTheLadderIsStuckOrTheSolutionUnknown() {
+        {
+            Played p(boardOf(Kind::Sudoku, kEasterMonster));
+            p.window.btn_Hint->click();
+            QCOMPARE(p.status(), QStringLiteral("Die Logik kommt nicht weiter."));
+            QCOMPARE(p.window.hintsUsed(), 0);
+            p.window.btn_Apply->click();
+            QCOMPARE(p.window.game().history().size(), std::size_t{0});
         }
+        Played p(boardOf(Kind::Sudoku, emptyLine(Kind::Sudoku)));
+        p.window.btn_Hint->click();
+        QCOMPARE(p.status(), QStringLiteral("Das Rätsel hat mehrere Lösungen."));
+    }
+
+    // "Lösungsweg" lists every step of the path from the givens and the rating, whatever was
+    // entered since.
+    void solvingPathListsEveryStepFromTheGivens() {
+        Played p(boardOf(Kind::Sudoku, patternPuzzle()));
+        p.type(0, 0, QStringLiteral("1"));
+        p.window.btn_SolvingPath->click();
+        ui::SolvingPathWindow* path = p.window.solvingPathWindow();
+        QVERIFY(path);
+        QVERIFY(path->isVisible());
+        QCOMPARE(path->stepList->count(), 3);
+        QVERIFY(path->stepList->item(0)->text().startsWith(QStringLiteral("1. 1.0 Letzte freie Zelle: ")));
+        QVERIFY(path->stepList->item(2)->text().startsWith(QStringLiteral("3. ")));
+        QCOMPARE(path->ratingLabel->text(), QStringLiteral("Schwierigkeit: 1.0 leicht"));
+        QCOMPARE(p.window.ratingLabel->text(), QStringLiteral("Schwierigkeit: 1.0 leicht"));
+
+        Played stuck(boardOf(Kind::Sudoku, kEasterMonster));
+        stuck.window.btn_SolvingPath->click();
+        ui::SolvingPathWindow* stuckPath = stuck.window.solvingPathWindow();
+        QCOMPARE(stuckPath->stepList->item(stuckPath->stepList->count() - 1)->text(), QStringLiteral("Die Logik kommt nicht weiter."));
+        QCOMPARE(stuckPath->ratingLabel->text(), QStringLiteral("Schwierigkeit: nur mit Suche"));
+    }
+
+    // "Neues Spiel" finds a puzzle of the level in the background and plays it; a search that
+    // finds none says so.
+    void newGameFindsAPuzzleOfTheChosenLevel() {
+        Played p(boardOf(Kind::Sudoku, patternPuzzle()));
+        p.window.btn_NewGame->click();
+        ui::NewGameDialog* dialog = p.window.newGameDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        dialog->ChB_Diagonal->setChecked(true);
+        QCOMPARE(dialog->CB_Level->currentText(), QStringLiteral("leicht"));
+        dialog->btn_Create->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), kSolutionWaitMs);
+        QCOMPARE(p.status(), QStringLiteral("Neues Rätsel erstellt."));
+        QVERIFY(p.window.puzzle()->diagonal);
+        QVERIFY(p.window.waitForSolution(kSolutionWaitMs));
+        QCOMPARE(p.window.game().solutionState(), ui::SolutionState::Unique);
+        QVERIFY(p.window.rating());
+        QCOMPARE(p.window.rating()->grade, ladder::Grade::Easy);
+
+        // Cancelled at once: the dialog stays, the game too.
+        const auto puzzle = p.window.puzzle();
+        p.window.btn_NewGame->click();
+        dialog->CB_Level->setCurrentIndex(dialog->CB_Level->count() - 1);
+        dialog->CB_Kind->setCurrentIndex(dialog->CB_Kind->count() - 1);
+        dialog->btn_Create->click();
+        QVERIFY(dialog->searching());
+        dialog->btn_Cancel->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->searching(), kSolutionWaitMs);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->progressLabel->text(), QStringLiteral("Abgebrochen."));
+        dialog->btn_Cancel->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(p.window.puzzle(), puzzle);
+
+        // No time left: none found, and the status line says so.
+        p.window.btn_NewGame->click();
+        dialog->setSearchLimit(std::chrono::milliseconds(0));
+        dialog->btn_Create->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), kSolutionWaitMs);
+        QVERIFY(dialog->notFound());
+        QCOMPARE(p.status(), QStringLiteral("Kein Rätsel dieser Stufe gefunden."));
+        QCOMPARE(p.window.puzzle(), puzzle);
     }
 
     void hintMarksAWrongEntryBeforeAnythingElse() {
@@ -323,21 +423,23 @@ private slots:
         const int n = pw.game().size();
         int hints = 0;
         int revealed = 0;
-        for (int step = 0; step <= n * n && !pw.statusText().startsWith(QStringLiteral("Gelöst!")); ++step) {
+        for (int step = 0; step <= 2 * n * n && !pw.statusText().startsWith(QStringLiteral("Gelöst!")); ++step) {
             pw.btn_Hint->click();
-            const auto cell = pw.selected();
             if (pw.statusText() == QStringLiteral("Die Logik kommt nicht weiter.")) {
                 pw.btn_Reveal->click();
                 ++revealed;
                 continue;
             }
             QVERIFY2(pw.statusText().startsWith(QStringLiteral("Tipp: ")), qPrintable(pw.statusText()));
-            QVERIFY(cell);
+            const std::optional<ladder::Step> told = pw.hintSteps().step();
+            QVERIFY(told);
             ++hints;
-            QTest::keyClicks(pw.board, pw.statusText().mid(6, 1));
-            QCOMPARE(pw.game().cell(cell->first, cell->second).entry, pw.game().solutionValue(cell->first, cell->second));
+            pw.btn_Apply->click();
+            // Every value the hint places is the solution's.
+            for (const ladder::CellValue& placed : told->placements)
+                QCOMPARE(pw.game().cell(placed.cell % n, placed.cell / n).entry, pw.game().solutionValue(placed.cell % n, placed.cell / n));
         }
-        // Every hint that named a value and every revealed cell counts.
+        // Every step told and every revealed cell counts.
         QVERIFY2(pw.statusText().startsWith(QStringLiteral("Gelöst! Zeit: ")), qPrintable(pw.statusText()));
         QVERIFY2(pw.statusText().endsWith(QStringLiteral(", Tipps: %1").arg(hints + revealed)), qPrintable(pw.statusText()));
         QVERIFY(pw.game().complete());
@@ -448,8 +550,15 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(20000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-        QVERIFY2(printed.contains(QStringLiteral("Rätsel #1 – leicht")), qPrintable(printed));
-        QVERIFY(printed.contains(QStringLiteral("Rätsel #2 – mittel")));
+        DebugList debug;
+        const std::vector<CollectedPuzzle> puzzles = listPuzzles(w.form.session(), false, debug);
+        QCOMPARE(puzzles.size(), std::size_t{2});
+        for (const CollectedPuzzle& puzzle : puzzles) {
+            const QString caption = QStringLiteral("Rätsel #%1 – %2")
+                                        .arg(puzzle.number)
+                                        .arg(QString::fromStdString(ladder::ratingText(puzzleRating(puzzle.givens))));
+            QVERIFY2(printed.contains(caption), qPrintable(caption + QStringLiteral(" in ") + printed));
+        }
         QCOMPARE(printed.count(QLatin1Char('\f')), 1);
 
         // A cancelled choice asks for no printer.
@@ -458,17 +567,6 @@ private slots:
         QCOMPARE(asked, 1);
     }
 
-private:
-    struct PlayHintCheck {
-        bool hinted;
-        int x;
-        int y;
-    };
-    static PlayHintCheck hintCell(const Played& p) {
-        if (!p.status().startsWith(QStringLiteral("Tipp: "))) return {false, -1, -1};
-        const auto cell = p.window.selected();
-        return {cell.has_value(), cell ? cell->first : -1, cell ? cell->second : -1};
-    }
 };
 
 }  // namespace rastrix::test

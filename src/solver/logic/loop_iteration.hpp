@@ -1,6 +1,6 @@
 #pragma once
 // One iteration of the logical solving loop, stage by stage, for the loop itself and for the
-// callers that follow its steps (the hint, the difficulty rating).
+// callers that follow its steps (the hint).
 
 #include "board/board.hpp"
 #include "solver/logic/techniques.hpp"

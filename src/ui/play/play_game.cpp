@@ -1,5 +1,6 @@
 #include "ui/play/play_game.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "board/units.hpp"
@@ -20,6 +21,7 @@ void PlayGame::start(const Board& board) {
         for (int x = 0; x < size_; ++x) cells_[index(x, y)].given = board.Arr[x][y].Value;
     history_.clear();
     done_ = 0;
+    ruledOut_.assign(cells_.size(), 0);
     solutionState_ = SolutionState::Unknown;
     solution_.assign(cells_.size(), -1);
     cellsChanged();
@@ -29,7 +31,35 @@ void PlayGame::startOver() {
     for (PlayCell& c : cells_) c = PlayCell{c.given, -1, 0};
     history_.clear();
     done_ = 0;
+    ruledOut_.assign(cells_.size(), 0);
     cellsChanged();
+}
+
+bool PlayGame::ruleOut(const std::vector<std::pair<int, int>>& candidates) {
+    if (solved_) return false;
+    for (const auto& [cell, value] : candidates)
+        if (cell < 0 || toSize(cell) >= cells_.size() || value < 0 || value >= size_) return false;
+    PlayStep step;
+    for (const auto& [cell, value] : candidates) {
+        const std::size_t i = toSize(cell);
+        ruledOut_[i] |= bitOf(value);
+        if (!holds(cells_[i].marks, value)) continue;
+        // One change per cell, from the cell as it stands to the cell without the marks.
+        auto change = std::find_if(step.begin(), step.end(), [i](const CellChange& c) { return c.cell == i; });
+        if (change == step.end()) change = step.insert(step.end(), {i, cells_[i], cells_[i]});
+        change->after.marks &= ~bitOf(value);
+    }
+    if (!step.empty()) apply(std::move(step));
+    return true;
+}
+
+bool PlayGame::restoreRuledOut(const std::vector<Mask>& masks) {
+    if (masks.empty()) return true;
+    if (masks.size() != cells_.size()) return false;
+    for (Mask m : masks)
+        if ((m >> size_) != 0) return false;
+    ruledOut_ = masks;
+    return true;
 }
 
 bool PlayGame::fitsGivens(const PlayCell& c, std::size_t i) const {
@@ -150,6 +180,7 @@ bool PlayGame::reset() {
         const PlayCell& c = cells_[i];
         if (c.entry >= 0 || c.marks != 0) step.push_back({i, c, PlayCell{c.given, -1, 0}});
     }
+    ruledOut_.assign(cells_.size(), 0);
     return apply(std::move(step));
 }
 

@@ -126,6 +126,17 @@ public:
     // The next step for the user: a wrong entry first, else the first value the solving loop
     // places on the givens plus the correct entries.
     PlayHint hint() const;
+    // Candidates the player's applied hints have ruled out, per cell (bit v: value v), kept so
+    // that an applied hint does not come back. Cleared by start, startOver and reset.
+    Mask ruledOut(int x, int y) const { return ruledOut_[index(x, y)]; }
+    const std::vector<Mask>& ruledOutMasks() const { return ruledOut_; }
+    // Rules out each candidate (cell y * size + x, value) and takes it from the player's marks
+    // as one step of the history (none when no mark changes). False when the game is solved or
+    // a candidate lies outside the board.
+    bool ruleOut(const std::vector<std::pair<int, int>>& candidates);
+    // Takes up the ruled-out candidates of a save; false (and none) when they do not fit the board.
+    bool restoreRuledOut(const std::vector<Mask>& masks);
+
     // Enters the solution's value at (x, y) when that cell is open and not already right, else
     // at the first such cell in row order. Returns the cell, or nothing when there is none or
     // the solution is not known.
@@ -150,6 +161,7 @@ private:
     std::size_t done_ = 0;
     bool solved_ = false;
     std::vector<Mask> candidates_;
+    std::vector<Mask> ruledOut_;
     SolutionState solutionState_ = SolutionState::Unknown;
     std::vector<int> solution_;
 };

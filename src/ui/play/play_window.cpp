@@ -22,8 +22,10 @@
 #include "ui/background_task.hpp"
 #include "ui/play/board_view.hpp"
 #include "ui/play/mark_keys.hpp"
+#include "ui/play/new_game_dialog.hpp"
 #include "ui/play/play_shortcuts.hpp"
 #include "ui/play/play_window_size.hpp"
+#include "ui/play/solving_path_window.hpp"
 #include "ui/play/value_menu.hpp"
 #include "ui/play/value_palette.hpp"
 #include "ui/settings/settings_dialog.hpp"
@@ -36,19 +38,11 @@ struct PlayWindow::Search {
     std::atomic<bool> cancel{false};
     bool cancelled = false;
     std::vector<Grid> completions;
+    ladder::SolvingPath path;  // the rating's path; filled when the count was not cancelled
     std::unique_ptr<BackgroundTask> task;
 };
 
 namespace {
-
-QString passName(const LogicalPlacement& step) {
-    QString name = step.pass == LoopPass::RowCol ? QStringLiteral("Zeilen/Spalten") : QStringLiteral("Block");
-    if (step.stage == LoopStage::Pairs) name += QStringLiteral(" nach Doppelpaar");
-    if (step.stage == LoopStage::Diagonal) name += QStringLiteral(" nach Diagonale");
-    return name;
-}
-
-QString valueText(Kind kind, int v) { return QString(QLatin1Char(valueChar(kind, v))); }
 
 // While the clock runs, the time shown is looked at this often.
 constexpr int kClockTickMs = tuning::kClockTickMs;
@@ -143,6 +137,9 @@ void PlayWindow::buildControls() {
     btn_Check = button("btn_Check", QStringLiteral("Prüfen"), &PlayWindow::check);
     btn_Hint = button("btn_Hint", QStringLiteral("Tipp"), &PlayWindow::hint);
     btn_Reveal = button("btn_Reveal", QStringLiteral("Feld aufdecken"), &PlayWindow::reveal);
+    btn_Apply = button("btn_Apply", QStringLiteral("Anwenden"), &PlayWindow::applyHint);
+    btn_SolvingPath = button("btn_SolvingPath", QStringLiteral("Lösungsweg"), &PlayWindow::showSolvingPath);
+    btn_NewGame = button("btn_NewGame", QStringLiteral("Neues Spiel"), &PlayWindow::newGame);
     btn_Undo = button("btn_Undo", QStringLiteral("Rückgängig"), &PlayWindow::undo);
     btn_Redo = button("btn_Redo", QStringLiteral("Wiederholen"), &PlayWindow::redo);
     btn_Reset = button("btn_Reset", QStringLiteral("Zurücksetzen"), &PlayWindow::reset);
@@ -150,10 +147,10 @@ void PlayWindow::buildControls() {
     btn_Pause = button("btn_Pause", QStringLiteral("Pause"), &PlayWindow::togglePause);
     top->addWidget(btn_Pause);
     auto* row1 = new QHBoxLayout;
-    for (QPushButton* b : {btn_Check, btn_Hint, btn_Reveal}) row1->addWidget(b);
+    for (QPushButton* b : {btn_Check, btn_Hint, btn_Apply, btn_Reveal, btn_SolvingPath}) row1->addWidget(b);
     controlRows->addLayout(row1);
     auto* row2 = new QHBoxLayout;
-    for (QPushButton* b : {btn_Undo, btn_Redo, btn_Reset, btn_StartOver}) row2->addWidget(b);
+    for (QPushButton* b : {btn_Undo, btn_Redo, btn_Reset, btn_StartOver, btn_NewGame}) row2->addWidget(b);
     controlRows->addLayout(row2);
 
     auto* row3 = new QHBoxLayout;
@@ -214,8 +211,10 @@ void PlayWindow::start(const Board& position) {
     solutions_.clear();
     paused_ = false;
     clock_.restartAt(0);
-    rating_ = ratePuzzle(game_.givensBoard());
-    ratingLabel->setText(QStringLiteral("Schwierigkeit: %1").arg(QString::fromUtf8(difficultyName(rating_->difficulty).data())));
+    rating_.reset();
+    path_.reset();
+    hintSteps_.forget();
+    ratingLabel->setText(QStringLiteral("Schwierigkeit: …"));
     statusLine->clearMessage();
     continueSavedGame();
     updateClock();
@@ -235,6 +234,7 @@ void PlayWindow::continueSavedGame() {
         showMessage(setAsideText(SaveReading::Outcome::Damaged, saves_.setAside(*puzzle_)));
         return;
     }
+    game_.restoreRuledOut(save.ruledOut);
     saved_ = true;
     hintsUsed_ = save.hintsUsed;
     solutions_ = save.solutions;
@@ -269,10 +269,15 @@ void PlayWindow::startSolutionSearch() {
             CompletionCounter counter;
             counter.load(givens);
             s->cancelled = counter.count({.limit = 2, .cancel = &s->cancel, .found = &s->completions}).cancelled;
+            if (s->cancelled) return;
+            // The rating's path, with the uniqueness techniques when the count found one completion.
+            ladder::Position position = ladder::positionOf(givens);
+            position.oneCompletion = s->completions.size() == 1;
+            s->path = ladder::solvingPath(std::move(position));
         },
         QThread::LowPriority);
     connect(s->task.get(), &BackgroundTask::finished, this, [this, s, generation] {
-        if (!s->cancelled) solutionFound(generation, s->completions);
+        if (!s->cancelled) solutionFound(generation, s->completions, s->path);
     });
     s->task->start();
     search_ = std::move(search);
@@ -295,9 +300,12 @@ bool PlayWindow::waitForSolution(int timeoutMs) {
     return game_.solutionState() != SolutionState::Unknown;
 }
 
-void PlayWindow::solutionFound(unsigned generation, const std::vector<Grid>& completions) {
+void PlayWindow::solutionFound(unsigned generation, const std::vector<Grid>& completions, const ladder::SolvingPath& path) {
     if (generation != generation_) return;
     game_.setSolutions(completions);
+    path_ = path;
+    rating_ = ladder::ratingOf(path);
+    ratingLabel->setText(QStringLiteral("Schwierigkeit: %1").arg(QString::fromStdString(ladder::ratingText(*rating_))));
     if (game_.solutionState() == SolutionState::None || game_.solutionState() == SolutionState::Several)
         showMessage(solutionMissingText());
 }
@@ -342,6 +350,7 @@ QString PlayWindow::solvedText() const {
 // puzzle stops the clock for good and is counted among the puzzle's solutions.
 void PlayWindow::changed() {
     hintCell_.reset();
+    hintSteps_.forget();
     markedWrong_.clear();
     statusLine->clearMessage();
     updateClock();
@@ -372,9 +381,10 @@ void PlayWindow::refresh() {
             sheet::PictureCell& p = picture.at(x, y);
             p.value = c.value();
             p.given = c.given >= 0;
-            p.marks = candidates ? game_.engineCandidates(x, y) : c.marks;
+            p.marks = candidates ? game_.engineCandidates(x, y) & ~game_.ruledOut(x, y) : c.marks;
             if (game_.clashes(x, y)) p.highlights |= sheet::kClash;
         }
+    hintSteps_.mark(picture, game_);
     for (const auto& [x, y] : markedWrong_) picture.at(x, y).highlights |= sheet::kWrong;
     if (hintCell_) picture.at(hintCell_->first, hintCell_->second).highlights |= sheet::kHint;
     if (selected_)
@@ -385,7 +395,7 @@ void PlayWindow::refresh() {
     btn_Pause->setText(paused_ ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
     btn_Pause->setEnabled(!game_.solved());
     pauseAction->setEnabled(!game_.solved());
-    for (QWidget* control : std::initializer_list<QWidget*>{btn_Check, btn_Hint, btn_Reveal, btn_Reset, btn_StartOver, ChB_Notes, ChB_Candidates, btn_AllMarks, valuePalette})
+    for (QWidget* control : std::initializer_list<QWidget*>{btn_Check, btn_Hint, btn_Apply, btn_Reveal, btn_SolvingPath, btn_NewGame, btn_Reset, btn_StartOver, ChB_Notes, ChB_Candidates, btn_AllMarks, valuePalette})
         control->setEnabled(!paused_);
     btn_Undo->setEnabled(!paused_ && game_.canUndo());
     btn_Redo->setEnabled(!paused_ && game_.canRedo());
@@ -470,28 +480,72 @@ void PlayWindow::hint() {
         showMessage(solvedText());
         return;
     }
-    const PlayHint h = game_.hint();
+    if (game_.solutionState() != SolutionState::Unique) {
+        showMessage(solutionMissingText());
+        return;
+    }
+    const HintSteps::Press press = hintSteps_.press(game_);
     hintCell_.reset();
     markedWrong_.clear();
-    switch (h.kind) {
-        case PlayHint::Kind::Unavailable: showMessage(solutionMissingText()); break;
-        case PlayHint::Kind::Solved: showMessage(solvedText()); break;
-        case PlayHint::Kind::Stuck: showMessage(QStringLiteral("Die Logik kommt nicht weiter.")); break;
-        case PlayHint::Kind::WrongEntry:
-            markedWrong_.emplace_back(h.x, h.y);
-            selected_ = std::make_pair(h.x, h.y);
-            showMessage(QStringLiteral("Falscher Eintrag: %1.").arg(cellName(h.x, h.y)));
-            noteHintUsed();
-            break;
-        case PlayHint::Kind::Placement:
-            hintCell_ = std::make_pair(h.x, h.y);
-            selected_ = hintCell_;
-            showMessage(QStringLiteral("Tipp: %1 in %2 (%3)")
-                            .arg(valueText(game_.kind(), h.value), cellName(h.x, h.y), passName(*h.step)));
-            noteHintUsed();
-            break;
+    if (const auto wrong = hintSteps_.wrongCell()) {
+        markedWrong_.push_back(*wrong);
+        selected_ = wrong;
+    } else if (const auto focus = hintSteps_.focusCell(game_.size())) {
+        selected_ = focus;
     }
+    showMessage(press.message);
+    if (press.counts) noteHintUsed();
     refresh();
+}
+
+void PlayWindow::applyHint() {
+    const std::optional<ladder::Step>& step = hintSteps_.step();
+    if (!step || hintSteps_.wrongCell()) {
+        showMessage(QStringLiteral("Erst \"Tipp\", dann \"Anwenden\"."));
+        return;
+    }
+    const int n = game_.size();
+    bool done = false;
+    for (const ladder::CellValue& p : step->placements) done = game_.enter(p.cell % n, p.cell / n, p.value) || done;
+    std::vector<std::pair<int, int>> removals;
+    for (const ladder::CellValue& r : step->removals) removals.emplace_back(r.cell, r.value);
+    const std::size_t stepsBefore = game_.history().size();
+    if (!removals.empty() && game_.ruleOut(removals) && game_.history().size() == stepsBefore) {
+        // Only ruled out, no mark changed: the game changed all the same.
+        hintSteps_.forget();
+        refresh();
+        saveGame();
+        return;
+    }
+    if (done || !removals.empty()) changed();
+}
+
+void PlayWindow::showSolvingPath() {
+    if (!path_) {
+        showMessage(solutionMissingText());
+        return;
+    }
+    if (pathWindow_ == nullptr) pathWindow_ = new SolvingPathWindow(this);
+    pathWindow_->showPath(*path_);
+    pathWindow_->show();
+    pathWindow_->raise();
+}
+
+void PlayWindow::newGame() {
+    if (newGameDialog_ == nullptr) {
+        newGameDialog_ = new NewGameDialog(this);
+        connect(newGameDialog_, &QDialog::finished, this, &PlayWindow::newGameEnded);
+    }
+    newGameDialog_->open();
+}
+
+void PlayWindow::newGameEnded(int result) {
+    if (result == QDialog::Accepted && newGameDialog_->puzzle()) {
+        start(*newGameDialog_->puzzle());
+        showMessage(QStringLiteral("Neues Rätsel erstellt."));
+        return;
+    }
+    if (newGameDialog_->notFound()) showMessage(QStringLiteral("Kein Rätsel dieser Stufe gefunden."));
 }
 
 void PlayWindow::reveal() {
@@ -541,6 +595,7 @@ void PlayWindow::startOver() {
     game_.startOver();
     selected_.reset();
     hintCell_.reset();
+    hintSteps_.forget();
     markedWrong_.clear();
     statusLine->clearMessage();
     updateClock();

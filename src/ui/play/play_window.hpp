@@ -22,7 +22,8 @@
 #include "board/board.hpp"
 #include "sheet/board_picture.hpp"
 #include "solver/completion_counter.hpp"
-#include "solver/difficulty.hpp"
+#include "solver/ladder.hpp"
+#include "ui/play/hint_steps.hpp"
 #include "ui/play/play_clock.hpp"
 #include "ui/play/play_game.hpp"
 #include "ui/play/saves/save_folder.hpp"
@@ -41,6 +42,8 @@ class QTimer;
 namespace rastrix::ui {
 
 class BoardView;
+class NewGameDialog;
+class SolvingPathWindow;
 class ValuePalette;
 
 class PlayWindow : public QWidget {
@@ -69,7 +72,11 @@ public:
     QString statusText() const;
     // Waits (handling events) until the background search has delivered; for tests and tools.
     bool waitForSolution(int timeoutMs);
-    const std::optional<Rating>& rating() const { return rating_; }
+    // The rating and the path of easiest steps from the givens, known with the solution.
+    const std::optional<ladder::LadderRating>& rating() const { return rating_; }
+    const HintSteps& hintSteps() const { return hintSteps_; }
+    NewGameDialog* newGameDialog() const { return newGameDialog_; }
+    SolvingPathWindow* solvingPathWindow() const { return pathWindow_; }
 
     BoardView* board;
     QLabel* ratingLabel;
@@ -79,6 +86,9 @@ public:
     QPushButton* btn_Check;
     QPushButton* btn_Hint;
     QPushButton* btn_Reveal;
+    QPushButton* btn_Apply;
+    QPushButton* btn_SolvingPath;
+    QPushButton* btn_NewGame;
     QPushButton* btn_Undo;
     QPushButton* btn_Redo;
     QPushButton* btn_Reset;
@@ -110,6 +120,11 @@ public slots:
     void check();
     void hint();
     void reveal();
+    // Carries out the step the hint has told: its placement, or its eliminations on the marks.
+    void applyHint();
+    void showSolvingPath();
+    // Asks for a new puzzle of a chosen kind, rule and level, and plays it once found.
+    void newGame();
     void undo();
     void redo();
     void reset();
@@ -136,7 +151,8 @@ private:
     QString solvedText() const;
     void startSolutionSearch();
     void stopSolutionSearch();
-    void solutionFound(unsigned generation, const std::vector<Grid>& completions);
+    void solutionFound(unsigned generation, const std::vector<Grid>& completions, const ladder::SolvingPath& path);
+    void newGameEnded(int result);
     void changed();
     void refresh();
     void showMessage(const QString& text);
@@ -160,7 +176,11 @@ private:
     std::optional<std::pair<int, int>> selected_;
     std::optional<std::pair<int, int>> hintCell_;
     std::vector<std::pair<int, int>> markedWrong_;
-    std::optional<Rating> rating_;
+    std::optional<ladder::LadderRating> rating_;
+    std::optional<ladder::SolvingPath> path_;
+    HintSteps hintSteps_;
+    NewGameDialog* newGameDialog_ = nullptr;
+    SolvingPathWindow* pathWindow_ = nullptr;
 
     SaveFolder saves_;
     // Whether the puzzle's save holds this game: it is written from the first change or hint on.

@@ -83,7 +83,9 @@ QByteArray SaveFormat::encode(const SavedGame& game) {
         solutions.append(QJsonObject{{QStringLiteral("playedMs"), f.playedMs},
                                      {QStringLiteral("hintsUsed"), f.hintsUsed},
                                      {QStringLiteral("when"), timeText(f.when)}});
-    const QJsonObject save{
+    QJsonArray ruledOut;
+    for (const Mask m : game.ruledOut) ruledOut.append(static_cast<qint64>(m));
+    QJsonObject save{
         {QStringLiteral("format"), kFormatName},
         {QStringLiteral("version"), kVersion},
         {QStringLiteral("kind"), kindName(game.puzzle.kind)},
@@ -99,6 +101,7 @@ QByteArray SaveFormat::encode(const SavedGame& game) {
         {QStringLiteral("solutions"), solutions},
         {QStringLiteral("lastPlayed"), timeText(game.lastPlayed)},
     };
+    if (!ruledOut.isEmpty()) save.insert(QStringLiteral("ruledOut"), ruledOut);
     return QJsonDocument(save).toJson(QJsonDocument::Compact);
 }
 
@@ -168,6 +171,10 @@ SaveReading SaveFormat::decode(const QByteArray& text) {
                                   read.time(f.value(QStringLiteral("when")))});
     }
     game.lastPlayed = read.time(save.value(QStringLiteral("lastPlayed")));
+    // Added later in version 1; a save without it has ruled nothing out.
+    if (save.contains(QStringLiteral("ruledOut")))
+        for (const QJsonValue& m : read.array(save.value(QStringLiteral("ruledOut")), cellCount))
+            game.ruledOut.push_back(static_cast<Mask>(read.integer(m, 0, highestMarks)));
     if (read.ok) reading.outcome = SaveReading::Outcome::Read;
     return reading;
 }

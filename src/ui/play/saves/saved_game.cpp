@@ -53,6 +53,7 @@ SavedGame SavedGame::of(const PuzzleKey& puzzle, const PlayGame& game) {
     save.history = game.history();
     save.stepsDone = game.stepsDone();
     save.solved = game.solved();
+    save.ruledOut = game.ruledOutMasks();
     return save;
 }
 

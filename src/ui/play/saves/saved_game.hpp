@@ -54,6 +54,7 @@ struct SavedGame {
     bool solved = false;
     std::vector<FinishedGame> solutions;
     QDateTime lastPlayed;  // UTC
+    std::vector<Mask> ruledOut;  // per cell, the candidates applied hints ruled out; empty: none
     bool operator==(const SavedGame&) const = default;
 };
 
