@@ -209,7 +209,7 @@ int generateGradedPuzzles(const Invocation& inv, std::ostream& out, std::ostream
         err.flush();
         Session session;
         session.board = *result.puzzle;
-        session.btn_ShowArrayClick();
+        session.drawBoardText();
         if (!asList) {
             lines = session.savedPuzzleText();
         } else {
@@ -290,7 +290,7 @@ int explain(const Invocation&, Session& s, std::ostream& out, std::string&) {
     const ladder::SolvingPath path = *puzzlePath(s.board);
     for (std::size_t i = 0; i < path.steps.size(); ++i) out << pathStepLine(static_cast<int>(i) + 1, path.steps[i]) << '\n';
     if (!path.solved) out << "Die Logik kommt nicht weiter.\n";
-    out << "Rätsel #" << s.SpEd_PuzzleNr.value << ": " << ladder::ratingText(ladder::ratingOf(path)) << '\n';
+    out << "Rätsel #" << s.puzzleNumber.value << ": " << ladder::ratingText(ladder::ratingOf(path)) << '\n';
     return path.solved ? kDone : kUnsolved;
 }
 

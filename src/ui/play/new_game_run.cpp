@@ -1,43 +1,35 @@
 #include "ui/play/new_game_run.hpp"
 
 #include <QMetaObject>
-#include <QThread>
 
-#include "ui/background_run.hpp"
+#include "ui/background_task.hpp"
 
 namespace rastrix::ui {
 
 NewGameRun::NewGameRun(QObject* parent) : QObject(parent) {}
 
 NewGameRun::~NewGameRun() {
-    if (thread_ == nullptr) return;
-    shared_->cancel = true;
-    thread_->wait();
-    // Its end, queued to this object, no longer arrives to delete it.
-    delete thread_;
+    cancel();
+    task_.reset();  // waits for the run; its end no longer arrives
 }
 
 void NewGameRun::start(const GradedRequest& request) {
-    if (thread_ != nullptr) {
-        shared_->cancel = true;
-        thread_->wait();
-        thread_ = nullptr;
-    }
+    cancel();
+    task_.reset();
     auto shared = std::make_shared<Shared>();
     shared_ = shared;
-    thread_ = startInBackground(
-        this,
-        [this, shared, request] {
-            shared->result = generateGraded(request, &shared->cancel, [this, shared](int attempts) {
-                if (shared->cancel) return;
-                QMetaObject::invokeMethod(this, [this, attempts] { emit attempted(attempts); }, Qt::QueuedConnection);
-            });
-        },
-        [this, shared] {
-            if (shared != shared_) return;
-            thread_ = nullptr;
-            emit finished(shared->result);
+    task_ = std::make_unique<BackgroundTask>([this, shared, request] {
+        shared->result = generateGraded(request, &shared->cancel, [this, shared](int attempts) {
+            if (shared->cancel) return;
+            QMetaObject::invokeMethod(this, [this, attempts] { emit attempted(attempts); }, Qt::QueuedConnection);
         });
+    });
+    connect(task_.get(), &BackgroundTask::finished, this, [this, shared] {
+        if (shared != shared_) return;
+        task_.release()->deleteLater();
+        emit finished(shared->result);
+    });
+    task_->start();
 }
 
 void NewGameRun::cancel() {

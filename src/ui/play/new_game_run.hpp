@@ -9,9 +9,10 @@
 
 #include "generator/graded_generator.hpp"
 
-class QThread;
 
 namespace rastrix::ui {
+
+class BackgroundTask;
 
 class NewGameRun : public QObject {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     // Starts a search; a run still going is cancelled first.
     void start(const GradedRequest& request);
     void cancel();
-    bool running() const { return thread_ != nullptr; }
+    bool running() const { return task_ != nullptr; }
 
 signals:
     void attempted(int attempts);
@@ -36,7 +37,7 @@ private:
         GradedResult result;
     };
     std::shared_ptr<Shared> shared_;
-    QThread* thread_ = nullptr;
+    std::unique_ptr<BackgroundTask> task_;
 };
 
 }  // namespace rastrix::ui
