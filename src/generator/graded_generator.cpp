@@ -80,11 +80,10 @@ private:
         return values;
     }
 
-    // Whether the ladder, without the uniqueness techniques, fills the board within the grade.
+    // Whether the ladder, without the uniqueness techniques and with none above the grade, fills
+    // the board.
     bool withinGrade(const std::vector<int>& values) const {
-        const ladder::LadderRating rating =
-            ladder::ratingOf(ladder::solvingPath(ladder::positionOf(request_.kind, request_.diagonal, values)));
-        return rating.grade <= request_.grade;
+        return ladder::solvingPath(ladder::positionOf(request_.kind, request_.diagonal, values), request_.grade).solved;
     }
 
     // Takes values away in a random order while the puzzle stays within the grade; false when the

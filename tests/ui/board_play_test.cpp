@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QtTest>
 #include <set>
 
@@ -447,7 +448,9 @@ private slots:
                 const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
                                        qobject_cast<QAbstractScrollArea*>(control) || qobject_cast<QProgressBar*>(control) ||
                                        control == p.window.board;
-                if (!isControl || control->parentWidget() == nullptr || qobject_cast<QAbstractScrollArea*>(control->parentWidget()))
+                // A scroll area that holds other controls is a container, not a control.
+                if (!isControl || control->parentWidget() == nullptr || qobject_cast<QAbstractScrollArea*>(control->parentWidget()) ||
+                    qobject_cast<QScrollArea*>(control))
                     continue;
                 if (control->objectName().startsWith(QLatin1String("qt_"))) continue;
                 QVERIFY2(!control->toolTip().isEmpty(), qPrintable(top->objectName() + QLatin1Char('/') + control->objectName()));

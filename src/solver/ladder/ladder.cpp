@@ -80,16 +80,17 @@ static_assert(easiestFirst(), "the rungs stand in the order of their numbers");
 
 }  // namespace
 
-std::optional<Step> easiestStep(const Position& position) {
+std::optional<Step> easiestStep(const Position& position, Grade ceiling) {
     if (position.emptyCells() == 0 || position.broken()) return std::nullopt;
     for (const Rung& rung : kRungs)
-        if (std::optional<Step> step = rung.find(position)) return step;
+        if (facts(rung.technique).grade <= ceiling)
+            if (std::optional<Step> step = rung.find(position)) return step;
     return std::nullopt;
 }
 
-SolvingPath solvingPath(Position position) {
+SolvingPath solvingPath(Position position, Grade ceiling) {
     SolvingPath path;
-    while (std::optional<Step> step = easiestStep(position)) {
+    while (std::optional<Step> step = easiestStep(position, ceiling)) {
         apply(position, *step);
         path.steps.push_back(std::move(*step));
     }

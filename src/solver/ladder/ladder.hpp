@@ -14,7 +14,8 @@ namespace rastrix::ladder {
 // The step of the easiest technique that the position allows (the lowest number; the table's
 // order among equals), or nothing when the position is full or broken, or no technique of the
 // ladder applies.
-std::optional<Step> easiestStep(const Position& position);
+// With a ceiling, only the techniques of grades up to it are tried.
+std::optional<Step> easiestStep(const Position& position, Grade ceiling = Grade::SearchOnly);
 
 struct SolvingPath {
     std::vector<Step> steps;
@@ -22,7 +23,9 @@ struct SolvingPath {
 };
 
 // Takes the easiest step until the position is full or the ladder is stuck.
-SolvingPath solvingPath(Position position);
+// With a ceiling, only the techniques of grades up to it are tried: the board is filled within
+// that grade or not at all.
+SolvingPath solvingPath(Position position, Grade ceiling = Grade::SearchOnly);
 
 struct LadderRating {
     int tenths = 0;  // the highest number on the path; 0 for a path without steps

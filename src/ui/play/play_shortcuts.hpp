@@ -18,8 +18,7 @@ struct PlayShortcut {
     const char* what;  // German, for tooltips and the help
 };
 
-// F4 beside Einfg for keyboards without an Einfg key; F8 beside Pause likewise. NewGame is the
-// key of the window's "Neues Spiel", which binds it where it makes that button.
+// F4 beside Einfg for keyboards without an Einfg key; F8 beside Pause likewise.
 inline constexpr std::array<PlayShortcut, 9> kPlayShortcuts{{
     {PlayCommand::MarkMode, "Ins; F4", "Notizen an/aus: getippte Werte werden Notizen"},
     {PlayCommand::AllMarks, "F9", "Alle Notizen: jedes leere Feld erhält seine möglichen Werte"},

@@ -679,6 +679,7 @@ void PlayWindow::bindShortcuts() {
     bind(PlayCommand::Check, QStringLiteral("Prüfen"), &PlayWindow::check);
     bind(PlayCommand::Hint, QStringLiteral("Tipp"), &PlayWindow::hint);
     bind(PlayCommand::Reveal, QStringLiteral("Feld aufdecken"), &PlayWindow::reveal);
+    bind(PlayCommand::NewGame, QStringLiteral("Neues Spiel"), &PlayWindow::newGame);
 }
 
 void PlayWindow::addTooltips() {
@@ -690,6 +691,9 @@ void PlayWindow::addTooltips() {
     btn_Reset->setToolTip(QStringLiteral("Alle Einträge und Notizen entfernen; Uhr und Tipps beginnen bei null"));
     btn_StartOver->setToolTip(QStringLiteral("Den Spielstand löschen und das Rätsel neu beginnen"));
     btn_Pause->setToolTip(tooltipWithKeys(QStringLiteral("Uhr anhalten und Brett verbergen, oder weiterspielen"), PlayCommand::Pause));
+    btn_Apply->setToolTip(QStringLiteral("Den gezeigten Schritt ausführen: den Wert eintragen oder die Kandidaten streichen"));
+    btn_SolvingPath->setToolTip(QStringLiteral("Den ganzen Lösungsweg von den Vorgaben an auflisten"));
+    btn_NewGame->setToolTip(tooltipWithKeys(QStringLiteral("Ein neues Rätsel einer gewählten Art und Stufe erstellen"), PlayCommand::NewGame));
     btn_AllMarks->setToolTip(tooltipWithKeys(QStringLiteral("Jedem leeren Feld seine möglichen Werte als Notizen geben"), PlayCommand::AllMarks));
     ChB_Notes->setToolTip(tooltipWithKeys(QStringLiteral("Getippte Werte als Notizen setzen; Alt+Wert setzt eine Notiz auch so"), PlayCommand::MarkMode));
     ChB_Candidates->setToolTip(QStringLiteral("Die möglichen Werte des Programms statt der eigenen Notizen zeigen"));

@@ -68,7 +68,7 @@ TEST(LadderForcing, CellForcingChainKeepsWhatEveryCandidateLeadsTo) {
     for (int y = 4; y <= 9; ++y) expected.push_back(candidate(p, y, 1, 2));
     EXPECT_EQ(sorted(step->removals), sorted(expected));
     EXPECT_EQ(step->proof, (std::vector<CellValue>{candidate(p, 1, 1, 1), candidate(p, 1, 1, 2)}));
-    EXPECT_EQ(step->reason.rfind("In Zeile 1, Spalte 1 steht eine von 1, 2. Mit 1 in Zeile 1, Spalte 1 folgt 3 in Zeile 1, Spalte 2", 0), 0U)
+    EXPECT_EQ(step->reason.rfind("In Zeile 1, Spalte 1 steht eine von 1 und 2. Mit 1 in Zeile 1, Spalte 1 folgt 3 in Zeile 1, Spalte 2", 0), 0U)
         << step->reason;
 }
 
@@ -98,7 +98,7 @@ TEST(LadderForcing, ForcingNetSplitsOnATwoCandidateCellAfterTheFirstAssumption) 
     EXPECT_EQ(step->removals, (std::vector<CellValue>{candidate(p, 1, 1, 1)}));
     EXPECT_EQ(step->cells, (std::vector<int>{cellAt(p, 1, 1), cellAt(p, 1, 4)}));
     EXPECT_EQ(step->reason,
-              "Angenommen, die 1 steht in Zeile 1, Spalte 1: dann bleiben in Zeile 1, Spalte 4 nur 2, 3. Mit 2 in Zeile "
+              "Angenommen, die 1 steht in Zeile 1, Spalte 1: dann bleiben in Zeile 1, Spalte 4 nur 2 und 3. Mit 2 in Zeile "
               "1, Spalte 4 folgt 3 in Zeile 1, Spalte 6, und dann bleibt in Zeile 1, Spalte 5 kein Kandidat; mit 3 in "
               "Zeile 1, Spalte 4 folgt 2 in Zeile 1, Spalte 6, und dann bleibt in Zeile 1, Spalte 5 kein Kandidat. "
               "Also fällt 1 in Zeile 1, Spalte 1 weg.");
