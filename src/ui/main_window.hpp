@@ -169,6 +169,8 @@ public slots:
     void MenuSpielenPdfClick();
     void openPuzzleEntry();
     void playTypedInPuzzle(const rastrix::Board& givens);
+    // The name the board window's title gives the puzzle on hand.
+    QString puzzleOnHandName() const;
     void showStatistics();
 
 protected:

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,6 +82,16 @@ void TForm1::restartBoardWindow() {
     if (playWindow_) playInBoardWindow(session_.board, true);
 }
 
+// "Rätsel #3 – top95.txt" for a puzzle of a list, the file's name for a single puzzle, else
+// "Rätsel" (a created puzzle, or the board at start).
+QString TForm1::puzzleOnHandName() const {
+    if (fileOnHand_.isEmpty()) return QStringLiteral("Rätsel");
+    const QString file = QFileInfo(fileOnHand_).fileName();
+    if (session_.lastOpened() == OpenedFile::PuzzleList)
+        return QStringLiteral("Rätsel #%1 – %2").arg(session_.puzzleNumber.value).arg(file);
+    return file;
+}
+
 void TForm1::playInBoardWindow(const Board& board, bool onHand) {
     if (!playWindow_) {
         playWindow_ = new PlayWindow(this);
@@ -88,6 +99,7 @@ void TForm1::playInBoardWindow(const Board& board, bool onHand) {
         connect(&playSettingsNotifier(), &PlaySettingsNotifier::changed, playWindow_, &PlayWindow::applySettings);
     }
     playWindow_->start(board);
+    if (onHand) playWindow_->setPuzzleName(puzzleOnHandName());
     boardWindowPlaysOther_ = !onHand;
 }
 
@@ -119,6 +131,7 @@ void TForm1::listUnfinishedGames() {
         QAction* item = MenuSpielenWeiter->addAction(unfinishedGameText(game));
         connect(item, &QAction::triggered, this, [this, puzzle = game.puzzle] {
             playInBoardWindow(puzzle.board(), false);
+            playWindow_->setPuzzleName(QStringLiteral("Gespeichertes Spiel"));
             showBoardWindow();
         });
     }
@@ -138,6 +151,7 @@ void TForm1::openPuzzleEntry() {
 // main window's board stays as it is.
 void TForm1::playTypedInPuzzle(const Board& givens) {
     playInBoardWindow(givens, false);
+    playWindow_->setPuzzleName(QStringLiteral("Eigenes Rätsel"));
     showBoardWindow();
 }
 

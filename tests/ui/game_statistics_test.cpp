@@ -24,7 +24,7 @@ private slots:
     void revealedGamesCountAsSolvedButNeverForTheTimes() {
         GameStatistics s(QStringLiteral("/nonexistent/statistik.json"));
         s.gameStarted(Kind::Sudoku, Grade::Hard);
-        QVERIFY(s.gameSolved(Kind::Sudoku, Grade::Hard, 300'000, 1, false));   // first time: a best
+        QVERIFY(!s.gameSolved(Kind::Sudoku, Grade::Hard, 300'000, 1, false));  // the first time: no news
         s.gameStarted(Kind::Sudoku, Grade::Hard);
         QVERIFY(!s.gameSolved(Kind::Sudoku, Grade::Hard, 10'000, 4, true));    // revealed: no best
         s.gameStarted(Kind::Sudoku, Grade::Hard);

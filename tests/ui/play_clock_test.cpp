@@ -124,7 +124,8 @@ private slots:
         if (solved) {
             p.type(0, 0, QStringLiteral("1"));
             p.type(1, 0, QStringLiteral("2"));
-            QCOMPARE(p.status(), QStringLiteral("Gelöst! Zeit: 0:05, Tipps: 0"));
+            // Faster than the first solution at 0:42, which the statistics kept.
+            QCOMPARE(p.status(), QStringLiteral("Gelöst! Zeit: 0:05, Tipps: 0 – neue Bestzeit!"));
         }
     }
 

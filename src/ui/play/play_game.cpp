@@ -276,27 +276,6 @@ std::vector<std::pair<int, int>> PlayGame::wrongEntries() const {
     return wrong;
 }
 
-PlayHint PlayGame::hint() const {
-    const auto answer = [](PlayHint::Kind kind, int x = -1, int y = -1) {
-        PlayHint h;
-        h.kind = kind;
-        h.x = x;
-        h.y = y;
-        return h;
-    };
-    if (solutionState_ != SolutionState::Unique) return answer(PlayHint::Kind::Unavailable);
-    if (const auto wrong = wrongEntries(); !wrong.empty())
-        return answer(PlayHint::Kind::WrongEntry, wrong.front().first, wrong.front().second);
-    const Board position = positionWith([](std::size_t) { return true; });
-    if (position.KV == 0) return answer(PlayHint::Kind::Solved);
-    const std::optional<LogicalPlacement> step = firstLoopPlacement(position);
-    if (!step) return answer(PlayHint::Kind::Stuck);
-    PlayHint h = answer(PlayHint::Kind::Placement, step->x, step->y);
-    h.value = step->value;
-    h.step = step;
-    return h;
-}
-
 std::optional<std::pair<int, int>> PlayGame::reveal(int x, int y) {
     if (solutionState_ != SolutionState::Unique) return std::nullopt;
     const auto needsValue = [this](int cx, int cy) {

@@ -11,7 +11,6 @@
 
 #include "board/board.hpp"
 #include "solver/completion_counter.hpp"
-#include "solver/logical_hint.hpp"
 
 namespace rastrix::ui {
 
@@ -35,21 +34,6 @@ struct CellChange {
     bool operator==(const CellChange&) const = default;
 };
 using PlayStep = std::vector<CellChange>;
-
-struct PlayHint {
-    enum class Kind {
-        WrongEntry,  // (x, y) holds an entry that differs from the solution
-        Placement,   // logic places value at (x, y); `step` tells how
-        Stuck,       // logic places nothing on the givens and the correct entries
-        Unavailable, // the solution is not known (yet), or not unique
-        Solved,      // nothing left to find
-    };
-    Kind kind = Kind::Unavailable;
-    int x = -1;
-    int y = -1;
-    int value = -1;
-    std::optional<LogicalPlacement> step;
-};
 
 class PlayGame {
 public:
@@ -123,9 +107,6 @@ public:
     // Entries that differ from the unique solution, in row order; empty unless it is known.
     std::vector<std::pair<int, int>> wrongEntries() const;
 
-    // The next step for the user: a wrong entry first, else the first value the solving loop
-    // places on the givens plus the correct entries.
-    PlayHint hint() const;
     // Candidates the player's applied hints have ruled out, per cell (bit v: value v), kept so
     // that an applied hint does not come back. Cleared by start, startOver and reset.
     Mask ruledOut(int x, int y) const { return ruledOut_[index(x, y)]; }

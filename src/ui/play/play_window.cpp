@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 
 #include "board/value_chars.hpp"
 #include "sheet/board_highlights.hpp"
@@ -28,6 +31,8 @@
 #include "ui/play/solving_path_window.hpp"
 #include "ui/play/value_menu.hpp"
 #include "ui/play/value_palette.hpp"
+#include "ui/play/statistics/game_statistics.hpp"
+#include "app/session.hpp"
 #include "ui/settings/settings_dialog.hpp"
 #include "ui/tuning.hpp"
 
@@ -73,6 +78,12 @@ PlayWindow::PlayWindow(QWidget* parent, SaveFolder saves, PlayClock::TimeSource 
     : QWidget(parent, Qt::Window), saves_(std::move(saves)), clock_(std::move(time)), settings_(PlaySettings::load()) {
     setObjectName(QStringLiteral("PlayWindow"));
     setWindowTitle(QStringLiteral("Spielbrett"));
+    askPuzzleFile = [](QWidget* parent) -> std::optional<QString> {
+        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Rätsel speichern"), QString(),
+                                                          QStringLiteral("Rätsel (*.txt);;Alle Dateien (*)"));
+        if (path.isEmpty()) return std::nullopt;
+        return path;
+    };
     buildControls();
     bindShortcuts();
     addTooltips();
@@ -140,6 +151,7 @@ void PlayWindow::buildControls() {
     btn_Apply = button("btn_Apply", QStringLiteral("Anwenden"), &PlayWindow::applyHint);
     btn_SolvingPath = button("btn_SolvingPath", QStringLiteral("Lösungsweg"), &PlayWindow::showSolvingPath);
     btn_NewGame = button("btn_NewGame", QStringLiteral("Neues Spiel"), &PlayWindow::newGame);
+    btn_SavePuzzle = button("btn_SavePuzzle", QStringLiteral("Rätsel speichern…"), &PlayWindow::savePuzzle);
     btn_Undo = button("btn_Undo", QStringLiteral("Rückgängig"), &PlayWindow::undo);
     btn_Redo = button("btn_Redo", QStringLiteral("Wiederholen"), &PlayWindow::redo);
     btn_Reset = button("btn_Reset", QStringLiteral("Zurücksetzen"), &PlayWindow::reset);
@@ -150,7 +162,7 @@ void PlayWindow::buildControls() {
     for (QPushButton* b : {btn_Check, btn_Hint, btn_Apply, btn_Reveal, btn_SolvingPath}) row1->addWidget(b);
     controlRows->addLayout(row1);
     auto* row2 = new QHBoxLayout;
-    for (QPushButton* b : {btn_Undo, btn_Redo, btn_Reset, btn_StartOver, btn_NewGame}) row2->addWidget(b);
+    for (QPushButton* b : {btn_Undo, btn_Redo, btn_Reset, btn_StartOver, btn_NewGame, btn_SavePuzzle}) row2->addWidget(b);
     controlRows->addLayout(row2);
 
     auto* row3 = new QHBoxLayout;
@@ -201,13 +213,15 @@ void PlayWindow::start(const Board& position) {
     stopSolutionSearch();
     saveGame();
     puzzle_ = PuzzleKey::of(position);
+    awaitingGrade_.clear();
+    setPuzzleName(QStringLiteral("Rätsel"));
     game_.start(position);
     arrangeFor(game_.kind());
     selected_.reset();
-    hintCell_.reset();
     markedWrong_.clear();
     saved_ = false;
     hintsUsed_ = 0;
+    revealed_ = false;
     solutions_.clear();
     paused_ = false;
     clock_.restartAt(0);
@@ -237,6 +251,7 @@ void PlayWindow::continueSavedGame() {
     game_.restoreRuledOut(save.ruledOut);
     saved_ = true;
     hintsUsed_ = save.hintsUsed;
+    revealed_ = save.revealed;
     solutions_ = save.solutions;
     clock_.restartAt(save.playedMs);
     showMessage(game_.solved() ? solvedText() : QStringLiteral("Gespeichertes Spiel fortgesetzt."));
@@ -249,12 +264,14 @@ void PlayWindow::saveGame() {
     SavedGame save = SavedGame::of(*puzzle_, game_);
     save.playedMs = clock_.playedMs();
     save.hintsUsed = hintsUsed_;
+    save.revealed = revealed_;
     save.solutions = solutions_;
     save.lastPlayed = QDateTime::currentDateTimeUtc();
     QString error;
-    if (saves_.write(save, error))
+    if (saves_.write(save, error)) {
+        if (!saved_) recordGameStarted();
         saved_ = true;
-    else
+    } else
         showMessage(QStringLiteral("Spielstand nicht gespeichert: %1").arg(error));
 }
 
@@ -306,6 +323,7 @@ void PlayWindow::solutionFound(unsigned generation, const std::vector<Grid>& com
     path_ = path;
     rating_ = ladder::ratingOf(path);
     ratingLabel->setText(QStringLiteral("Schwierigkeit: %1").arg(QString::fromStdString(ladder::ratingText(*rating_))));
+    for (const auto& record : std::exchange(awaitingGrade_, {})) record(rating_->grade);
     if (game_.solutionState() == SolutionState::None || game_.solutionState() == SolutionState::Several)
         showMessage(solutionMissingText());
 }
@@ -349,7 +367,6 @@ QString PlayWindow::solvedText() const {
 // After any change of the cells: earlier findings no longer hold. The change that solves the
 // puzzle stops the clock for good and is counted among the puzzle's solutions.
 void PlayWindow::changed() {
-    hintCell_.reset();
     hintSteps_.forget();
     markedWrong_.clear();
     statusLine->clearMessage();
@@ -357,6 +374,7 @@ void PlayWindow::changed() {
     if (game_.solved()) {
         solutions_.push_back({clock_.playedMs(), hintsUsed_, QDateTime::currentDateTimeUtc()});
         showMessage(solvedText());
+        recordGameSolved();
     }
     refresh();
     saveGame();
@@ -386,7 +404,6 @@ void PlayWindow::refresh() {
         }
     hintSteps_.mark(picture, game_);
     for (const auto& [x, y] : markedWrong_) picture.at(x, y).highlights |= sheet::kWrong;
-    if (hintCell_) picture.at(hintCell_->first, hintCell_->second).highlights |= sheet::kHint;
     if (selected_)
         sheet::highlightSelection(picture, selected_->first, selected_->second,
                                   {settings_.highlightHouses, settings_.highlightSameValue});
@@ -465,7 +482,6 @@ void PlayWindow::check() {
         return;
     }
     markedWrong_ = game_.wrongEntries();
-    hintCell_.reset();
     refresh();
     if (markedWrong_.empty())
         showMessage(QStringLiteral("Kein Eintrag weicht von der Lösung ab."));
@@ -485,7 +501,6 @@ void PlayWindow::hint() {
         return;
     }
     const HintSteps::Press press = hintSteps_.press(game_);
-    hintCell_.reset();
     markedWrong_.clear();
     if (const auto wrong = hintSteps_.wrongCell()) {
         markedWrong_.push_back(*wrong);
@@ -542,6 +557,8 @@ void PlayWindow::newGame() {
 void PlayWindow::newGameEnded(int result) {
     if (result == QDialog::Accepted && newGameDialog_->puzzle()) {
         start(*newGameDialog_->puzzle());
+        const std::string_view level = ladder::facts(newGameDialog_->request().grade).name;
+        setPuzzleName(QStringLiteral("Neues Spiel – %1").arg(QString::fromUtf8(level.data(), static_cast<qsizetype>(level.size()))));
         showMessage(QStringLiteral("Neues Rätsel erstellt."));
         return;
     }
@@ -561,6 +578,7 @@ void PlayWindow::reveal() {
     }
     selected_ = revealed;
     ++hintsUsed_;
+    revealed_ = true;
     changed();
 }
 
@@ -577,6 +595,7 @@ void PlayWindow::redo() {
 void PlayWindow::reset() {
     clock_.restartAt(0);
     hintsUsed_ = 0;
+    revealed_ = false;
     if (game_.reset()) {
         changed();
         return;
@@ -590,11 +609,11 @@ void PlayWindow::startOver() {
     saves_.remove(*puzzle_);
     saved_ = false;
     hintsUsed_ = 0;
+    revealed_ = false;
     solutions_.clear();
     clock_.restartAt(0);
     game_.startOver();
     selected_.reset();
-    hintCell_.reset();
     hintSteps_.forget();
     markedWrong_.clear();
     statusLine->clearMessage();
@@ -692,6 +711,7 @@ void PlayWindow::addTooltips() {
     btn_StartOver->setToolTip(QStringLiteral("Den Spielstand löschen und das Rätsel neu beginnen"));
     btn_Pause->setToolTip(tooltipWithKeys(QStringLiteral("Uhr anhalten und Brett verbergen, oder weiterspielen"), PlayCommand::Pause));
     btn_Apply->setToolTip(QStringLiteral("Den gezeigten Schritt ausführen: den Wert eintragen oder die Kandidaten streichen"));
+    btn_SavePuzzle->setToolTip(QStringLiteral("Die Vorgaben dieses Rätsels als Rätseldatei speichern, wie „Datei → Speichern“"));
     btn_SolvingPath->setToolTip(QStringLiteral("Den ganzen Lösungsweg von den Vorgaben an auflisten"));
     btn_NewGame->setToolTip(tooltipWithKeys(QStringLiteral("Ein neues Rätsel einer gewählten Art und Stufe erstellen"), PlayCommand::NewGame));
     btn_AllMarks->setToolTip(tooltipWithKeys(QStringLiteral("Jedem leeren Feld seine möglichen Werte als Notizen geben"), PlayCommand::AllMarks));
@@ -707,8 +727,9 @@ void PlayWindow::addTooltips() {
 void PlayWindow::orderTabStops() {
     std::vector<QWidget*> order{board};
     for (int v = 0; v < valuePalette->count(); ++v) order.push_back(valuePalette->button(v));
-    for (QWidget* w : std::initializer_list<QWidget*>{btn_Check, btn_Hint, btn_Reveal, btn_Undo, btn_Redo, btn_Reset,
-                                                      btn_StartOver, ChB_Notes, btn_AllMarks, ChB_Candidates, btn_Pause})
+    for (QWidget* w : std::initializer_list<QWidget*>{btn_Check, btn_Hint, btn_Apply, btn_Reveal, btn_SolvingPath, btn_Undo,
+                                                      btn_Redo, btn_Reset, btn_StartOver, btn_NewGame, btn_SavePuzzle, ChB_Notes,
+                                                      btn_AllMarks, ChB_Candidates, btn_Settings, btn_Pause})
         order.push_back(w);
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -730,6 +751,56 @@ void PlayWindow::arrangeFor(Kind kind) {
         if (auto* row = qobject_cast<QBoxLayout*>(controls_->layout()->itemAt(i)->layout()))
             row->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (const QScreen* where = screen()) resize(playWindowSize(kind, where->availableGeometry().size()));
+}
+
+}  // namespace rastrix::ui
+
+namespace rastrix::ui {
+
+void PlayWindow::setPuzzleName(const QString& name) { setWindowTitle(QStringLiteral("%1 – Spielbrett").arg(name)); }
+
+void PlayWindow::savePuzzle() {
+    if (!puzzle_) return;
+    const std::optional<QString> path = askPuzzleFile(this);
+    if (!path) return;
+    Session session;
+    session.board = puzzle_->board();
+    session.drawBoardText();
+    if (const FileError error = session.save(QFile::encodeName(*path).toStdString()))
+        showMessage(QStringLiteral("Rätsel nicht gespeichert: %1").arg(QString::fromStdString(*error)));
+    else
+        showMessage(QStringLiteral("Rätsel gespeichert: %1").arg(QFileInfo(*path).fileName()));
+}
+
+void PlayWindow::recordWithGrade(std::function<void(ladder::Grade grade)> record) {
+    if (rating_)
+        record(rating_->grade);
+    else
+        awaitingGrade_.push_back(std::move(record));
+}
+
+void PlayWindow::recordGameStarted() {
+    recordWithGrade([this, kind = game_.kind()](ladder::Grade grade) {
+        GameStatistics statistics;
+        statistics.load();
+        statistics.gameStarted(kind, grade);
+        QString error;
+        if (!statistics.save(error)) showMessage(QStringLiteral("Statistik nicht gespeichert: %1").arg(error));
+    });
+}
+
+// The "Gelöst!" message names a new best time of the kind and grade.
+void PlayWindow::recordGameSolved() {
+    recordWithGrade([this, kind = game_.kind(), ms = clock_.playedMs(), hints = hintsUsed_, revealed = revealed_](ladder::Grade grade) {
+        GameStatistics statistics;
+        statistics.load();
+        const bool best = statistics.gameSolved(kind, grade, ms, hints, revealed);
+        QString error;
+        if (!statistics.save(error))
+            showMessage(QStringLiteral("Statistik nicht gespeichert: %1").arg(error));
+        else if (best && game_.solved())
+            showMessage(solvedText() + QStringLiteral(" – neue Bestzeit!"));
+    });
 }
 
 }  // namespace rastrix::ui

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -61,6 +62,11 @@ public:
     void start(const Board& board);
     // The puzzle played; nothing before the first start.
     const std::optional<PuzzleKey>& puzzle() const { return puzzle_; }
+    // The window's title names the puzzle ("Rätsel #3 – top95.txt", "Eigenes Rätsel"); the
+    // caller names it after start(), which names it "Rätsel".
+    void setPuzzleName(const QString& name);
+    // Asks where "Rätsel speichern…" writes the puzzle; nothing when cancelled. Tests answer here.
+    std::function<std::optional<QString>(QWidget* parent)> askPuzzleFile;
 
     const PlayGame& game() const { return game_; }
     qint64 playedMs() const { return clock_.playedMs(); }
@@ -98,6 +104,7 @@ public:
     // "Einstellungen…": the player's settings (settings/settings_dialog.hpp).
     QPushButton* btn_Settings;
     QPushButton* btn_AllMarks;
+    QPushButton* btn_SavePuzzle;
     ValuePalette* valuePalette;
     QStatusBar* statusLine;
     QAction* undoAction;
@@ -125,6 +132,8 @@ public slots:
     void showSolvingPath();
     // Asks for a new puzzle of a chosen kind, rule and level, and plays it once found.
     void newGame();
+    // "Rätsel speichern…": the givens as a puzzle file, as the main window saves a puzzle.
+    void savePuzzle();
     void undo();
     void redo();
     void reset();
@@ -170,11 +179,14 @@ private:
     // Sizes the window for the kind and puts the controls beside the board on 25 x 25.
     void arrangeFor(Kind kind);
     QString solutionMissingText() const;
+    // Records in the statistics once the puzzle's grade is known: at once when it is.
+    void recordWithGrade(std::function<void(ladder::Grade grade)> record);
+    void recordGameStarted();
+    void recordGameSolved();
 
     PlayGame game_;
     std::optional<PuzzleKey> puzzle_;
     std::optional<std::pair<int, int>> selected_;
-    std::optional<std::pair<int, int>> hintCell_;
     std::vector<std::pair<int, int>> markedWrong_;
     std::optional<ladder::LadderRating> rating_;
     std::optional<ladder::SolvingPath> path_;
@@ -186,7 +198,10 @@ private:
     // Whether the puzzle's save holds this game: it is written from the first change or hint on.
     bool saved_ = false;
     int hintsUsed_ = 0;
+    bool revealed_ = false;  // "Feld aufdecken" was used in this game
     std::vector<FinishedGame> solutions_;
+    // Statistics that wait for the rating, which the background search brings.
+    std::vector<std::function<void(ladder::Grade grade)>> awaitingGrade_;
 
     PlayClock clock_;
     QTimer* clockTimer_;

@@ -102,6 +102,7 @@ QByteArray SaveFormat::encode(const SavedGame& game) {
         {QStringLiteral("lastPlayed"), timeText(game.lastPlayed)},
     };
     if (!ruledOut.isEmpty()) save.insert(QStringLiteral("ruledOut"), ruledOut);
+    if (game.revealed) save.insert(QStringLiteral("revealed"), true);
     return QJsonDocument(save).toJson(QJsonDocument::Compact);
 }
 
@@ -175,6 +176,8 @@ SaveReading SaveFormat::decode(const QByteArray& text) {
     if (save.contains(QStringLiteral("ruledOut")))
         for (const QJsonValue& m : read.array(save.value(QStringLiteral("ruledOut")), cellCount))
             game.ruledOut.push_back(static_cast<Mask>(read.integer(m, 0, highestMarks)));
+    // Added later in version 1; a save without it revealed no cell (as older programs counted).
+    if (save.contains(QStringLiteral("revealed"))) game.revealed = read.boolean(save.value(QStringLiteral("revealed")));
     if (read.ok) reading.outcome = SaveReading::Outcome::Read;
     return reading;
 }

@@ -55,6 +55,7 @@ struct SavedGame {
     std::vector<FinishedGame> solutions;
     QDateTime lastPlayed;  // UTC
     std::vector<Mask> ruledOut;  // per cell, the candidates applied hints ruled out; empty: none
+    bool revealed = false;       // "Feld aufdecken" was used since the game began
     bool operator==(const SavedGame&) const = default;
 };
 

@@ -107,7 +107,7 @@ bool GameStatistics::gameSolved(Kind kind, ladder::Grade grade, qint64 playedMs,
     const qint64 ms = std::clamp<qint64>(playedMs, 0, kLongestGameMs);
     const std::optional<qint64> bestBefore = r.bestMs();
     r.clearTimesMs.push_back(ms);
-    return !bestBefore || ms < *bestBefore;
+    return bestBefore && ms < *bestBefore;
 }
 
 std::vector<StatisticsRow> GameStatistics::rows() const {

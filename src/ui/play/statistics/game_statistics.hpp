@@ -41,8 +41,8 @@ public:
     // A game of the kind and grade began.
     void gameStarted(Kind kind, ladder::Grade grade);
     // A game of the kind and grade was solved after playedMs with hints hints; revealed: with
-    // "Feld aufdecken" (then it counts as solved, never for the times). True when it is a new
-    // best time of its kind and grade.
+    // "Feld aufdecken" (then it counts as solved, never for the times). True when it beats the
+    // best time its kind and grade had (the first time of all is no news).
     bool gameSolved(Kind kind, ladder::Grade grade, qint64 playedMs, int hints, bool revealed);
 
     // Every kind and grade with a game, in the order of the kinds' and the grades' tables.
