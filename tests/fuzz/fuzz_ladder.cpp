@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_bytes.hpp"
 #include "board/indexing.hpp"
 #include "fuzz_check.hpp"
 #include "solver/completion_counter.hpp"
@@ -19,24 +20,14 @@
 
 using namespace rastrix;
 
+using rastrix::fuzz::Bytes;
+
 namespace {
 
 // Cells tried for emptying, most per kind: the counter checks each, and the ladder then walks
 // the puzzle. 25 x 25 is left to the tests and the benchmark: under the fuzzing build a 25 x 25
 // input took about as long as a hundred 9 x 9 ones, and the finders do not tell the kinds apart.
 constexpr int maxTries(int bw) { return bw == 3 ? 81 : 100; }
-
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return pos_ >= size_; }
-    int next() { return pos_ < size_ ? data_[pos_++] : 0; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
 
 Board boardOf(int bw, bool diagonal, const std::vector<int>& values) {
     Board b;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz_bytes.hpp"
 #include "board/grid_check.hpp"
 #include "board/indexing.hpp"
 #include "board/value_chars.hpp"
@@ -24,6 +25,8 @@
 #include "solver/completion_counter.hpp"
 
 using namespace rastrix;
+
+using rastrix::fuzz::Bytes;
 
 namespace {
 
@@ -38,18 +41,6 @@ constexpr std::string_view kDiagonalTetradoku =
 // Trials the plain search may take before the position is left to the invariants alone: at 40,
 // four in five positions are still compared with it (measured as the bound above).
 constexpr long kPlainTrials = 40;
-
-class Bytes {
-public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return pos_ >= size_; }
-    int next() { return pos_ < size_ ? data_[pos_++] : 0; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
 
 // The grid's values as numbers; the diagonal grids or the pattern grid of the kind.
 std::vector<int> baseGrid(Kind kind, bool diagonal) {
