@@ -19,7 +19,7 @@ struct LockedCase {
     std::optional<Step> (*find)(const Position&);
     int home;  // the unit where the value is narrowed
     int value;
-    std::initializer_list<int> keep;  // its places left in the home unit
+    std::vector<int> keep;  // its places left in the home unit
     std::vector<int> removedFrom;
     std::string reason;
 };

@@ -23,7 +23,7 @@ inline void setCandidates(Position& p, int cell, std::initializer_list<int> valu
 }
 
 // The value keeps its candidate in the unit only in the cells given.
-inline void keepOnlyIn(Position& p, int unit, int value, std::initializer_list<int> cells) {
+inline void keepOnlyIn(Position& p, int unit, int value, const std::vector<int>& cells) {
     for (int c : p.units().cells(unit))
         if (std::find(cells.begin(), cells.end(), c) == cells.end()) at(p.candidates, c) &= ~bitOf(value);
 }
