@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         placePuzzleLine(b, line);
         if (bitMaskFirst) {  // what the counter tries before it hands a count over
             const double before = cpuSeconds();
-            counting::CounterEngine& bits = b.BW == 5 ? static_cast<counting::CounterEngine&>(bits25) : bits16;
+            counting::CounterEngine& bits = b.BW() == 5 ? static_cast<counting::CounterEngine&>(bits25) : bits16;
             bits.load(b);
             const CountResult quick = bits.count({.limit = 2, .budget = 20000});
             std::printf("#%-3d bit-mask count with 20000 branchings: %s, processor %.3f s\n", number,

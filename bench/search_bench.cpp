@@ -32,8 +32,8 @@ namespace {
 using namespace rastrix;
 
 bool keepsGivens(const Board& solved, const Board& givens) {
-    for (int x = 0; x <= givens.LV; ++x)
-        for (int y = 0; y <= givens.LV; ++y)
+    for (int x = 0; x <= givens.LV(); ++x)
+        for (int y = 0; y <= givens.LV(); ++y)
             if (givens.Arr[x][y].Value >= 0 && solved.Arr[x][y].Value != givens.Arr[x][y].Value) return false;
     return true;
 }

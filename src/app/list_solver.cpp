@@ -27,7 +27,7 @@ constexpr int kChunksPerWorker = tuning::kChunksPerWorker;
 // masks outside that square keep what dst held. This is what one board running through
 // puzzles of several sizes holds after each of them.
 void overlaySquare(Board& dst, const Board& src) {
-    const int lv = src.LV;
+    const int lv = src.LV();
     const Board before = dst;
     dst = src;
     for (int x = 0; x <= MaxVal; ++x)

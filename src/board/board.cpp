@@ -21,33 +21,33 @@ bool Board::ClrArray(std::string_view kindName) {
 void Board::ClrArray(Kind kind) {
     const KindFacts& k = facts(kind);
     kind_ = kind;
-    FV = k.candidateOffset;
-    LV = k.highestValue();
-    BW = k.blockEdge;
+    candidateOffset_ = k.candidateOffset;
+    highestValue_ = k.highestValue();
+    blockEdge_ = k.blockEdge;
     KV = k.lineLength();
-    const Mask full = fullMask(LV);
-    for (int x = 0; x <= LV; ++x) {
+    const Mask full = fullMask(LV());
+    for (int x = 0; x <= LV(); ++x) {
         ArrB[x] = ArrX[x] = ArrY[x] = full;
-        for (int y = 0; y <= LV; ++y) Arr[x][y] = {-1, full};
+        for (int y = 0; y <= LV(); ++y) Arr[x][y] = {-1, full};
     }
 }
 
 bool Board::contradiction() const {
-    for (int i = 0; i <= LV; ++i) {
+    for (int i = 0; i <= LV(); ++i) {
         if (ArrX[i] != 0)
-            for (int j = 0; j <= LV; ++j)
+            for (int j = 0; j <= LV(); ++j)
                 if (Arr[i][j].Cand == 0 && Arr[i][j].Value == -1) return true;
         if (ArrY[i] != 0)
-            for (int j = 0; j <= LV; ++j)
+            for (int j = 0; j <= LV(); ++j)
                 if (Arr[j][i].Cand == 0 && Arr[j][i].Value == -1) return true;
     }
     return false;
 }
 
 void Board::SetValue(int x, int y, int z) {
-    if (static_cast<unsigned>(x) > static_cast<unsigned>(LV) ||
-        static_cast<unsigned>(y) > static_cast<unsigned>(LV) ||
-        static_cast<unsigned>(z) > static_cast<unsigned>(LV))
+    if (static_cast<unsigned>(x) > static_cast<unsigned>(LV()) ||
+        static_cast<unsigned>(y) > static_cast<unsigned>(LV()) ||
+        static_cast<unsigned>(z) > static_cast<unsigned>(LV()))
         return;
     TFeld& cell = Arr[x][y];
     if (!holds(cell.Cand, z) || cell.Value >= 0) return;
@@ -59,7 +59,7 @@ void Board::SetValue(int x, int y, int z) {
     if (placementObserver) placementObserver->placed(x, y, z);
 
     const Mask keep = at(BInv, z);
-    withBlockEdge(BW, [&]<int bw>() {
+    withBlockEdge(BW(), [&]<int bw>() {
         constexpr int lv = bw * bw - 1;
         for (int j = 0; j <= lv; ++j) Arr[x][j].Cand &= keep;
         for (int i = 0; i <= lv; ++i) Arr[i][y].Cand &= keep;
@@ -80,15 +80,15 @@ void Board::SetValue(int x, int y, int z) {
 void Board::xDoku() {
     Mask c1 = 0;
     Mask c2 = 0;
-    for (int a = 0; a <= LV; ++a) {
+    for (int a = 0; a <= LV(); ++a) {
         if (Arr[a][a].Value >= 0) c1 |= bitOf(Arr[a][a].Value);
-        if (Arr[a][LV - a].Value >= 0) c2 |= bitOf(Arr[a][LV - a].Value);
+        if (Arr[a][LV() - a].Value >= 0) c2 |= bitOf(Arr[a][LV() - a].Value);
     }
     c1 = ~c1;
     c2 = ~c2;
-    for (int a = 0; a <= LV; ++a) {
+    for (int a = 0; a <= LV(); ++a) {
         if (Arr[a][a].Value < 0) Arr[a][a].Cand &= c1;
-        if (Arr[a][LV - a].Value < 0) Arr[a][LV - a].Cand &= c2;
+        if (Arr[a][LV() - a].Value < 0) Arr[a][LV() - a].Cand &= c2;
     }
 }
 

@@ -27,10 +27,12 @@
 //   TFeld            a cell: Value (-1 while empty, else 0 .. LV) and Cand, its candidate mask
 //   Arr[x][y]        the cells, x the column ("Spalten"), y the row ("Zeilen")
 //   ArrX, ArrY, ArrB the values still missing from each column, row and block ("Blöcke")
-//   LV               the highest value and index in use: 8, 15 or 24
-//   BW               the block edge: 3, 4 or 5
-//   FV               added to a value where the candidate listing prints it: 1 for 9 x 9, so
+//   LV()             the highest value and index in use: 8, 15 or 24
+//   BW()             the block edge: 3, 4 or 5
+//   FV()             added to a value where the candidate listing prints it: 1 for 9 x 9, so
 //                    that it lists 1 .. 9, else 0
+//                    (LV, BW and FV are the kind table's facts for the board's Kind; only
+//                    ClrArray(Kind) sets them, so they never disagree with kind())
 //   KV               the number of empty cells; 0 means the board is full
 //   BInv[v]          every bit but bit v: m & BInv[v] removes v from m
 //   Diagonale        the diagonal rule: both main diagonals hold every value once
@@ -71,9 +73,6 @@ struct Board {
     Mask ArrX[MaxVal + 1];
     Mask ArrY[MaxVal + 1];
     Mask ArrB[MaxVal + 1];
-    std::int32_t LV;
-    std::int32_t BW;
-    std::int32_t FV;
     std::int32_t KV;
     bool Diagonale = false;
     bool ValueChanged = false;
@@ -101,15 +100,23 @@ struct Board {
 
     Kind kind() const { return kind_; }
     const KindFacts& kindFacts() const { return facts(kind_); }
+    // The kind's edge - 1, block edge and candidate offset (see the glossary).
+    int LV() const { return highestValue_; }
+    int BW() const { return blockEdge_; }
+    int FV() const { return candidateOffset_; }
     bool Tridoku() const { return kind_ == Kind::Sudoku; }
     bool Tetradoku() const { return kind_ == Kind::Tetradoku; }
     bool Pentadoku() const { return kind_ == Kind::Pentadoku; }
-    int size() const { return LV + 1; }
-    int blockOf(int x, int y) const { return blockAt(x, y, BW); }
+    int size() const { return highestValue_ + 1; }
+    int blockOf(int x, int y) const { return blockAt(x, y, blockEdge_); }
     bool isFilled(int x, int y) const { return Arr[x][y].Value >= 0; }
 
 private:
     Kind kind_ = Kind::Sudoku;
+    // Copies of the kind's facts, set by ClrArray(Kind) only.
+    std::int32_t highestValue_;
+    std::int32_t blockEdge_;
+    std::int32_t candidateOffset_;
 };
 
 }  // namespace rastrix

@@ -11,7 +11,7 @@ const std::string kRule(35, '-');
 // "1 2 9 ": each value plus FV in decimal, followed by a blank.
 std::string listedValues(const Board& b, Mask m) {
     std::string s;
-    forEachValue(m & fullMask(b.LV), [&](int v) { s += std::to_string(v + b.FV) + ' '; });
+    forEachValue(m & fullMask(b.LV()), [&](int v) { s += std::to_string(v + b.FV()) + ' '; });
     return s;
 }
 
@@ -19,7 +19,7 @@ void appendUnitLines(const Board& b, DebugList& debug, const char* heading, cons
                      const Mask* masks) {
     debug.push_back(kRule);
     debug.push_back(heading);
-    for (int i = 0; i <= b.LV; ++i) {
+    for (int i = 0; i <= b.LV(); ++i) {
         const std::string s = listedValues(b, masks[i]);
         if (!s.empty()) debug.push_back(label + std::to_string(i) + ": " + s);
     }
@@ -29,9 +29,9 @@ void appendUnitLines(const Board& b, DebugList& debug, const char* heading, cons
 
 std::string separatorLine(const Board& b) {
     std::string s;
-    for (int block = 0; block < b.BW; ++block) {
+    for (int block = 0; block < b.BW(); ++block) {
         if (block > 0) s += 'x';
-        s.append(toSize(b.BW), '-');
+        s.append(toSize(b.BW()), '-');
     }
     return s;
 }
@@ -39,11 +39,11 @@ std::string separatorLine(const Board& b) {
 std::vector<std::string> boardView(const Board& b) {
     std::vector<std::string> lines;
     const Kind kind = b.kind();
-    for (int y = 0; y <= b.LV; ++y) {
-        if (y > 0 && y % b.BW == 0) lines.push_back(separatorLine(b));
+    for (int y = 0; y <= b.LV(); ++y) {
+        if (y > 0 && y % b.BW() == 0) lines.push_back(separatorLine(b));
         std::string row;
-        for (int x = 0; x <= b.LV; ++x) {
-            if (x > 0 && x % b.BW == 0) row += '|';
+        for (int x = 0; x <= b.LV(); ++x) {
+            if (x > 0 && x % b.BW() == 0) row += '|';
             const int v = b.Arr[x][y].Value;
             row += v >= 0 ? valueChar(kind, v) : ' ';
         }
@@ -55,8 +55,8 @@ std::vector<std::string> boardView(const Board& b) {
 void appendCandidateListing(const Board& b, DebugList& debug) {
     debug.push_back(kRule);
     debug.push_back("Mögliche Kandidaten für die Felder:");
-    for (int y = 0; y <= b.LV; ++y)
-        for (int x = 0; x <= b.LV; ++x) {
+    for (int y = 0; y <= b.LV(); ++y)
+        for (int x = 0; x <= b.LV(); ++x) {
             const std::string s = listedValues(b, b.Arr[x][y].Cand);
             if (!s.empty())
                 debug.push_back("(" + std::to_string(x) + "," + std::to_string(y) + "): " + s);

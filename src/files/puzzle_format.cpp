@@ -75,7 +75,7 @@ PuzzleRead rejectSinglePuzzle(Board& b, DebugList& debug) {
 PuzzleRead LoadSinglePuzzle(Board& b, const TextLines& lines, DebugList& debug) {
     const Kind kind = b.kind();
     bool refused = false;
-    const bool fits = walkDrawnRows(kind, b.LV, lines, 1, [&](int x, int y, int v) {
+    const bool fits = walkDrawnRows(kind, b.LV(), lines, 1, [&](int x, int y, int v) {
         refused = !placeGiven(b, x, y, v);
         return !refused;
     });
@@ -143,8 +143,8 @@ std::string solutionLine(const Board& b, char emptyMark) {
     const Kind kind = b.kind();
     std::string s;
     s.reserve(toSize(b.kindFacts().lineLength()));
-    for (int y = 0; y <= b.LV; ++y)
-        for (int x = 0; x <= b.LV; ++x) {
+    for (int y = 0; y <= b.LV(); ++y)
+        for (int x = 0; x <= b.LV(); ++x) {
             const int v = b.Arr[x][y].Value;
             s += v >= 0 ? valueChar(kind, v) : emptyMark;
         }

@@ -10,7 +10,7 @@ namespace rastrix {
 
 void seedRandomValues(Board& board, Kind kind, GeneratorRandom& random) {
     board.ClrArray(kind);
-    const int LV = board.LV;
+    const int LV = board.LV();
     for (int k = 0; k < LV * LV + 1; ++k) {
         const int x = random.below(LV);
         const int y = random.below(LV);
@@ -21,10 +21,10 @@ void seedRandomValues(Board& board, Kind kind, GeneratorRandom& random) {
 
 TemplateGrid mappedTemplate(const Board& board, int symmetry) {
     TemplateGrid grid;
-    grid.LV = board.LV;
-    grid.BW = board.BW;
+    grid.LV = board.LV();
+    grid.BW = board.BW();
     for (auto& column : grid.cell) std::fill(std::begin(column), std::end(column), kClearedCell);
-    const int LV = board.LV;
+    const int LV = board.LV();
     for (int x = 0; x <= LV; ++x)
         for (int y = 0; y <= LV; ++y) {
             const std::int32_t v = board.Arr[x][y].Value;

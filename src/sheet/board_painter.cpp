@@ -234,7 +234,7 @@ BoardPicture BoardPicture::givensOf(const Board& board) {
     picture.kind = board.kind();
     picture.diagonal = board.Diagonale;
     picture.size = board.size();
-    picture.blockEdge = board.BW;
+    picture.blockEdge = board.BW();
     picture.cells.assign(toSize(picture.size * picture.size), PictureCell{});
     for (int y = 0; y < picture.size; ++y)
         for (int x = 0; x < picture.size; ++x)

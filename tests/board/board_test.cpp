@@ -30,9 +30,9 @@ TEST_P(ClrArrayKinds, ResetsToTheEmptyBoardOfTheKind) {
     ASSERT_TRUE(b.ClrArray(k.name));
     EXPECT_EQ(b.kind(), k.kind);
     EXPECT_EQ(b.Tridoku() + b.Tetradoku() + b.Pentadoku(), 1);
-    EXPECT_EQ(b.LV, k.lv);
-    EXPECT_EQ(b.BW, k.bw);
-    EXPECT_EQ(b.FV, k.fv);
+    EXPECT_EQ(b.LV(), k.lv);
+    EXPECT_EQ(b.BW(), k.bw);
+    EXPECT_EQ(b.FV(), k.fv);
     EXPECT_EQ(b.KV, (k.lv + 1) * (k.lv + 1));
     EXPECT_TRUE(b.Diagonale) << "the diagonal rule survives a reset";
     for (int i = 0; i <= k.lv; ++i) {

@@ -34,7 +34,7 @@ TEST_P(FullViews, HaveTheKindsShape) {
     const auto view = boardView(b);
     ASSERT_EQ(view.size(), c.lines);
     for (const auto& line : view) EXPECT_EQ(line.size(), c.width) << line;
-    EXPECT_EQ(view[static_cast<std::size_t>(b.BW)], c.separator);
+    EXPECT_EQ(view[static_cast<std::size_t>(b.BW())], c.separator);
     EXPECT_EQ(view[0], c.firstRow);
 }
 

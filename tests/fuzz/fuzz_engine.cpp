@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 for (int k = 0, c = 0; k < open; ++k, c = (c + step) % (n * n)) at(keepOpen, c) = true;
                 for (int y = 0; y < n; ++y)
                     for (int x = 0; x < n; ++x)
-                        if (!at(keepOpen, y * n + x)) b.SetValue(x, y, (x + b.BW * (y % b.BW) + y / b.BW + shift) % n);
+                        if (!at(keepOpen, y * n + x)) b.SetValue(x, y, (x + b.BW() * (y % b.BW()) + y / b.BW() + shift) % n);
                 break;
             }
         }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size <= kRecognitionBytes)
         fuzz::require(isRecognisedHead(text) == (s.lastOpened() != OpenedFile::Unrecognised), "head check agrees");
     s.listCandidates();
-    const std::size_t width = static_cast<std::size_t>(s.board.size() + s.board.BW - 1);
+    const std::size_t width = static_cast<std::size_t>(s.board.size() + s.board.BW() - 1);
     fuzz::require(s.boardText.size() == width, "view line count");
     for (const auto& line : s.boardText) fuzz::require(line.size() == width, "view line width");
     fuzz::require(s.puzzleNumber.value >= 1 && s.puzzleNumber.value <= s.puzzleNumber.max, "puzzle number in range");

@@ -54,13 +54,13 @@ bool isTimeLine(const std::string& line, int puzzleNr) {
 // Every row, column and block of a full board holds every value once.
 bool completeGrid(const Board& b) {
     if (b.KV != 0) return false;
-    const Mask full = fullMask(b.LV);
-    for (int u = 0; u <= b.LV; ++u) {
+    const Mask full = fullMask(b.LV());
+    for (int u = 0; u <= b.LV(); ++u) {
         Mask row = 0, column = 0, block = 0;
-        for (int i = 0; i <= b.LV; ++i) {
+        for (int i = 0; i <= b.LV(); ++i) {
             row |= bitOf(b.Arr[i][u].Value);
             column |= bitOf(b.Arr[u][i].Value);
-            block |= bitOf(b.Arr[(u % b.BW) * b.BW + i % b.BW][(u / b.BW) * b.BW + i / b.BW].Value);
+            block |= bitOf(b.Arr[(u % b.BW()) * b.BW() + i % b.BW()][(u / b.BW()) * b.BW() + i / b.BW()].Value);
         }
         if (row != full || column != full || block != full) return false;
     }
@@ -94,14 +94,14 @@ TEST_P(GeneratedPuzzles, AreCompletedByLogicAlone) {
         EXPECT_EQ(s.boardText, boardView(puzzle));
         EXPECT_EQ(s.solveOptions.method, SolveMethod::Logic);
         // Fewer givens than the varied template can keep: a removal was kept.
-        ASSERT_LT(givens(puzzle), puzzle.size() * puzzle.size() - 2 * puzzle.LV);
+        ASSERT_LT(givens(puzzle), puzzle.size() * puzzle.size() - 2 * puzzle.LV());
 
         // A full row or column would fall to the loop without any one of its givens, so the
         // reduction leaves none, the last row and column included.
-        for (int u = 0; u <= puzzle.LV; ++u) {
+        for (int u = 0; u <= puzzle.LV(); ++u) {
             bool rowOpen = false;
             bool columnOpen = false;
-            for (int i = 0; i <= puzzle.LV; ++i) {
+            for (int i = 0; i <= puzzle.LV(); ++i) {
                 rowOpen = rowOpen || !puzzle.isFilled(i, u);
                 columnOpen = columnOpen || !puzzle.isFilled(u, i);
             }
@@ -112,8 +112,8 @@ TEST_P(GeneratedPuzzles, AreCompletedByLogicAlone) {
         Board solved = puzzle;
         FastAutoSolveSilent(solved);
         ASSERT_TRUE(completeGrid(solved));
-        for (int x = 0; x <= puzzle.LV; ++x)
-            for (int y = 0; y <= puzzle.LV; ++y) {
+        for (int x = 0; x <= puzzle.LV(); ++x)
+            for (int y = 0; y <= puzzle.LV(); ++y) {
                 if (puzzle.isFilled(x, y)) {
                     EXPECT_EQ(solved.Arr[x][y].Value, puzzle.Arr[x][y].Value);
                 }

@@ -65,7 +65,7 @@ TEST(Seeding, NeverTouchesTheLastColumnRowOrValue) {
             GeneratorRandom random(seed);
             Board b;
             seedRandomValues(b, test::kindOfEdge(bw), random);
-            const int LV = b.LV;
+            const int LV = b.LV();
             ASSERT_EQ(LV, bw * bw - 1);
             int placed = 0;
             for (int x = 0; x <= LV; ++x)
@@ -107,7 +107,7 @@ TEST(Symmetry, CornersMoveAsTheSixMappingsSay) {
     for (int bw : kEdges) {
         Board b;
         b.ClrArray(test::kindNameOfEdge(bw));
-        const int LV = b.LV;
+        const int LV = b.LV();
         const int corners[4][2] = {{0, 0}, {LV, 0}, {0, LV}, {LV, LV}};
         for (int c = 0; c < 4; ++c) b.SetValue(corners[c][0], corners[c][1], c);
         for (const Case& k : cases) {

@@ -39,7 +39,7 @@ inline std::string patternGrid(std::string_view kindName) {
     const int n = b.size();
     std::string line;
     for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) line += valueChar(b.kind(), (x + b.BW * (y % b.BW) + y / b.BW) % n);
+        for (int x = 0; x < n; ++x) line += valueChar(b.kind(), (x + b.BW() * (y % b.BW()) + y / b.BW()) % n);
     return line;
 }
 
@@ -50,7 +50,7 @@ inline bool sameState(const Board& a, const Board& b) {
             if (a.Arr[x][y].Value != b.Arr[x][y].Value || a.Arr[x][y].Cand != b.Arr[x][y].Cand) return false;
     for (int i = 0; i <= MaxVal; ++i)
         if (a.ArrX[i] != b.ArrX[i] || a.ArrY[i] != b.ArrY[i] || a.ArrB[i] != b.ArrB[i]) return false;
-    return a.KV == b.KV && a.LV == b.LV && a.ValueChanged == b.ValueChanged;
+    return a.KV == b.KV && a.LV() == b.LV() && a.ValueChanged == b.ValueChanged;
 }
 
 }  // namespace rastrix::test

@@ -10,7 +10,7 @@ namespace rastrix::test {
 
 inline std::string brokenInvariant(const Board& b) {
     const int n = b.size();
-    const Mask full = fullMask(b.LV);
+    const Mask full = fullMask(b.LV());
     Mask cols[MaxVal + 1] = {};
     Mask rows[MaxVal + 1] = {};
     Mask blocks[MaxVal + 1] = {};
@@ -21,7 +21,7 @@ inline std::string brokenInvariant(const Board& b) {
             const TFeld& c = b.Arr[x][y];
             const int blk = b.blockOf(x, y);
             if (c.Value >= 0) {
-                if (c.Value > b.LV) return "value out of range at " + at(x, y);
+                if (c.Value > b.LV()) return "value out of range at " + at(x, y);
                 if (c.Cand != 0) return "filled cell with candidates at " + at(x, y);
                 const Mask bit = bitOf(c.Value);
                 if ((cols[x] | rows[y] | blocks[blk]) & bit) return "value twice in a unit at " + at(x, y);

@@ -9,12 +9,12 @@ bool has(Mask m, int v) { return (m | BInv[v]) != BInv[v]; }
 void rowColPass(Board& b) {
     int I = 0;
     int LastXY = 0;
-    for (int A = 0; A <= b.LV; ++A) {
+    for (int A = 0; A <= b.LV(); ++A) {
         if (b.ArrY[A] != 0)
-            for (int v = 0; v <= b.LV; ++v) {
+            for (int v = 0; v <= b.LV(); ++v) {
                 if (!has(b.ArrY[A], v)) continue;
                 I = 0;
-                for (int x = 0; x <= b.LV; ++x) {
+                for (int x = 0; x <= b.LV(); ++x) {
                     if (!has(b.Arr[x][A].Cand, v)) continue;
                     if (b.Arr[x][A].Cand == ~BInv[v]) {
                         b.SetValue(x, A, v);
@@ -27,10 +27,10 @@ void rowColPass(Board& b) {
                 if (I == 1) b.SetValue(LastXY, A, v);
             }
         if (b.ArrX[A] != 0)
-            for (int v = 0; v <= b.LV; ++v) {
+            for (int v = 0; v <= b.LV(); ++v) {
                 if (!has(b.ArrX[A], v)) continue;
                 I = 0;
-                for (int y = 0; y <= b.LV; ++y) {
+                for (int y = 0; y <= b.LV(); ++y) {
                     if (!has(b.Arr[A][y].Cand, v)) continue;
                     if (b.Arr[A][y].Cand == ~BInv[v]) {
                         b.SetValue(A, y, v);
@@ -82,7 +82,7 @@ void twinUnit(Board& b, UndecidedCell (&cells)[25], int size) {
 
 void collect(const Board& b, UndecidedCell (&cells)[25], int& size, int x, int y) {
     int cnt = 0;
-    for (int v = 0; v <= b.LV; ++v)
+    for (int v = 0; v <= b.LV(); ++v)
         if (has(b.Arr[x][y].Cand, v)) ++cnt;
     if (cnt > 1) cells[size++] = {x, y, b.Arr[x][y].Cand, cnt};
 }
@@ -91,19 +91,19 @@ void collect(const Board& b, UndecidedCell (&cells)[25], int& size, int x, int y
 
 void twinPass(Board& b) {
     UndecidedCell cells[25];
-    for (int BY = 0; BY <= b.BW - 1; ++BY)
-        for (int BX = 0; BX <= b.BW - 1; ++BX) {
+    for (int BY = 0; BY <= b.BW() - 1; ++BY)
+        for (int BX = 0; BX <= b.BW() - 1; ++BX) {
             int size = 0;
-            for (int y = BY * b.BW; y <= BY * b.BW + b.BW - 1; ++y)
-                for (int x = BX * b.BW; x <= BX * b.BW + b.BW - 1; ++x) collect(b, cells, size, x, y);
+            for (int y = BY * b.BW(); y <= BY * b.BW() + b.BW() - 1; ++y)
+                for (int x = BX * b.BW(); x <= BX * b.BW() + b.BW() - 1; ++x) collect(b, cells, size, x, y);
             twinUnit(b, cells, size);
         }
-    for (int A = 0; A <= b.LV; ++A) {
+    for (int A = 0; A <= b.LV(); ++A) {
         int size = 0;
-        for (int x = 0; x <= b.LV; ++x) collect(b, cells, size, x, A);
+        for (int x = 0; x <= b.LV(); ++x) collect(b, cells, size, x, A);
         twinUnit(b, cells, size);
         size = 0;
-        for (int y = 0; y <= b.LV; ++y) collect(b, cells, size, A, y);
+        for (int y = 0; y <= b.LV(); ++y) collect(b, cells, size, A, y);
         twinUnit(b, cells, size);
     }
 }
@@ -111,21 +111,21 @@ void twinPass(Board& b) {
 void blockPass(Board& b) {
     Mask ArrXB[5];
     Mask ArrYB[5];
-    for (int BY = 0; BY <= b.BW - 1; ++BY)
-        for (int BX = 0; BX <= b.BW - 1; ++BX) {
-            const int XB = BX * b.BW;
-            const int YB = BY * b.BW;
-            const Mask C = b.ArrB[BY * b.BW + BX];
-            for (int i = 0; i <= b.BW - 1; ++i) ArrXB[i] = ArrYB[i] = 0;
-            for (int v = 0; v <= b.LV; ++v) {
+    for (int BY = 0; BY <= b.BW() - 1; ++BY)
+        for (int BX = 0; BX <= b.BW() - 1; ++BX) {
+            const int XB = BX * b.BW();
+            const int YB = BY * b.BW();
+            const Mask C = b.ArrB[BY * b.BW() + BX];
+            for (int i = 0; i <= b.BW() - 1; ++i) ArrXB[i] = ArrYB[i] = 0;
+            for (int v = 0; v <= b.LV(); ++v) {
                 if (!has(C, v)) continue;
-                for (int y = YB; y <= YB + b.BW - 1; ++y) {
+                for (int y = YB; y <= YB + b.BW() - 1; ++y) {
                     if (!has(b.ArrY[y], v)) continue;
-                    for (int x = XB; x <= XB + b.BW - 1; ++x) {
+                    for (int x = XB; x <= XB + b.BW() - 1; ++x) {
                         if (!has(b.Arr[x][y].Cand, v)) continue;
                         if (b.Arr[x][y].Cand == ~BInv[v]) {
                             b.SetValue(x, y, v);
-                            for (int i = 0; i <= b.BW - 1; ++i) {
+                            for (int i = 0; i <= b.BW() - 1; ++i) {
                                 ArrXB[i] |= ~BInv[v];
                                 ArrYB[i] |= ~BInv[v];
                             }
@@ -136,7 +136,7 @@ void blockPass(Board& b) {
                     }
                 }
                 int cx = 0, cy = 0, LastX = 0, LastY = 0;
-                for (int i = 0; i <= b.BW - 1; ++i) {
+                for (int i = 0; i <= b.BW() - 1; ++i) {
                     if (has(ArrXB[i], v)) {
                         ++cx;
                         LastX = XB + i;
@@ -149,11 +149,11 @@ void blockPass(Board& b) {
                 if (cx == 1 && cy == 1) {
                     b.SetValue(LastX, LastY, v);
                 } else if (cx == 1) {
-                    for (int y = 0; y <= b.LV; ++y)
-                        if (y < YB || y > YB + b.BW - 1) b.Arr[LastX][y].Cand &= BInv[v];
+                    for (int y = 0; y <= b.LV(); ++y)
+                        if (y < YB || y > YB + b.BW() - 1) b.Arr[LastX][y].Cand &= BInv[v];
                 } else if (cy == 1) {
-                    for (int x = 0; x <= b.LV; ++x)
-                        if (x < XB || x > XB + b.BW - 1) b.Arr[x][LastY].Cand &= BInv[v];
+                    for (int x = 0; x <= b.LV(); ++x)
+                        if (x < XB || x > XB + b.BW() - 1) b.Arr[x][LastY].Cand &= BInv[v];
                 }
             }
         }

@@ -131,7 +131,7 @@ void blockPassOver(Board& b, Skip skip) {
 
 // Without an idle position no test is made at all (see bench/README.md, "Logic").
 void blockPass(Board& b, const IdlePosition* idle) {
-    withBlockEdge(b.BW, [&]<int bw>() {
+    withBlockEdge(b.BW(), [&]<int bw>() {
         if (idle == nullptr) return blockPassOver<bw>(b, [](int, int) { return false; });
         IdleSkips<bw> skips(*idle);
         blockPassOver<bw>(b, [&](int bx, int by) {

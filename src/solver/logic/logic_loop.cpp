@@ -17,7 +17,7 @@ namespace {
 // of the board and stays the same only while the board does.
 std::uint64_t candidateSum(const Board& b) {
     std::uint64_t sum = 0;
-    withBlockEdge(b.BW, [&]<int bw>() {
+    withBlockEdge(b.BW(), [&]<int bw>() {
         for (int x = 0; x < bw * bw; ++x)
             for (int y = 0; y < bw * bw; ++y) sum += b.Arr[x][y].Cand;
     });
@@ -30,7 +30,7 @@ std::uint64_t candidateSum(const Board& b) {
 std::uint64_t candidateSumAndChanges(const Board& b, IdlePosition& idle) {
     std::uint64_t sum = 0;
     idle.rowCells.fill(0);
-    withBlockEdge(b.BW, [&]<int bw>() {
+    withBlockEdge(b.BW(), [&]<int bw>() {
         for (int x = 0; x < bw * bw; ++x) {
             std::uint32_t rows = 0;  // of column x
             for (int y = 0; y < bw * bw; ++y) {

@@ -211,7 +211,7 @@ private:
 void QuietPlacements::load(const Board& board) {
     board_ = &board;
     const int n = board.size();
-    const int bw = board.BW;
+    const int bw = board.BW();
     for (int i = 0; i < n; ++i) {
         at(tables_.rowHolders, i).fill(0);
         at(tables_.columnHolders, i).fill(0);
@@ -260,7 +260,7 @@ bool QuietPlacements::leavesLoopIdle(int x, int y, int v) const {
     RASTRIX_ASSERT(board_ != nullptr);
     RASTRIX_ASSERT(x >= 0 && x < board_->size() && y >= 0 && y < board_->size() && v >= 0 && v < board_->size());
     bool idle = false;
-    withBlockEdge(board_->BW, [&]<int bw>() {
+    withBlockEdge(board_->BW(), [&]<int bw>() {
         idle = Check<bw>(*board_, tables_, x, y, v).leavesIdle();
     });
     return idle;

@@ -64,7 +64,7 @@ void rowColPassOver(Board& b, SkipRow skipRow, SkipColumn skipColumn) {
 
 // Without an idle position no test is made at all (see blockPass).
 void rowColPass(Board& b, const IdlePosition* idle) {
-    withBlockEdge(b.BW, [&]<int bw>() {
+    withBlockEdge(b.BW(), [&]<int bw>() {
         const auto never = [](int) { return false; };
         if (idle == nullptr) return rowColPassOver<bw>(b, never, never);
         constexpr int n = bw * bw;

@@ -152,7 +152,7 @@ struct SkipAsIdle {
 
 // Without an idle position no test is made at all (see blockPass).
 void twinPass(Board& b, const IdlePosition* idle) {
-    withBlockEdge(b.BW, [&]<int bw>() {
+    withBlockEdge(b.BW(), [&]<int bw>() {
         if (idle == nullptr) return twinPassOver<bw>(b, SkipNone{});
         twinPassOver<bw>(b, SkipAsIdle<bw>{b, IdleSkips<bw>(*idle)});
     });

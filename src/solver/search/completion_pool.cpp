@@ -27,7 +27,7 @@ std::uint64_t hashOf(const Grid& g) {
 }  // namespace
 
 CompletionPool::CompletionPool(const Board& position)
-    : n_(position.size()), bw_(position.BW), diagonal_(position.Diagonale), cand_(toSize(n_ * n_)) {
+    : n_(position.size()), bw_(position.BW()), diagonal_(position.Diagonale), cand_(toSize(n_ * n_)) {
     for (int y = 0; y < n_; ++y)
         for (int x = 0; x < n_; ++x) {
             const TFeld& f = position.Arr[x][y];

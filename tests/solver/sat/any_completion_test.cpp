@@ -17,8 +17,8 @@ namespace rastrix {
 namespace {
 
 bool keepsThePosition(const Board& done, const Board& start) {
-    for (int x = 0; x <= start.LV; ++x)
-        for (int y = 0; y <= start.LV; ++y) {
+    for (int x = 0; x <= start.LV(); ++x)
+        for (int y = 0; y <= start.LV(); ++y) {
             const TFeld& f = start.Arr[x][y];
             const int v = done.Arr[x][y].Value;
             if (f.Value >= 0 ? v != f.Value : !holds(f.Cand, v)) return false;
