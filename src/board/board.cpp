@@ -56,7 +56,6 @@ void Board::SetValue(int x, int y, int z) {
     cell.Value = z;
     cell.Cand = 0;
     --KV;
-    if (placementObserver) placementObserver->placed(x, y, z);
 
     const Mask keep = at(BInv, z);
     withBlockEdge(BW(), [&]<int bw>() {

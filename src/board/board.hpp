@@ -58,16 +58,6 @@ struct TFeld {
     Mask Cand;
 };
 
-// Told of every placement that SetValue makes on a board that names it; for callers that follow
-// the passes step by step (the hint). Boards without one pay a single test per placement.
-class PlacementObserver {
-public:
-    virtual void placed(int x, int y, int v) = 0;
-
-protected:
-    ~PlacementObserver() = default;
-};
-
 struct Board {
     TFeld Arr[MaxVal + 1][MaxVal + 1];
     Mask ArrX[MaxVal + 1];
@@ -76,7 +66,6 @@ struct Board {
     std::int32_t KV;
     bool Diagonale = false;
     bool ValueChanged = false;
-    PlacementObserver* placementObserver = nullptr;  // not owned; copies share it
 
     // An empty 9 x 9 board with the diagonal rule off, as at program start.
     Board();
