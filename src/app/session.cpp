@@ -8,6 +8,7 @@
 #include "files/puzzle_format.hpp"
 #include "files/refusal_words.hpp"
 #include "files/text_file.hpp"
+#include "files/tuning.hpp"
 #include "solver/techniques.hpp"
 
 namespace rastrix {
@@ -30,7 +31,7 @@ FileError Session::openFile(const std::string& path) {
 }
 
 bool Session::readFileToOpen(const std::string& path, TextLines& lines, std::string& error, ReadControl* control) {
-    return readLines(path, lines, error, control, {kRecognitionBytes, isRecognisedHead});
+    return readLines(path, lines, error, control, {tuning::kRecognitionBytes, isRecognisedHead});
 }
 
 void Session::openLines(TextLines lines, const std::string& name) {

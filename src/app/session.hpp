@@ -96,8 +96,8 @@ public:
     // otherwise the board text is drawn anew.
     FileError openFile(const std::string& path);
     // The reading part of openFile, for openLines: a file that is not recognised within its
-    // first kRecognitionBytes (isRecognisedHead) is read no further, and lines gets the lines
-    // within them. Touches no state of a session, so any thread may call it; false on
+    // first tuning::kRecognitionBytes (isRecognisedHead) is read no further, and lines gets the
+    // lines within them. Touches no state of a session, so any thread may call it; false on
     // failure, with error as readLines sets it.
     static bool readFileToOpen(const std::string& path, TextLines& lines, std::string& error,
                                ReadControl* control = nullptr);

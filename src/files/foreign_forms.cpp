@@ -2,6 +2,7 @@
 
 #include "board/value_chars.hpp"
 #include "files/puzzle_format.hpp"
+#include "files/tuning.hpp"
 
 namespace rastrix {
 
@@ -67,7 +68,7 @@ std::optional<ForeignForm> foreignFormOf(const TextLines& lines) {
     std::size_t bytes = 0;
     const auto withinReach = [&](std::string_view line) {
         bytes += line.size() + 1;
-        return bytes <= kRecognitionBytes;
+        return bytes <= tuning::kRecognitionBytes;
     };
     std::size_t first = 0;
     while (first < lines.size() && isPassedOver(lines[first]))

@@ -1,8 +1,8 @@
 #pragma once
 // Puzzle files written by other programs and collections. They are tried only for a file whose
 // first line neither names a kind nor begins a list. Empty lines and lines starting with "#" in
-// front are passed over, within the first kRecognitionBytes of the file; the first other line
-// decides:
+// front are passed over, within the first tuning::kRecognitionBytes of the file
+// (files/tuning.hpp); the first other line decides:
 //
 // Bare lines: a line of exactly 81, 256 or 625 characters makes the file a list of that kind,
 // without the diagonal rule. Every line that is neither empty nor starts with "#" is one
@@ -41,8 +41,8 @@ struct ForeignForm {
 // The form of a file with these lines, when it is one of the forms above.
 std::optional<ForeignForm> foreignFormOf(const TextLines& lines);
 
-// True when a file that begins with head (its first kRecognitionBytes or all of it) is a puzzle
-// file: its first line is a kind line or a header line, or it is one of the forms above.
+// True when a file that begins with head (its first tuning::kRecognitionBytes or all of it) is a
+// puzzle file: its first line is a kind line or a header line, or it is one of the forms above.
 bool isRecognisedHead(std::string_view head);
 
 }  // namespace rastrix

@@ -11,7 +11,6 @@
 // starting with "[" has no effect) and puzzle lines of exactly N * N characters, row by row;
 // a value character is a given, anything else an empty cell ("|" when written).
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,12 +38,6 @@ struct HeaderEffect {
     std::optional<bool> diagonal;
 };
 HeaderEffect headerEffect(std::string_view line);
-
-// How far a file is read before it is recognised. Its first line decides for the two formats
-// above, and a kind line is a few bytes long; the forms of other programs (files/foreign_forms.hpp)
-// are looked for within this room, and a foreign file of any size costs no more than this to
-// refuse.
-inline constexpr std::size_t kRecognitionBytes = std::size_t{64} << 10;
 
 // True when a file whose first line this is, is a puzzle file: a single-puzzle text (a kind
 // line) or a list (a header line). line may be only the start of a longer first line.

@@ -15,6 +15,7 @@
 #include <new>
 
 #include "board/indexing.hpp"
+#include "files/tuning.hpp"
 
 namespace rastrix {
 
@@ -48,11 +49,11 @@ std::function<void(std::size_t)> afterRead;
 // every byte of the file.
 class FileSink {
 public:
-    explicit FileSink(int fd) : fd_(fd), faultAfter_(writeFaultAfter.load()) { buffer_.reserve(kPiece); }
+    explicit FileSink(int fd) : fd_(fd), faultAfter_(writeFaultAfter.load()) { buffer_.reserve(tuning::kWritePiece); }
 
     bool put(std::string_view data) {
-        if (buffer_.size() + data.size() > kPiece && !flush()) return false;
-        if (data.size() >= kPiece) return writeOut(data);
+        if (buffer_.size() + data.size() > tuning::kWritePiece && !flush()) return false;
+        if (data.size() >= tuning::kWritePiece) return writeOut(data);
         buffer_.append(data);
         return true;
     }
@@ -64,9 +65,6 @@ public:
     }
 
 private:
-    // Large enough that a write costs little per byte, small beside a list's size.
-    static constexpr std::size_t kPiece = std::size_t{1} << 20;
-
     bool writeOut(std::string_view data) {
         std::size_t done = 0;
         while (done < data.size()) {
@@ -114,14 +112,11 @@ std::string directoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// As many links in a row as the system itself follows before it gives up.
-constexpr int kMostLinksFollowed = 40;
-
 // The file a write really replaces: links are followed, so that a link stays a link, also one
 // that names a file not there yet. False for links that lead round in a circle.
 bool resolveLinks(const std::string& path, std::string& target) {
     target = path;
-    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+    for (int followed = 0; followed <= tuning::kMostLinksFollowed; ++followed) {
         struct stat st {};
         if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
         char buf[PATH_MAX];
@@ -177,12 +172,6 @@ std::vector<std::string> splitLines(std::string_view text) { return TextLines::s
 
 namespace {
 
-// How often a file that changed while it was read is read again before that is reported.
-constexpr int kReadAttempts = 3;
-// The most one read call asks for: often enough between pieces to see a cancel request and to
-// show progress, few enough calls to cost nothing beside the copying.
-constexpr std::size_t kReadPiece = std::size_t{8} << 20;
-
 enum class ReadOutcome { Read, Refused, Changed, Cancelled, Failed };
 
 // The content's size and time of change; removing or renaming the file changes neither.
@@ -202,8 +191,9 @@ public:
         }
     }
 
-    // Room for the whole file: its size and one byte more, to see that it has grown.
-    std::size_t wholeFileRoom() const { return regular_ ? toSize(before_.st_size) + 1 : std::size_t{1} << 16; }
+    // Room for the whole file: its size and one byte more, to see that it has grown; for a pipe
+    // or device, a first room that grows as it fills.
+    std::size_t wholeFileRoom() const { return regular_ ? toSize(before_.st_size) + 1 : tuning::kFirstStreamRoom; }
 
     // Reads into buffer until it holds limit bytes or the file has ended.
     ReadOutcome readUpTo(TextBuffer& buffer, std::size_t limit) {
@@ -211,7 +201,7 @@ public:
             if (control_ != nullptr && control_->cancel.load()) return ReadOutcome::Cancelled;
             if (buffer.size() == buffer.capacity()) buffer.grow(std::min(2 * buffer.capacity(), limit));
             const std::size_t size = buffer.size();
-            const std::size_t wanted = std::min({buffer.capacity() - size, limit - size, kReadPiece});
+            const std::size_t wanted = std::min({buffer.capacity() - size, limit - size, tuning::kReadPiece});
             const ssize_t n = ::read(fd_, buffer.data() + size, wanted);
             if (n < 0) {
                 if (errno == EINTR) continue;
@@ -308,7 +298,7 @@ bool readLines(const std::string& path, TextLines& lines, std::string& error, Re
                 error.clear();
                 return false;
             }
-            if (attempt == kReadAttempts) return fail("Die Datei ändert sich beim Lesen");
+            if (attempt == tuning::kReadAttempts) return fail("Die Datei ändert sich beim Lesen");
         }
         TextLines read(std::move(text));
         // Lines and puzzles are counted in int.

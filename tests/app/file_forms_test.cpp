@@ -10,6 +10,7 @@
 #include "support/board_fixtures.hpp"
 #include "app/session.hpp"
 #include "files/puzzle_format.hpp"
+#include "files/tuning.hpp"
 #include "support/temp_dir.hpp"
 
 namespace rastrix {
@@ -137,7 +138,7 @@ std::vector<FormCase> formCases() {
          Kind::Sudoku, kEmpty81, false, {"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"}},
         {"bare line with blanks", crlf({" " + kLogicPuzzle.substr(1)}), OpenedFile::PuzzleList, 1, Kind::Sudoku,
          kEmpty81, false, {"LoadPuzzleFromList: Falsche Vorgaben für Rätsel #1"}},
-        {"bare line behind 64 KiB of comments", crlf(Lines(kRecognitionBytes / 100 + 1, "#" + std::string(98, '-'))) +
+        {"bare line behind 64 KiB of comments", crlf(Lines(tuning::kRecognitionBytes / 100 + 1, "#" + std::string(98, '-'))) +
          crlf({kLogicPuzzle}), OpenedFile::Unrecognised, 1, Kind::Sudoku, kEmpty81, false,
          {"Typ nicht erkannt, Rätsel nicht angelegt."}},
 
@@ -203,7 +204,7 @@ TEST_F(BareLineLists, ListsLongerThanTheRecognitionRoomAreReadWhole) {
     std::string list = crlf(Lines(500, "# " + std::string(100, '=')));
     const int puzzles = 3000;
     for (int i = 0; i < puzzles; ++i) list += (i % 2 == 0 ? kLogicPuzzle : kSearchPuzzle) + "\n";
-    ASSERT_GT(list.size(), 2 * kRecognitionBytes);
+    ASSERT_GT(list.size(), 2 * tuning::kRecognitionBytes);
     ASSERT_FALSE(s.openFile(dir.write("long.txt", list)));
     EXPECT_EQ(s.puzzleCount, puzzles);
     EXPECT_EQ(s.takeListPuzzle(puzzles).lineIndex, 500 + puzzles - 1);

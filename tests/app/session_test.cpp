@@ -7,6 +7,7 @@
 #include "app/session.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
+#include "files/tuning.hpp"
 #include "solver/techniques.hpp"
 #include "support/temp_dir.hpp"
 
@@ -248,11 +249,11 @@ TEST_F(SessionFiles, ForeignFilesAreRefusedAfterTheirFirstBytes) {
             EXPECT_EQ(fresh.puzzleCount, listPuzzles);
             continue;
         }
-        EXPECT_LE(bytesRead, kRecognitionBytes);
+        EXPECT_LE(bytesRead, tuning::kRecognitionBytes);
         EXPECT_EQ(fresh.debugLines, DebugList{"Typ nicht erkannt, Rätsel nicht angelegt."});
         std::size_t held = 0;
         for (const std::string_view line : fresh.fileLines) held += line.size();
-        EXPECT_LE(held, kRecognitionBytes);
+        EXPECT_LE(held, tuning::kRecognitionBytes);
     }
     afterEveryReadForTesting(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "files/foreign_forms.hpp"
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
+#include "files/tuning.hpp"
 #include "fuzz_check.hpp"
 
 using namespace rastrix;
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::requireInvariants(s.board);
     // A file that fits in the room recognition reads is judged on all of it: the head check that
     // decides whether to read on must agree with what opening makes of it.
-    if (size <= kRecognitionBytes)
+    if (size <= tuning::kRecognitionBytes)
         fuzz::require(isRecognisedHead(text) == (s.lastOpened() != OpenedFile::Unrecognised), "head check agrees");
     s.listCandidates();
     const std::size_t width = static_cast<std::size_t>(s.board.size() + s.board.BW() - 1);

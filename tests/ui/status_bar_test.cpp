@@ -9,6 +9,7 @@
 
 #include "files/puzzle_format.hpp"
 #include "files/text_file.hpp"
+#include "files/tuning.hpp"
 #include "ui/status_text.hpp"
 #include "ui_tests.hpp"
 #include "window_fixture.hpp"
@@ -140,10 +141,10 @@ private slots:
 
         // A foreign file is refused after its first bytes, and the window keeps no more of it.
         if (w.form.session().lastOpened() == OpenedFile::Unrecognised) {
-            QVERIFY(bytesRead <= kRecognitionBytes);
+            QVERIFY(bytesRead <= tuning::kRecognitionBytes);
             std::size_t held = 0;
             for (const std::string_view line : w.form.session().fileLines) held += line.size();
-            QVERIFY(held <= kRecognitionBytes);
+            QVERIFY(held <= tuning::kRecognitionBytes);
         }
     }
 
