@@ -91,7 +91,6 @@ int main(int argc, char** argv) {
     counting::KindEngine<4> bits16;
     counting::KindEngine<5> bits25;
     long total = 0;
-    long totalBusiest = 0;  // --split: the conflicts of the busiest solver, summed over the puzzles
     // Runs count(cancel flag), the flag set --cancel-after milliseconds after the start; tells how
     // soon a cancelled count ended after it.
     const auto withCancel = [&](int number, const auto& count) {
@@ -152,11 +151,8 @@ int main(int argc, char** argv) {
             const double seconds = cpuSeconds() - start;
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             printCount(number, r, parted.lastConflicts());
-            long busiest = 0;
-            for (long c : parted.lastConflictsPerSolver()) busiest = std::max(busiest, c);
-            std::printf(", busiest solver %ld, processor %.2f s, wall %.2f s\n", busiest, seconds, wall);
+            std::printf(", processor %.2f s, wall %.2f s\n", seconds, wall);
             std::fflush(stdout);
-            totalBusiest += busiest;
             totalSeconds += seconds;
             continue;
         }
@@ -173,8 +169,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         totalSeconds += seconds;
     }
-    std::printf("total conflicts %ld, processor %.2f s", total, totalSeconds);
-    if (split > 0) std::printf(", busiest solvers %ld conflicts", totalBusiest);
-    std::printf("\n");
+    std::printf("total conflicts %ld, processor %.2f s\n", total, totalSeconds);
     return 0;
 }

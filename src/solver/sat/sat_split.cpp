@@ -91,12 +91,10 @@ counting::CountResult SatSplit::count(const counting::CountRequest& request, int
     }
     for (int i = 0; i < used; ++i) at(engines_, i)->load(n_, diagonal_, allowed_.data());
     conflicts_.clear();
-    perSolver_.assign(toSize(used), 0);
     SatEngine& first = *engines_.front();
     if (!split) {
         const counting::CountResult r = first.count(request);
         conflicts_ = first.lastConflicts();
-        for (long c : conflicts_) perSolver_.front() += c;
         return r;
     }
 
@@ -207,7 +205,6 @@ void SatSplit::work(Parting& parting, int thread, const counting::CountRequest& 
             lock.lock();
             at(parting.partable, thread) = 0;
             part.conflicts.insert(part.conflicts.end(), conflicts.begin(), conflicts.end());
-            for (long c : conflicts) at(perSolver_, thread) += c;
             if (completion) {
                 part.found.push_back(*completion);
                 if (++parting.total >= request.limit) parting.setEnough();

@@ -42,9 +42,6 @@ public:
 
     // Conflicts of each solve of the last count, part after part (for benchmarks).
     const std::vector<long>& lastConflicts() const { return conflicts_; }
-    // Conflicts of the last count per solver, parts stopped midway included (for benchmarks:
-    // the most of them bounds the count's time on threads that each have a core).
-    const std::vector<long>& lastConflictsPerSolver() const { return perSolver_; }
 
     // The setup of the first solver: the engine's usual one (SatEngine::usualSetup), with nothing
     // on that the clause exchange forbids; each further solver has another seed.
@@ -73,7 +70,6 @@ private:
     bool diagonal_ = false;
     std::vector<counting::Cand> allowed_;
     std::vector<long> conflicts_;
-    std::vector<long> perSolver_;
 };
 
 }  // namespace rastrix::sat
