@@ -89,9 +89,6 @@ public:
     void exclude(const counting::Grid& g);
     void finishCount();
 
-    // Whether the last count ran on the formula of an earlier position (for tests).
-    bool reusedFormula() const { return reused_; }
-
     // Sets the solver up for the loaded position now rather than at the next count.
     void readyNow();
     // Whether both solvers are set up with one formula (the same variables for the same cells

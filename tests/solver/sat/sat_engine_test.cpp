@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -98,11 +99,19 @@ TEST(SatEngine, KeepsItsFormulaForLaterPositionsOnly) {
     std::mt19937_64 rng(2029);
     counting::KindEngine<4> bits;
     sat::SatEngine sat;
+    std::unique_ptr<sat::SatEngine> previousStart;
     for (int round = 0; round < 12; ++round) {
         Board b = test::sparsePosition(4, 110, 0, round % 2 == 1, rng);
         sat.load(b);
         ASSERT_TRUE(ask(sat, 2).result.exact());
-        EXPECT_FALSE(sat.reusedFormula()) << "round " << round;  // a new board: new formula
+        // A solver set up afresh for the round's first board holds the formula that board needs.
+        auto start = std::make_unique<sat::SatEngine>();
+        start->load(b);
+        start->readyNow();
+        EXPECT_TRUE(sat.sameFormulaAs(*start)) << "round " << round;  // a new board: new formula
+        if (previousStart) {
+            EXPECT_FALSE(sat.sameFormulaAs(*previousStart)) << "round " << round;
+        }
         std::uniform_int_distribution<int> any(0, 15);
         for (int step = 0; step < 12 && b.KV > 0; ++step) {
             const int x = any(rng), y = any(rng);
@@ -113,10 +122,11 @@ TEST(SatEngine, KeepsItsFormulaForLaterPositionsOnly) {
             sat.load(b);
             const Answer expected = ask(bits, 2);
             const Answer got = ask(sat, 2);
-            ASSERT_TRUE(sat.reusedFormula()) << "round " << round << " step " << step;
+            ASSERT_TRUE(sat.sameFormulaAs(*start)) << "round " << round << " step " << step;  // kept
             ASSERT_EQ(got.result.completions, expected.result.completions) << "round " << round << " step " << step;
             for (const Grid& g : got.found) ASSERT_TRUE(completes(b, g));
         }
+        previousStart = std::move(start);
     }
 }
 
