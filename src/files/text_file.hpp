@@ -56,11 +56,15 @@ bool writeFileData(const std::string& path, const std::string& data, std::string
 std::string fileErrorText(int err);
 
 // Test seam: while set, every write of file data stops with an input/output error once `bytes`
-// bytes of that file have been written. -1 switches it off.
+// bytes of that file have been written. -1 switches it off. Kept in the program because a disk
+// that fails in the middle of a write cannot be had on demand, and only this shows that a failed
+// write leaves the file it was to replace as it was.
 void failWritesAfterForTesting(long long bytes);
 
 // Test seam: while set, runs after every read of a file's bytes with the number of bytes that
-// read gave (0 at the end of the file), to count them or to change the file meanwhile.
+// read gave (0 at the end of the file), to count them or to change the file meanwhile. Kept in
+// the program because only a step inside the read can change or remove a file between two of its
+// reads at a known point, and count how far a refused file was read.
 void afterEveryReadForTesting(std::function<void(std::size_t bytes)> hook);
 
 }  // namespace rastrix
