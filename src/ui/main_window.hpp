@@ -169,8 +169,6 @@ public slots:
     void MenuSpielenPdfClick();
     void openPuzzleEntry();
     void playTypedInPuzzle(const rastrix::Board& givens);
-    // The name the board window's title gives the puzzle on hand.
-    QString puzzleOnHandName() const;
     void showStatistics();
 
 protected:
@@ -192,6 +190,8 @@ private:
     void restartBoardWindow();
     // The board window, created when needed, plays board's puzzle; onHand: the puzzle on hand.
     void playInBoardWindow(const Board& board, bool onHand);
+    // The name the board window's title gives the puzzle on hand.
+    QString puzzleOnHandName() const;
     void showBoardWindow();
     void buildStatusBar();
     void setTabOrderOfControls();
