@@ -109,11 +109,12 @@ private:
     std::optional<bool> pathWithinGrade(ladder::Position& position) const {
         bool restsOnUniqueness = false;
         const bool intersections = request_.grade >= ladder::Grade::Medium;
+        const ladder::Technique lastTaken = intersections ? ladder::Technique::Claiming : ladder::Technique::NakedSingle;
         for (takeEasySteps(position, intersections); position.emptyCells() != 0; takeEasySteps(position, intersections)) {
-            std::optional<ladder::Step> step = ladder::easiestStep(position, request_.grade);
+            std::optional<ladder::Step> step = ladder::easiestStep(position, request_.grade, lastTaken);
             if (!step) return std::nullopt;
             if (step->tenths >= lowestAbove_) {
-                const std::optional<ladder::Step> any = ladder::easiestStep(position);
+                const std::optional<ladder::Step> any = ladder::easiestStep(position, ladder::Grade::SearchOnly, lastTaken);
                 if (!any || ladder::facts(any->technique).grade > request_.grade) return std::nullopt;
             }
             restsOnUniqueness = restsOnUniqueness || ladder::restsOnUniqueness(step->technique);
