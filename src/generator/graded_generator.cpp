@@ -1,12 +1,11 @@
 #include "generator/graded_generator.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 #include "app/puzzle_rating.hpp"
-#include "generator/easy_steps.hpp"
 #include "generator/generator_random.hpp"
+#include "generator/grade_check.hpp"
 #include "solver/any_completion.hpp"
 
 namespace rastrix {
@@ -19,22 +18,12 @@ using Clock = std::chrono::steady_clock;
 // nearly every seeded board has a completion, enough that the completion depends on the draws.
 int seededValues(Kind kind) { return facts(kind).edge; }
 
-// The lowest number of a technique above the grade. The easiest path takes a harder technique
-// before one of the grade when its number is lower (fish before the hidden quad), so a step of
-// the grade with this number or more is only the path's step when no harder one comes first.
-int lowestAbove(ladder::Grade grade) {
-    int lowest = INT_MAX;
-    for (const ladder::TechniqueFacts& t : ladder::kTechniques)
-        if (t.grade > grade && t.grade != ladder::Grade::SearchOnly) lowest = std::min(lowest, t.tenths);
-    return lowest;
-}
-
 class GradedRun {
 public:
     GradedRun(const GradedRequest& request, const std::atomic<bool>* cancel)
         : request_(request), cancel_(cancel), random_(request.seed),
           deadline_(Clock::now() + request.timeLimit),
-          lowestAbove_(lowestAbove(request.grade)) {}
+          check_(request.kind, request.diagonal, request.grade) {}
 
     bool stopped() const { return (cancel_ != nullptr && cancel_->load()) || Clock::now() >= deadline_; }
     bool cancelled() const { return cancel_ != nullptr && cancel_->load(); }
@@ -90,42 +79,8 @@ private:
         return values;
     }
 
-    // Whether the easiest path from the values fills the board with no technique above the grade
-    // asked for. The uniqueness techniques may take part, as they will in the puzzle's rating;
-    // when they do, the path without them must fill the board as well, which shows that the
-    // puzzle has one completion.
-    bool withinGrade(const std::vector<int>& values) {
-        ladder::Position position = ladder::positionOf(request_.kind, request_.diagonal, values);
-        position.oneCompletion = true;
-        const std::optional<bool> restsOnUniqueness = pathWithinGrade(position);
-        if (!restsOnUniqueness) return false;
-        if (!*restsOnUniqueness) return true;
-        position = ladder::positionOf(request_.kind, request_.diagonal, values);
-        return pathWithinGrade(position).has_value();
-    }
-
-    // Whether the easiest path fills the board with no technique above the grade (stopping at the
-    // first one), and if so whether it took a uniqueness technique.
-    std::optional<bool> pathWithinGrade(ladder::Position& position) const {
-        bool restsOnUniqueness = false;
-        const bool intersections = request_.grade >= ladder::Grade::Medium;
-        const ladder::Technique lastTaken = intersections ? ladder::Technique::Claiming : ladder::Technique::NakedSingle;
-        for (takeEasySteps(position, intersections); position.emptyCells() != 0; takeEasySteps(position, intersections)) {
-            std::optional<ladder::Step> step = ladder::easiestStep(position, request_.grade, lastTaken);
-            if (!step) return std::nullopt;
-            if (step->tenths >= lowestAbove_) {
-                const std::optional<ladder::Step> any = ladder::easiestStep(position, ladder::Grade::SearchOnly, lastTaken);
-                if (!any || ladder::facts(any->technique).grade > request_.grade) return std::nullopt;
-            }
-            restsOnUniqueness = restsOnUniqueness || ladder::restsOnUniqueness(step->technique);
-            ladder::apply(position, *step);
-        }
-        if (position.broken()) return std::nullopt;
-        return restsOnUniqueness;
-    }
     // Takes values away in a random order while the puzzle stays within the grade; false when the
-    // run was stopped on the way. A value that would come back at once as a single goes without
-    // a look at the path: the puzzle reaches the same position after its singles as before.
+    // run was stopped on the way.
     bool removeGivens(std::vector<int>& values) {
         std::vector<int> order(values.size());
         for (int c = 0; c < count(order); ++c) at(order, c) = c;
@@ -134,36 +89,8 @@ private:
             if (stopped()) return false;
             const int value = at(values, cell);
             at(values, cell) = -1;
-            if (comesBackAsSingle(values, cell, value)) continue;
-            if (!withinGrade(values)) at(values, cell) = value;
+            if (!check_.keepsGrade(values, cell, value)) at(values, cell) = value;
         }
-        return true;
-    }
-
-    // Whether the empty cell would take the value at once: as the one value its peers leave it,
-    // or as the one place left for the value in one of its units.
-    bool comesBackAsSingle(const std::vector<int>& values, int cell, int value) const {
-        const KindUnits& units = KindUnits::of(request_.kind);
-        Mask taken = 0;
-        for (int peer : units.peers(cell, request_.diagonal))
-            if (at(values, peer) >= 0) taken |= bitOf(at(values, peer));
-        if (countValues(fullMask(edge() - 1) & ~taken) == 1) return true;
-        for (int unit : units.unitsOf(cell, request_.diagonal)) {
-            bool elsewhere = false;
-            for (int c : units.cells(unit))
-                if (c != cell && at(values, c) < 0 && couldTake(values, c, value)) {
-                    elsewhere = true;
-                    break;
-                }
-            if (!elsewhere) return true;
-        }
-        return false;
-    }
-
-    // Whether none of the empty cell's peers holds the value.
-    bool couldTake(const std::vector<int>& values, int cell, int value) const {
-        for (int peer : KindUnits::of(request_.kind).peers(cell, request_.diagonal))
-            if (at(values, peer) == value) return false;
         return true;
     }
 
@@ -171,7 +98,7 @@ private:
     const std::atomic<bool>* cancel_;
     GeneratorRandom random_;
     Clock::time_point deadline_;
-    int lowestAbove_;
+    GradeCheck check_;
 };
 
 }  // namespace
