@@ -5,6 +5,7 @@
 
 #include "app/puzzle_rating.hpp"
 #include "generator/generator_random.hpp"
+#include "generator/grade_check.hpp"
 #include "solver/any_completion.hpp"
 
 namespace rastrix {
@@ -17,14 +18,12 @@ using Clock = std::chrono::steady_clock;
 // nearly every seeded board has a completion, enough that the completion depends on the draws.
 int seededValues(Kind kind) { return facts(kind).edge; }
 
-// The cells the first removals try at once: a full grid loses its first values to singles
-// whatever they are, so long runs save most of the ladder's work there.
-int firstRemovalRun(Kind kind) { return facts(kind).edge; }
-
 class GradedRun {
 public:
     GradedRun(const GradedRequest& request, const std::atomic<bool>* cancel)
-        : request_(request), cancel_(cancel), random_(request.seed), deadline_(Clock::now() + request.timeLimit) {}
+        : request_(request), cancel_(cancel), random_(request.seed),
+          deadline_(Clock::now() + request.timeLimit),
+          check_(request.kind, request.diagonal, request.grade) {}
 
     bool stopped() const { return (cancel_ != nullptr && cancel_->load()) || Clock::now() >= deadline_; }
     bool cancelled() const { return cancel_ != nullptr && cancel_->load(); }
@@ -80,36 +79,17 @@ private:
         return values;
     }
 
-    // Whether the ladder, without the uniqueness techniques and with none above the grade, fills
-    // the board.
-    bool withinGrade(const std::vector<int>& values) const {
-        return ladder::solvingPath(ladder::positionOf(request_.kind, request_.diagonal, values), request_.grade).solved;
-    }
-
     // Takes values away in a random order while the puzzle stays within the grade; false when the
-    // run was stopped on the way. While removals keep succeeding they are tried a run of cells at
-    // once; a run that fails is tried cell by cell, and the runs after it are half as long.
+    // run was stopped on the way.
     bool removeGivens(std::vector<int>& values) {
         std::vector<int> order(values.size());
         for (int c = 0; c < count(order); ++c) at(order, c) = c;
         for (int i = count(order) - 1; i > 0; --i) std::swap(at(order, i), at(order, random_.below(i + 1)));
-        int run = firstRemovalRun(request_.kind);
-        for (int start = 0; start < count(order);) {
+        for (int cell : order) {
             if (stopped()) return false;
-            const int end = std::min(start + run, count(order));
-            std::vector<int> removed;
-            for (int i = start; i < end; ++i) {
-                removed.push_back(at(values, at(order, i)));
-                at(values, at(order, i)) = -1;
-            }
-            if (!withinGrade(values)) {
-                for (int i = start; i < end; ++i) at(values, at(order, i)) = at(removed, i - start);
-                if (run > 1) {
-                    run = std::max(1, run / 2);
-                    continue;
-                }
-            }
-            start = end;
+            const int value = at(values, cell);
+            at(values, cell) = -1;
+            if (!check_.keepsGrade(values, cell, value)) at(values, cell) = value;
         }
         return true;
     }
@@ -118,6 +98,7 @@ private:
     const std::atomic<bool>* cancel_;
     GeneratorRandom random_;
     Clock::time_point deadline_;
+    GradeCheck check_;
 };
 
 }  // namespace

@@ -3,11 +3,13 @@
 // board window's "Neues Spiel". Beside the generator of the "Extras" menu, which stays as it is.
 //
 // An attempt completes a board seeded with a few random values to a full grid, then takes its
-// values away in a random order, keeping a removal only while the ladder, without its uniqueness
-// techniques, still fills the board with no technique above the grade asked for: such a puzzle
-// has exactly one completion. The puzzle that remains counts when the counter confirms its one
-// completion and its rating (with the uniqueness techniques now allowed) has the grade asked for;
-// else a new attempt starts with the next draws. The attempts end at the time limit.
+// values away in a random order, keeping a removal only while the easiest path on the ladder
+// still fills the board with no technique above the grade asked for (a harder technique with a
+// lower number ends the path as well, since the rating would take it first). A path that takes a
+// uniqueness technique counts only when the path without them fills the board too: such a
+// puzzle has exactly one completion. The puzzle that remains counts when the counter confirms
+// its one completion and its rating has the grade asked for; else a new attempt starts with the
+// next draws. The attempts end at the time limit.
 
 #include <atomic>
 #include <chrono>

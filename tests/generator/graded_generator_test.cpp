@@ -56,6 +56,36 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, GradedGenerator,
                          testing::Values(GradedCase{Kind::Sudoku, false}, GradedCase{Kind::Sudoku, true},
                                          GradedCase{Kind::Tetradoku, false}, GradedCase{Kind::Tetradoku, true}));
 
+struct GradeCase {
+    Kind kind;
+    bool diagonal;
+    ladder::Grade grade;
+};
+
+class GradedLevels : public testing::TestWithParam<GradeCase> {};
+
+// Beyond leicht the rating's path may take a harder technique before one of the grade (an X-Wing
+// before a hidden pair, a unique rectangle before a naked quad): the puzzle found still rates
+// exactly the grade asked for, afresh too, and has one completion.
+TEST_P(GradedLevels, FindsAPuzzleOfTheGradeWithOneCompletion) {
+    const GradeCase c = GetParam();
+    const GradedResult result = generateGraded({c.kind, c.diagonal, c.grade, 2});
+    ASSERT_TRUE(result.puzzle);
+    EXPECT_EQ(completionsOf(*result.puzzle), 1);
+    EXPECT_EQ(result.rating.grade, c.grade);
+    const ladder::LadderRating afresh = puzzleRating(*result.puzzle);
+    EXPECT_EQ(afresh.grade, c.grade);
+    EXPECT_EQ(afresh.tenths, result.rating.tenths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, GradedLevels,
+                         testing::Values(GradeCase{Kind::Sudoku, false, ladder::Grade::Medium},
+                                         GradeCase{Kind::Sudoku, false, ladder::Grade::Hard},
+                                         GradeCase{Kind::Sudoku, true, ladder::Grade::Hard},
+                                         GradeCase{Kind::Sudoku, false, ladder::Grade::VeryHard},
+                                         GradeCase{Kind::Tetradoku, false, ladder::Grade::Medium},
+                                         GradeCase{Kind::Pentadoku, false, ladder::Grade::Medium}));
+
 TEST(GradedGeneratorLimits, StopsAtTheTimeLimitOrACancelWithoutAPuzzle) {
     GradedRequest request{Kind::Sudoku, false, ladder::Grade::Extreme, 1};
     request.timeLimit = std::chrono::milliseconds(0);

@@ -80,11 +80,17 @@ static_assert(easiestFirst(), "the rungs stand in the order of their numbers");
 
 }  // namespace
 
-std::optional<Step> easiestStep(const Position& position, Grade ceiling) {
+std::optional<Step> easiestStep(const Position& position, Grade ceiling, std::optional<Technique> after) {
     if (position.emptyCells() == 0 || position.broken()) return std::nullopt;
-    for (const Rung& rung : kRungs)
+    bool skipping = after.has_value();
+    for (const Rung& rung : kRungs) {
+        if (skipping) {
+            skipping = rung.technique != *after;
+            continue;
+        }
         if (facts(rung.technique).grade <= ceiling)
             if (std::optional<Step> step = rung.find(position)) return step;
+    }
     return std::nullopt;
 }
 

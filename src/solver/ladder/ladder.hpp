@@ -14,8 +14,10 @@ namespace rastrix::ladder {
 // The step of the easiest technique that the position allows (the lowest number; the table's
 // order among equals), or nothing when the position is full or broken, or no technique of the
 // ladder applies.
-// With a ceiling, only the techniques of grades up to it are tried.
-std::optional<Step> easiestStep(const Position& position, Grade ceiling = Grade::SearchOnly);
+// With a ceiling, only the techniques of grades up to it are tried; with `after`, only those that
+// follow it in the ladder's order (for callers that have taken every step up to it already).
+std::optional<Step> easiestStep(const Position& position, Grade ceiling = Grade::SearchOnly,
+                                std::optional<Technique> after = std::nullopt);
 
 struct SolvingPath {
     std::vector<Step> steps;

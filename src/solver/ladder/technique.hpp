@@ -99,6 +99,11 @@ inline constexpr std::array<TechniqueFacts, 35> kTechniques = {{
 
 constexpr const TechniqueFacts& facts(Technique technique) { return at(kTechniques, static_cast<int>(technique)); }
 
+// The techniques that rest on the puzzle having exactly one completion (uniqueness.hpp).
+constexpr bool restsOnUniqueness(Technique technique) {
+    return technique == Technique::UniqueRectangle || technique == Technique::BugPlusOne;
+}
+
 constexpr bool tableInEnumOrder() {
     for (int i = 0; i < count(kTechniques); ++i)
         if (static_cast<int>(at(kTechniques, i).technique) != i) return false;

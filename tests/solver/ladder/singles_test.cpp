@@ -50,6 +50,23 @@ TEST(LadderSingles, HiddenSingleInABlock) {
     test::expectSound(*step, *solution, "block");
 }
 
+// With `after`, the easiest step skips that technique and the easier ones: one hole is a full
+// house, then a hidden single in its block, and after the singles no single at all.
+TEST(LadderSingles, EasiestStepAfterATechniqueSkipsItAndTheEasierOnes) {
+    const Position p = positionOf(boardFrom("sudoku", withHoles({0})));
+    ASSERT_TRUE(easiestStep(p));
+    EXPECT_EQ(easiestStep(p)->technique, Technique::FullHouse);
+    const auto afterFullHouse = easiestStep(p, Grade::SearchOnly, Technique::FullHouse);
+    ASSERT_TRUE(afterFullHouse);
+    EXPECT_EQ(afterFullHouse->technique, Technique::HiddenSingleBlock);
+    EXPECT_EQ(afterFullHouse->placements, (std::vector<CellValue>{{0, 4}}));
+    const auto afterSingles = easiestStep(p, Grade::SearchOnly, Technique::NakedSingle);
+    if (afterSingles) {
+        EXPECT_GT(afterSingles->technique, Technique::NakedSingle);
+    }
+    EXPECT_FALSE(easiestStep(p, Grade::Easy, Technique::NakedSingle));
+}
+
 TEST(LadderSingles, EasyPuzzlesSolveWithSinglesAndEveryStepIsSound) {
     // qqwing "simple" puzzles.
     for (std::string_view line : {
