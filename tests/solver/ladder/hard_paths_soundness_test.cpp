@@ -22,8 +22,11 @@ using Finder = std::optional<Step> (*)(const Position&);
 constexpr std::array<Finder, 13> kFinders = {
     findSkyscraper,  findTwoStringKite,      findEmptyRectangle, findWWing,
     findSimpleColouring, findXChain,         findXYChain,        findAlsXz,
-    findAlternatingChain, findCellForcingChain, findContradictionChain, findUnitForcingChain,
-    findForcingNet,
+    findAlternatingChain,
+    [](const Position& p) { return findCellForcingChain(p); },
+    [](const Position& p) { return findContradictionChain(p); },
+    [](const Position& p) { return findUnitForcingChain(p); },
+    [](const Position& p) { return findForcingNet(p); },
 };
 
 // Positions per puzzle on which every finder is tried: enough to meet each technique on hard
