@@ -74,6 +74,8 @@ constexpr std::array kRungs = {
     Rung{Technique::XYChain, findXYChain},
     Rung{Technique::AlsXz, findAlsXz},
     Rung{Technique::AlternatingChain, findAlternatingChain},
+    Rung{Technique::GroupedXChain, findGroupedXChain},
+    Rung{Technique::GroupedAlternatingChain, findGroupedAlternatingChain},
     Rung{Technique::CellForcingChain, findCellForcingChain},
     Rung{Technique::ContradictionChain, findContradictionChain},
     Rung{Technique::UnitForcingChain, findUnitForcingChain},
