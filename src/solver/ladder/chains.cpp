@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 #include "solver/ladder/strong_links.hpp"
 #include "solver/ladder/wording.hpp"
@@ -43,6 +42,8 @@ struct Group {
     int block;  // its units
     int line;
     std::vector<int> cells;
+    // The nodes that hold the value's other places in the block and in the line, or -1.
+    std::array<int, 2> partners = {-1, -1};
 };
 
 // The candidates of a position as nodes (cell * N + value), after them the groups when the rules
@@ -77,10 +78,8 @@ public:
     void forStrong(int nodeId, F&& f) const {
         const int v = valueOf(nodeId);
         if (isGroup(nodeId)) {
-            // The value's other places in the group's block or line, when they are one node.
-            const Group& g = group(nodeId);
-            for (int unit : {g.block, g.line})
-                if (const int other = nodeOfPlaces(unit, v, g.cells); other >= 0) f(other);
+            for (int other : group(nodeId).partners)
+                if (other >= 0) f(other);
             return;
         }
         const int c = cellOf(nodeId);
@@ -90,8 +89,8 @@ public:
         for (int unit : units_.unitsOf(c, p_.diagonal)) {
             const std::array<int, 2>& places = at(pair_, unit * n_ + v);
             if (places[0] >= 0) f(node(places[0] == c ? places[1] : places[0], v));
-            else if (rules_.groups)
-                if (const int other = nodeOfPlaces(unit, v, {c}); other >= 0 && isGroup(other)) f(other);
+            else if (rules_.groups && unit < 3 * n_)
+                if (const int other = at(groupPartner_, nodeId * 3 + unit / n_); other >= 0) f(other);
         }
     }
 
@@ -120,20 +119,21 @@ public:
                         if (weak(nodeId, other)) f(other);
     }
 
-    // Two nodes that cannot both hold: two candidates of a cell, or one value in two nodes of
-    // which every cell sees every cell of the other.
+    // Two nodes that cannot both hold: two candidates of a cell, or one value in two cells that
+    // see each other, or in a candidate and a group, or two groups, that share a unit (the
+    // group's block or line) without sharing a cell.
     bool weak(int a, int b) const {
         if (a == b) return false;
         if (!isGroup(a) && !isGroup(b))
             return cellOf(a) == cellOf(b) || (valueOf(a) == valueOf(b) && units_.sees(cellOf(a), cellOf(b), p_.diagonal));
         if (valueOf(a) != valueOf(b)) return false;
-        const int cellA = isGroup(a) ? -1 : cellOf(a);
-        const int cellB = isGroup(b) ? -1 : cellOf(b);
-        const std::span<const int> inA = isGroup(a) ? std::span<const int>(group(a).cells) : std::span<const int>(&cellA, 1);
-        const std::span<const int> inB = isGroup(b) ? std::span<const int>(group(b).cells) : std::span<const int>(&cellB, 1);
-        for (int x : inA)
-            for (int y : inB)
-                if (!units_.sees(x, y, p_.diagonal)) return false;
+        if (!isGroup(a)) return seesGroup(cellOf(a), group(b));
+        if (!isGroup(b)) return seesGroup(cellOf(b), group(a));
+        const Group& g = group(a);
+        const Group& h = group(b);
+        if (g.block != h.block && g.line != h.line) return false;
+        for (int c : g.cells)
+            if (std::find(h.cells.begin(), h.cells.end(), c) != h.cells.end()) return false;
         return true;
     }
 
@@ -173,9 +173,29 @@ private:
                     groups_.push_back(std::move(g));
                 }
         }
+        // The strong links of the groups: with the rest of the value's places in their units,
+        // when that rest is one candidate or one group.
+        for (Group& g : groups_) g.partners = {nodeOfPlaces(g.block, g.value, g.cells), nodeOfPlaces(g.line, g.value, g.cells)};
+        groupPartner_.assign(toSize(p_.cellCount() * n_ * 3), -1);
+        for (int unit = 0; unit < 3 * n_; ++unit)
+            for (int v = 0; v < n_; ++v) {
+                int places = 0;
+                for (int c : units_.cells(unit)) places += holds(at(p_.candidates, c), v) ? 1 : 0;
+                if (places < 3 || places > 4) continue;  // a candidate and a group of 2 or 3
+                for (int c : units_.cells(unit)) {
+                    if (!holds(at(p_.candidates, c), v)) continue;
+                    if (const int other = nodeOfPlaces(unit, v, {c}); other >= 0 && isGroup(other))
+                        at(groupPartner_, node(c, v) * 3 + unit / n_) = other;
+                }
+            }
     }
 
     bool inLine(int cell, int line) const { return line < n_ ? units_.rowUnit(cell) == line : units_.columnUnit(cell) == line; }
+    // A cell outside the group in its block or line: it sees every cell of the group.
+    bool seesGroup(int cell, const Group& g) const {
+        return (units_.blockUnit(cell) == g.block || inLine(cell, g.line)) &&
+               std::find(g.cells.begin(), g.cells.end(), cell) == g.cells.end();
+    }
     int groupKey(int line, int value, int block) const { return (line * n_ + value) * n_ + block - 2 * n_; }
 
     // The node of the value's places in the unit other than `taken`: one candidate, or a group;
@@ -209,6 +229,8 @@ private:
     std::vector<Group> groups_;
     std::vector<std::vector<int>> groupsIn_;  // by unit * N + value: the groups of the unit
     std::vector<int> groupAt_;                // by line, value and block: the group's node, or -1
+    std::vector<int> groupPartner_;           // by candidate node * 3 + row, column or block: the
+                                              // group that holds the value's other places there, or -1
 };
 
 struct Chain {
