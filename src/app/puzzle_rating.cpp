@@ -5,7 +5,9 @@ namespace rastrix {
 std::optional<ladder::SolvingPath> puzzlePath(const Board& givens, const std::atomic<bool>* cancel) {
     std::optional<ladder::Position> position = ladder::puzzlePosition(givens, cancel);
     if (!position) return std::nullopt;
-    return ladder::solvingPath(std::move(*position));
+    ladder::SolvingPath path = ladder::solvingPath(std::move(*position), ladder::Grade::SearchOnly, cancel);
+    if (path.cancelled) return std::nullopt;
+    return path;
 }
 
 ladder::LadderRating puzzleRating(const Board& givens) { return ladder::ratingOf(*puzzlePath(givens)); }

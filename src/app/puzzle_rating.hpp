@@ -12,7 +12,8 @@
 
 namespace rastrix {
 
-// The path of easiest steps from the board's filled cells; nothing when *cancel became true first.
+// The path of easiest steps from the board's filled cells; nothing when *cancel became true
+// before the path ended.
 std::optional<ladder::SolvingPath> puzzlePath(const Board& givens, const std::atomic<bool>* cancel = nullptr);
 
 // The rating of that path.

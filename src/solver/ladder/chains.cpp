@@ -32,9 +32,22 @@ struct LinkRules {
     bool strongInUnit;  // a value's two places in a unit
     bool weakInCell;    // two candidates of a cell
     bool weakOnValue;   // one value in two cells that see each other
+    bool groups = false;  // nodes that are groups: a value's places in one block and one line
 };
 
-// The candidates of a position as nodes (cell * N + value) and their links.
+// A value's places in the 2 or 3 cells where a block and a row or column meet that hold it: it
+// stands in one of them (the group is true) or in none.
+struct Group {
+    int value;
+    int block;  // its units
+    int line;
+    std::vector<int> cells;
+    // The nodes that hold the value's other places in the block and in the line, or -1.
+    std::array<int, 2> partners = {-1, -1};
+};
+
+// The candidates of a position as nodes (cell * N + value), after them the groups when the rules
+// take them, and their links.
 class LinkGraph {
 public:
     LinkGraph(const Position& p, LinkRules rules) : p_(p), units_(p.units()), n_(p.edge()), rules_(rules) {
@@ -48,62 +61,176 @@ public:
                     if (holds(at(p.candidates, c), v) && found++ < 2) at(places, found - 1) = c;
                 if (found == 2) at(pair_, unit * n_ + v) = places;
             }
+        if (rules.groups) findGroups();
     }
 
-    int cellOf(int node) const { return node / n_; }
-    int valueOf(int node) const { return node % n_; }
+    int nodeCount() const { return p_.cellCount() * n_ + count(groups_); }
+    bool isGroup(int node) const { return node >= p_.cellCount() * n_; }
+    const Group& group(int node) const { return at(groups_, node - p_.cellCount() * n_); }
+    int cellOf(int node) const { return node / n_; }  // a candidate's cell
+    int valueOf(int node) const { return isGroup(node) ? group(node).value : node % n_; }
     int node(int cell, int value) const { return cell * n_ + value; }
+    // A candidate node stands in the position; a group always does.
+    bool present(int node) const { return isGroup(node) || holds(at(p_.candidates, cellOf(node)), valueOf(node)); }
+    std::vector<int> cellsOf(int node) const { return isGroup(node) ? group(node).cells : std::vector<int>{cellOf(node)}; }
 
     template <class F>
     void forStrong(int nodeId, F&& f) const {
-        const int c = cellOf(nodeId);
         const int v = valueOf(nodeId);
+        if (isGroup(nodeId)) {
+            for (int other : group(nodeId).partners)
+                if (other >= 0) f(other);
+            return;
+        }
+        const int c = cellOf(nodeId);
         const Mask m = at(p_.candidates, c);
         if (rules_.strongInCell && countValues(m) == 2) f(node(c, lowestValue(m & ~bitOf(v))));
         if (!rules_.strongInUnit) return;
         for (int unit : units_.unitsOf(c, p_.diagonal)) {
             const std::array<int, 2>& places = at(pair_, unit * n_ + v);
-            if (places[0] < 0) continue;
-            f(node(places[0] == c ? places[1] : places[0], v));
+            if (places[0] >= 0) f(node(places[0] == c ? places[1] : places[0], v));
+            else if (rules_.groups && unit < 3 * n_)
+                if (const int other = at(groupPartner_, nodeId * 3 + unit / n_); other >= 0) f(other);
         }
     }
 
     template <class F>
     void forWeak(int nodeId, F&& f) const {
-        const int c = cellOf(nodeId);
         const int v = valueOf(nodeId);
+        if (isGroup(nodeId)) {
+            const Group& g = group(nodeId);
+            for (int d : units_.peers(g.cells.front(), p_.diagonal))
+                if (holds(at(p_.candidates, d), v) && weak(node(d, v), nodeId)) f(node(d, v));
+            for (int unit : {g.block, g.line})
+                for (int other : at(groupsIn_, unit * n_ + v))
+                    if (weak(other, nodeId)) f(other);
+            return;
+        }
+        const int c = cellOf(nodeId);
         if (rules_.weakInCell)
             for (int w : valuesOf(at(p_.candidates, c) & ~bitOf(v))) f(node(c, w));
-        if (rules_.weakOnValue)
-            for (int d : units_.peers(c, p_.diagonal))
-                if (holds(at(p_.candidates, d), v)) f(node(d, v));
+        if (!rules_.weakOnValue) return;
+        for (int d : units_.peers(c, p_.diagonal))
+            if (holds(at(p_.candidates, d), v)) f(node(d, v));
+        if (rules_.groups)
+            for (int unit : units_.unitsOf(c, p_.diagonal))
+                if (unit < 3 * n_)
+                    for (int other : at(groupsIn_, unit * n_ + v))
+                        if (weak(nodeId, other)) f(other);
     }
 
-    // Two candidates that cannot both hold.
+    // Two nodes that cannot both hold: two candidates of a cell, or one value in two cells that
+    // see each other, or in a candidate and a group, or two groups, that share a unit (the
+    // group's block or line) without sharing a cell.
     bool weak(int a, int b) const {
         if (a == b) return false;
-        if (cellOf(a) == cellOf(b)) return true;
-        return valueOf(a) == valueOf(b) && units_.sees(cellOf(a), cellOf(b), p_.diagonal);
+        if (!isGroup(a) && !isGroup(b))
+            return cellOf(a) == cellOf(b) || (valueOf(a) == valueOf(b) && units_.sees(cellOf(a), cellOf(b), p_.diagonal));
+        if (valueOf(a) != valueOf(b)) return false;
+        if (!isGroup(a)) return seesGroup(cellOf(a), group(b));
+        if (!isGroup(b)) return seesGroup(cellOf(b), group(a));
+        const Group& g = group(a);
+        const Group& h = group(b);
+        if (g.block != h.block && g.line != h.line) return false;
+        for (int c : g.cells)
+            if (std::find(h.cells.begin(), h.cells.end(), c) != h.cells.end()) return false;
+        return true;
     }
 
     // The candidates other than a and b that see both.
     std::vector<CellValue> seeingBoth(int a, int b) const {
         std::vector<CellValue> found;
         const auto consider = [&](int t) {
-            if (t != a && t != b && weak(t, b)) found.push_back({cellOf(t), valueOf(t)});
+            if (t != a && t != b && (!isGroup(a) || weak(t, a)) && weak(t, b)) found.push_back({cellOf(t), valueOf(t)});
         };
-        for (int w : valuesOf(at(p_.candidates, cellOf(a)) & ~bitOf(valueOf(a)))) consider(node(cellOf(a), w));
-        for (int d : units_.peers(cellOf(a), p_.diagonal))
+        const int first = isGroup(a) ? group(a).cells.front() : cellOf(a);
+        if (!isGroup(a))
+            for (int w : valuesOf(at(p_.candidates, first) & ~bitOf(valueOf(a)))) consider(node(first, w));
+        for (int d : units_.peers(first, p_.diagonal))
             if (holds(at(p_.candidates, d), valueOf(a))) consider(node(d, valueOf(a)));
         return found;
     }
 
 private:
+    void findGroups() {
+        groupsIn_.assign(toSize(3 * n_ * n_), {});
+        groupAt_.assign(toSize(2 * n_ * n_ * n_), -1);
+        for (int block = 2 * n_; block < 3 * n_; ++block) {
+            std::vector<int> lines;
+            for (int c : units_.cells(block))
+                for (int line : {units_.rowUnit(c), units_.columnUnit(c)})
+                    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+            for (int line : lines)
+                for (int v = 0; v < n_; ++v) {
+                    Group g{v, block, line, {}};
+                    for (int c : units_.cells(block))
+                        if (holds(at(p_.candidates, c), v) && inLine(c, line)) g.cells.push_back(c);
+                    if (count(g.cells) < 2 || count(g.cells) > 3) continue;
+                    const int id = p_.cellCount() * n_ + count(groups_);
+                    at(groupAt_, groupKey(line, v, block)) = id;
+                    at(groupsIn_, block * n_ + v).push_back(id);
+                    at(groupsIn_, line * n_ + v).push_back(id);
+                    groups_.push_back(std::move(g));
+                }
+        }
+        // The strong links of the groups: with the rest of the value's places in their units,
+        // when that rest is one candidate or one group.
+        for (Group& g : groups_) g.partners = {nodeOfPlaces(g.block, g.value, g.cells), nodeOfPlaces(g.line, g.value, g.cells)};
+        groupPartner_.assign(toSize(p_.cellCount() * n_ * 3), -1);
+        for (int unit = 0; unit < 3 * n_; ++unit)
+            for (int v = 0; v < n_; ++v) {
+                int places = 0;
+                for (int c : units_.cells(unit)) places += holds(at(p_.candidates, c), v) ? 1 : 0;
+                if (places < 3 || places > 4) continue;  // a candidate and a group of 2 or 3
+                for (int c : units_.cells(unit)) {
+                    if (!holds(at(p_.candidates, c), v)) continue;
+                    if (const int other = nodeOfPlaces(unit, v, {c}); other >= 0 && isGroup(other))
+                        at(groupPartner_, node(c, v) * 3 + unit / n_) = other;
+                }
+            }
+    }
+
+    bool inLine(int cell, int line) const { return line < n_ ? units_.rowUnit(cell) == line : units_.columnUnit(cell) == line; }
+    // A cell outside the group in its block or line: it sees every cell of the group.
+    bool seesGroup(int cell, const Group& g) const {
+        return (units_.blockUnit(cell) == g.block || inLine(cell, g.line)) &&
+               std::find(g.cells.begin(), g.cells.end(), cell) == g.cells.end();
+    }
+    int groupKey(int line, int value, int block) const { return (line * n_ + value) * n_ + block - 2 * n_; }
+
+    // The node of the value's places in the unit other than `taken`: one candidate, or a group;
+    // -1 when they are none of these.
+    int nodeOfPlaces(int unit, int value, const std::vector<int>& taken) const {
+        std::vector<int> rest;
+        for (int c : units_.cells(unit))
+            if (holds(at(p_.candidates, c), value) && std::find(taken.begin(), taken.end(), c) == taken.end()) rest.push_back(c);
+        if (count(rest) == 1) return node(rest.front(), value);
+        if (!rules_.groups || count(rest) < 2 || count(rest) > 3) return -1;
+        const int block = units_.blockUnit(rest.front());
+        int line = units_.rowUnit(rest.front());
+        bool sameRow = true;
+        bool sameColumn = true;
+        for (int c : rest) {
+            sameRow = sameRow && units_.rowUnit(c) == line;
+            sameColumn = sameColumn && units_.columnUnit(c) == units_.columnUnit(rest.front());
+            if (units_.blockUnit(c) != block) return -1;
+        }
+        if (!sameRow && !sameColumn) return -1;
+        if (!sameRow) line = units_.columnUnit(rest.front());
+        const int id = at(groupAt_, groupKey(line, value, block));
+        return id >= 0 && count(group(id).cells) == count(rest) ? id : -1;
+    }
+
     const Position& p_;
     const KindUnits& units_;
     int n_;
     LinkRules rules_;
     std::vector<std::array<int, 2>> pair_;
+    std::vector<Group> groups_;
+    std::vector<std::vector<int>> groupsIn_;  // by unit * N + value: the groups of the unit
+    std::vector<int> groupAt_;                // by line, value and block: the group's node, or -1
+    std::vector<int> groupPartner_;           // by candidate node * 3 + row, column or block: the
+                                              // group that holds the value's other places there, or -1
 };
 
 struct Chain {
@@ -111,17 +238,25 @@ struct Chain {
     std::vector<CellValue> removals;
 };
 
+// The chain's nodes take a group, when the rules ask for one.
+bool hasGroup(const LinkGraph& graph, const std::vector<int>& parent, int state) {
+    for (int s = state; s >= 0; s = at(parent, s))
+        if (graph.isGroup(s / 2)) return true;
+    return false;
+}
+
 // The shortest chain from a start that removes a candidate: breadth first from each start, a
-// state being a node and whether the chain makes it true.
-std::optional<Chain> shortestChain(const Position& p, const LinkGraph& graph, int maxLinks) {
-    const int nodes = p.cellCount() * p.edge();
+// state being a node and whether the chain makes it true. With groups, only a chain through a
+// group counts.
+std::optional<Chain> shortestChain(const Position& p, const LinkGraph& graph, int maxLinks, bool needsGroup) {
+    const int nodes = graph.nodeCount();
     std::vector<int> parent(toSize(2 * nodes), -2);
     std::vector<int> depth(toSize(2 * nodes), 0);
     std::vector<int> queue;
     std::optional<Chain> best;
     int budget = limitsOf(p.kind).states;
     for (int start = 0; start < nodes; ++start) {
-        if (!holds(at(p.candidates, graph.cellOf(start)), graph.valueOf(start))) continue;
+        if (!graph.present(start)) continue;
         for (int s : queue) at(parent, s) = -2;
         queue.assign(1, 2 * start);  // state 2 * node + (1 when true)
         at(parent, 2 * start) = -1;
@@ -140,7 +275,9 @@ std::optional<Chain> shortestChain(const Position& p, const LinkGraph& graph, in
                 at(depth, nextState) = links + 1;
                 queue.push_back(nextState);
                 // One strong link alone is an intersection, not a chain.
-                if (!isTrue && links + 1 >= 3 && next != start && !graph.seeingBoth(start, next).empty()) reached = nextState;
+                if (!isTrue && links + 1 >= 3 && next != start && !graph.seeingBoth(start, next).empty() &&
+                    (!needsGroup || hasGroup(graph, parent, nextState)))
+                    reached = nextState;
             };
             if (isTrue) graph.forWeak(state / 2, visit);
             else graph.forStrong(state / 2, visit);
@@ -156,32 +293,42 @@ std::optional<Chain> shortestChain(const Position& p, const LinkGraph& graph, in
     return best;
 }
 
+// "7 in Zeile 1, Spalte 1", or for a group "7 in Zeile 1, Spalte 2 oder 3".
+std::string nodeName(const Position& p, const LinkGraph& graph, int node) {
+    if (!graph.isGroup(node)) return candidateName(p, {graph.cellOf(node), graph.valueOf(node)});
+    const Group& g = graph.group(node);
+    const int n = p.edge();
+    const bool inRow = g.line < n;
+    std::string places;
+    for (int i = 0; i < count(g.cells); ++i)
+        places += (i == 0 ? "" : i + 1 == count(g.cells) ? " oder " : ", ") +
+                  std::to_string((inRow ? at(g.cells, i) % n : at(g.cells, i) / n) + 1);
+    const std::string line = std::to_string((inRow ? g.cells.front() / n : g.cells.front() % n) + 1);
+    return valueName(p, g.value) + " in " + (inRow ? "Zeile " + line + ", Spalte " + places : "Zeile " + places + ", Spalte " + line);
+}
+
 std::string chainReason(const Position& p, const LinkGraph& graph, const Chain& chain) {
     std::string text = "Wenn ";
     for (int i = 0; i < count(chain.nodes); ++i) {
-        const int node = at(chain.nodes, i);
-        const CellValue cv{graph.cellOf(node), graph.valueOf(node)};
         if (i > 0) text += " → ";
-        text += (i % 2 == 0 ? "keine " : "") + candidateName(p, cv);
+        text += (i % 2 == 0 ? "keine " : "") + nodeName(p, graph, at(chain.nodes, i));
     }
-    const CellValue first{graph.cellOf(chain.nodes.front()), graph.valueOf(chain.nodes.front())};
-    const CellValue last{graph.cellOf(chain.nodes.back()), graph.valueOf(chain.nodes.back())};
     std::string removed;
     for (const CellValue& r : chain.removals) removed += (removed.empty() ? "" : ", ") + candidateName(p, r);
-    return text + ". Also steht " + candidateName(p, first) + " oder " + candidateName(p, last) +
+    return text + ". Also steht " + nodeName(p, graph, chain.nodes.front()) + " oder " + nodeName(p, graph, chain.nodes.back()) +
            "; was beide sieht, fällt weg: " + removed + ".";
 }
 
 std::optional<Step> chainStep(const Position& p, Technique technique, LinkRules rules, int (*tenthsOf)(int links)) {
     const LinkGraph graph(p, rules);
-    const std::optional<Chain> chain = shortestChain(p, graph, limitsOf(p.kind).links);
+    const std::optional<Chain> chain = shortestChain(p, graph, limitsOf(p.kind).links, rules.groups);
     if (!chain) return std::nullopt;
     Step step{technique, tenthsOf(count(chain->nodes) - 1), {}, chain->removals, {}, {}, {}, chainReason(p, graph, *chain)};
-    for (int node : chain->nodes) {
-        step.proof.push_back({graph.cellOf(node), graph.valueOf(node)});
-        if (std::find(step.cells.begin(), step.cells.end(), graph.cellOf(node)) == step.cells.end())
-            step.cells.push_back(graph.cellOf(node));
-    }
+    for (int node : chain->nodes)
+        for (int c : graph.cellsOf(node)) {
+            step.proof.push_back({c, graph.valueOf(node)});
+            if (std::find(step.cells.begin(), step.cells.end(), c) == step.cells.end()) step.cells.push_back(c);
+        }
     return step;
 }
 
@@ -242,6 +389,16 @@ std::optional<Step> findXYChain(const Position& p) {
 std::optional<Step> findAlternatingChain(const Position& p) {
     return chainStep(p, Technique::AlternatingChain, {true, true, true, true},
                      [](int) { return facts(Technique::AlternatingChain).tenths; });
+}
+
+std::optional<Step> findGroupedXChain(const Position& p) {
+    return chainStep(p, Technique::GroupedXChain, {false, true, false, true, true},
+                     [](int) { return facts(Technique::GroupedXChain).tenths; });
+}
+
+std::optional<Step> findGroupedAlternatingChain(const Position& p) {
+    return chainStep(p, Technique::GroupedAlternatingChain, {true, true, true, true, true},
+                     [](int) { return facts(Technique::GroupedAlternatingChain).tenths; });
 }
 
 }  // namespace rastrix::ladder

@@ -23,4 +23,14 @@ std::optional<Step> findXYChain(const Position& position);
 // A chain that mixes every kind of link.
 std::optional<Step> findAlternatingChain(const Position& position);
 
+// Grouped chains: a node may also be a group, a value's places in the 2 or 3 cells where a block
+// and a row or column meet (the value stands in one of them, or in none). A strong link joins two
+// nodes that hold all places of their value in a unit; a weak link, two nodes of one value of
+// which every cell sees every cell of the other. Only chains through a group count: the others
+// are the plain chains above.
+// An X-chain with groups: 7.0.
+std::optional<Step> findGroupedXChain(const Position& position);
+// An alternating chain with groups: 7.1.
+std::optional<Step> findGroupedAlternatingChain(const Position& position);
+
 }  // namespace rastrix::ladder

@@ -25,7 +25,18 @@ inline constexpr std::array<Budget, 3> kRunBudget = {{
     {Kind::Pentadoku, 3000},
 }};
 
-int runBudget(Kind kind) { return at(kRunBudget, static_cast<int>(kind)).runs; }
+// The runs a search may still make: the kind's budget, or none once *cancel is true.
+class RunBudget {
+public:
+    RunBudget(Kind kind, const std::atomic<bool>* cancel)
+        : left_(at(kRunBudget, static_cast<int>(kind)).runs), cancel_(cancel) {}
+    void spend(int runs = 1) { left_ -= runs; }
+    bool spent() const { return left_ <= 0 || (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)); }
+
+private:
+    int left_;
+    const std::atomic<bool>* cancel_;
+};
 
 // The longest chain a reason spells out in full; longer ones show their start and end.
 constexpr int kLongestSpelledChain = 10;
@@ -142,10 +153,10 @@ Step forcingStep(const Position& p, Technique technique, const std::vector<Propa
 
 // Runs the cases; a step when none breaks and they agree on something.
 std::optional<Step> agreeingCases(const Position& p, std::vector<Propagation>& runs, const std::vector<CellValue>& cases,
-                                  Technique technique, std::string intro, int unit, int& budget) {
+                                  Technique technique, std::string intro, int unit, RunBudget& budget) {
     while (count(runs) < count(cases)) runs.emplace_back(p);
     for (int i = 0; i < count(cases); ++i) {
-        --budget;
+        budget.spend();
         if (!at(runs, i).assume(at(cases, i).cell, at(cases, i).value)) return std::nullopt;
     }
     const Conclusions conclusions = commonConclusions(p, runs, count(cases));
@@ -158,12 +169,12 @@ int netTenths(int placementsTold) { return std::min(facts(Technique::ForcingNet)
 
 }  // namespace
 
-std::optional<Step> findCellForcingChain(const Position& p) {
-    int budget = runBudget(p.kind);
+std::optional<Step> findCellForcingChain(const Position& p, const std::atomic<bool>* cancel) {
+    RunBudget budget(p.kind, cancel);
     std::vector<Propagation> runs;
     std::vector<CellValue> cases;
     for (int c : cellsByCandidates(p)) {
-        if (budget <= 0) break;
+        if (budget.spent()) break;
         cases.clear();
         for (int v : valuesOf(at(p.candidates, c))) cases.push_back({c, v});
         if (auto step = agreeingCases(p, runs, cases, Technique::CellForcingChain,
@@ -174,14 +185,15 @@ std::optional<Step> findCellForcingChain(const Position& p) {
     return std::nullopt;
 }
 
-std::optional<Step> findContradictionChain(const Position& p) {
-    int budget = runBudget(p.kind);
+std::optional<Step> findContradictionChain(const Position& p, const std::atomic<bool>* cancel) {
+    RunBudget budget(p.kind, cancel);
     Propagation run(p);
     std::optional<Step> shortest;
     int shortestLength = 0;
     for (int c : cellsByCandidates(p))
         for (int v : valuesOf(at(p.candidates, c))) {
-            if (budget-- <= 0) return shortest;
+            if (budget.spent()) return shortest;
+            budget.spend();
             if (run.assume(c, v)) continue;
             const int length = count(run.placed());
             if (shortest && length >= shortestLength) continue;
@@ -196,15 +208,15 @@ std::optional<Step> findContradictionChain(const Position& p) {
     return shortest;
 }
 
-std::optional<Step> findUnitForcingChain(const Position& p) {
-    int budget = runBudget(p.kind);
+std::optional<Step> findUnitForcingChain(const Position& p, const std::atomic<bool>* cancel) {
+    RunBudget budget(p.kind, cancel);
     const KindUnits& units = p.units();
     std::vector<Propagation> runs;
     std::vector<CellValue> cases;
     for (int places = 2; places <= p.edge(); ++places)
         for (int unit = 0; unit < units.unitCount(p.diagonal); ++unit)
             for (int v = 0; v < p.edge(); ++v) {
-                if (budget <= 0) return std::nullopt;
+                if (budget.spent()) return std::nullopt;
                 cases.clear();
                 for (int c : units.cells(unit))
                     if (holds(at(p.candidates, c), v)) cases.push_back({c, v});
@@ -218,19 +230,20 @@ std::optional<Step> findUnitForcingChain(const Position& p) {
     return std::nullopt;
 }
 
-std::optional<Step> findForcingNet(const Position& p) {
-    int budget = runBudget(p.kind);
+std::optional<Step> findForcingNet(const Position& p, const std::atomic<bool>* cancel) {
+    RunBudget budget(p.kind, cancel);
     Propagation first(p);
     Propagation left(p);
     Propagation right(p);
     for (int c : cellsByCandidates(p))
         for (int v : valuesOf(at(p.candidates, c))) {
-            if (budget-- <= 0) return std::nullopt;
+            if (budget.spent()) return std::nullopt;
+            budget.spend();
             if (!first.assume(c, v)) continue;  // a contradiction chain, not a net
             for (int d = 0; d < p.cellCount(); ++d) {
                 const Mask pair = first.candidatesAt(d);
                 if (first.valueAt(d) >= 0 || countValues(pair) != 2) continue;
-                budget -= 2;
+                budget.spend(2);
                 const int x = lowestValue(pair);
                 const int y = highestValue(pair);
                 if (left.assumeAfter(first, d, x) || right.assumeAfter(first, d, y)) continue;
@@ -247,7 +260,7 @@ std::optional<Step> findForcingNet(const Position& p) {
                                 " nur " + valuesName(p, pair) + ". Mit " + caseText(left) + "; mit " + caseText(right) +
                                 ". Also fällt " + candidateName(p, {c, v}) + " weg."};
             }
-            if (budget <= 0) return std::nullopt;
+            if (budget.spent()) return std::nullopt;
         }
     return std::nullopt;
 }

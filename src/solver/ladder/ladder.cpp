@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 
 #include "solver/completion_counter.hpp"
@@ -21,11 +22,23 @@ namespace rastrix::ladder {
 namespace {
 
 using Finder = std::optional<Step> (*)(const Position&);
+// A search that can run long on the large boards: it looks at the cancel flag on its way.
+using StoppableFinder = std::optional<Step> (*)(const Position&, const std::atomic<bool>* cancel);
 
 struct Rung {
+    constexpr Rung(Technique t, Finder f) : technique(t), find(f) {}
+    constexpr Rung(Technique t, StoppableFinder f) : technique(t), findStoppable(f) {}
+
+    std::optional<Step> run(const Position& position, const std::atomic<bool>* cancel) const {
+        return find != nullptr ? find(position) : findStoppable(position, cancel);
+    }
+
     Technique technique;
-    Finder find;
+    Finder find = nullptr;
+    StoppableFinder findStoppable = nullptr;
 };
+
+bool isSet(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
 
 // The techniques the ladder tries, easiest first: in the order of their numbers, the technique
 // table's order among equals.
@@ -61,6 +74,8 @@ constexpr std::array kRungs = {
     Rung{Technique::XYChain, findXYChain},
     Rung{Technique::AlsXz, findAlsXz},
     Rung{Technique::AlternatingChain, findAlternatingChain},
+    Rung{Technique::GroupedXChain, findGroupedXChain},
+    Rung{Technique::GroupedAlternatingChain, findGroupedAlternatingChain},
     Rung{Technique::CellForcingChain, findCellForcingChain},
     Rung{Technique::ContradictionChain, findContradictionChain},
     Rung{Technique::UnitForcingChain, findUnitForcingChain},
@@ -80,7 +95,8 @@ static_assert(easiestFirst(), "the rungs stand in the order of their numbers");
 
 }  // namespace
 
-std::optional<Step> easiestStep(const Position& position, Grade ceiling, std::optional<Technique> after) {
+std::optional<Step> easiestStep(const Position& position, Grade ceiling, std::optional<Technique> after,
+                                const std::atomic<bool>* cancel) {
     if (position.emptyCells() == 0 || position.broken()) return std::nullopt;
     bool skipping = after.has_value();
     for (const Rung& rung : kRungs) {
@@ -88,23 +104,26 @@ std::optional<Step> easiestStep(const Position& position, Grade ceiling, std::op
             skipping = rung.technique != *after;
             continue;
         }
+        if (isSet(cancel)) return std::nullopt;
         if (facts(rung.technique).grade <= ceiling)
-            if (std::optional<Step> step = rung.find(position)) return step;
+            if (std::optional<Step> step = rung.run(position, cancel)) return step;
     }
     return std::nullopt;
 }
 
-SolvingPath solvingPath(Position position, Grade ceiling) {
+SolvingPath solvingPath(Position position, Grade ceiling, const std::atomic<bool>* cancel) {
     SolvingPath path;
-    while (std::optional<Step> step = easiestStep(position, ceiling)) {
+    while (std::optional<Step> step = easiestStep(position, ceiling, std::nullopt, cancel)) {
         apply(position, *step);
         path.steps.push_back(std::move(*step));
     }
     path.solved = position.emptyCells() == 0 && !position.broken();
+    path.cancelled = !path.solved && isSet(cancel);
     return path;
 }
 
 LadderRating ratingOf(const SolvingPath& path) {
+    RASTRIX_ASSERT(!path.cancelled);
     LadderRating rating;
     for (const Step& step : path.steps) {
         rating.tenths = std::max(rating.tenths, step.tenths);

@@ -51,19 +51,17 @@ Propagation::Propagation(const Position& start)
       units_(start.units()),
       unitCount_(start.units().unitCount(start.diagonal)),
       full_(fullMask(start.edge() - 1)),
-      unitQueued_(toSize(unitCount_), 0),
-      lineQueued_(toSize(unitCount_), 0) {}
+      singleUnits_(unitCount_),
+      overlapUnits_(unitCount_) {}
 
 void Propagation::reset(const std::vector<std::int8_t>& values, const std::vector<Mask>& candidates) {
     value_ = values;
     candidates_ = candidates;
     order_.assign(values.size(), -1);
     placed_.clear();
-    nakedQueue_.clear();
-    unitQueue_.clear();
-    lineQueue_.clear();
-    std::fill(unitQueued_.begin(), unitQueued_.end(), 0);
-    std::fill(lineQueued_.begin(), lineQueued_.end(), 0);
+    nakedCells_.clear();
+    singleUnits_.clear();
+    overlapUnits_.clear();
     broken_ = false;
     contradiction_ = {};
 }
@@ -96,14 +94,8 @@ bool Propagation::assumeAfter(const Propagation& from, int cell, int value) {
 
 void Propagation::markUnits(int cell) {
     for (int u : units_.unitsOf(cell, start_.diagonal)) {
-        if (!at(unitQueued_, u)) {
-            at(unitQueued_, u) = 1;
-            unitQueue_.push_back(u);
-        }
-        if (!at(lineQueued_, u)) {
-            at(lineQueued_, u) = 1;
-            lineQueue_.push_back(u);
-        }
+        singleUnits_.push(u);
+        overlapUnits_.push(u);
     }
 }
 
@@ -125,7 +117,7 @@ void Propagation::remove(int cell, int value) {
         broken_ = true;
         return;
     }
-    if (isSingle(m)) nakedQueue_.push_back(cell);
+    if (isSingle(m)) nakedCells_.push(cell);
     markUnits(cell);
 }
 
@@ -179,28 +171,17 @@ void Propagation::checkIntersections(int unit) {
 }
 
 void Propagation::settle() {
+    int next = 0;
     while (!broken_) {
-        if (!nakedQueue_.empty()) {
-            const int c = nakedQueue_.back();
-            nakedQueue_.pop_back();
-            if (at(value_, c) < 0 && isSingle(at(candidates_, c))) put(c, lowestValue(at(candidates_, c)));
-            continue;
+        if (nakedCells_.take(next)) {
+            if (at(value_, next) < 0 && isSingle(at(candidates_, next))) put(next, lowestValue(at(candidates_, next)));
+        } else if (singleUnits_.take(next)) {
+            checkSingles(next);
+        } else if (overlapUnits_.take(next)) {
+            checkIntersections(next);
+        } else {
+            break;
         }
-        if (!unitQueue_.empty()) {
-            const int u = unitQueue_.back();
-            unitQueue_.pop_back();
-            at(unitQueued_, u) = 0;
-            checkSingles(u);
-            continue;
-        }
-        if (!lineQueue_.empty()) {
-            const int u = lineQueue_.back();
-            lineQueue_.pop_back();
-            at(lineQueued_, u) = 0;
-            checkIntersections(u);
-            continue;
-        }
-        break;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "solver/ladder/position.hpp"
+#include "solver/ladder/work_stack.hpp"
 
 namespace rastrix::ladder {
 
@@ -60,11 +61,9 @@ private:
     std::vector<Mask> candidates_;
     std::vector<std::int16_t> order_;
     std::vector<CellValue> placed_;
-    std::vector<int> nakedQueue_;
-    std::vector<int> unitQueue_;
-    std::vector<int> lineQueue_;  // units whose intersections to read again
-    std::vector<char> unitQueued_;
-    std::vector<char> lineQueued_;
+    WorkStack nakedCells_;     // cells left with one candidate
+    WorkStack singleUnits_;    // units whose singles to read again
+    WorkStack overlapUnits_;   // units whose intersections to read again
     bool broken_ = false;
     Contradiction contradiction_;
 };

@@ -44,6 +44,8 @@ enum class Technique {
     XYChain,
     AlsXz,
     AlternatingChain,
+    GroupedXChain,
+    GroupedAlternatingChain,
     CellForcingChain,
     ContradictionChain,
     UnitForcingChain,
@@ -57,7 +59,7 @@ struct TechniqueFacts {
     Grade grade;
 };
 
-inline constexpr std::array<TechniqueFacts, 35> kTechniques = {{
+inline constexpr std::array<TechniqueFacts, 37> kTechniques = {{
     {Technique::FullHouse, "Letzte freie Zelle", 10, Grade::Easy},
     {Technique::HiddenSingleBlock, "Versteckter Single im Block", 12, Grade::Easy},
     {Technique::HiddenSingleLine, "Versteckter Single in Zeile, Spalte oder Diagonale", 15, Grade::Easy},
@@ -91,6 +93,9 @@ inline constexpr std::array<TechniqueFacts, 35> kTechniques = {{
     {Technique::XYChain, "XY-Kette", 68, Grade::VeryHard},
     {Technique::AlsXz, "ALS-XZ", 69, Grade::VeryHard},
     {Technique::AlternatingChain, "Alternierende Kette (AIC)", 70, Grade::VeryHard},
+    // Groups make a chain harder to follow than the plain chain of its kind: above both.
+    {Technique::GroupedXChain, "Gruppierte X-Kette", 70, Grade::VeryHard},
+    {Technique::GroupedAlternatingChain, "Gruppierte alternierende Kette", 71, Grade::VeryHard},
     {Technique::CellForcingChain, "Zellen-Forcing-Kette", 72, Grade::Extreme},
     {Technique::ContradictionChain, "Widerspruchskette", 73, Grade::Extreme},
     {Technique::UnitForcingChain, "Einheiten-Forcing-Kette", 75, Grade::Extreme},

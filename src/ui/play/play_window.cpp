@@ -43,7 +43,7 @@ struct PlayWindow::Search {
     std::atomic<bool> cancel{false};
     bool cancelled = false;
     std::vector<Grid> completions;
-    ladder::SolvingPath path;  // the rating's path; filled when the count was not cancelled
+    ladder::SolvingPath path;  // the rating's path; whole when nothing was cancelled
     std::unique_ptr<BackgroundTask> task;
 };
 
@@ -290,7 +290,8 @@ void PlayWindow::startSolutionSearch() {
             // The rating's path, with the uniqueness techniques when the count found one completion.
             ladder::Position position = ladder::positionOf(givens);
             position.oneCompletion = s->completions.size() == 1;
-            s->path = ladder::solvingPath(std::move(position));
+            s->path = ladder::solvingPath(std::move(position), ladder::Grade::SearchOnly, &s->cancel);
+            s->cancelled = s->path.cancelled;
         },
         QThread::LowPriority);
     connect(s->task.get(), &BackgroundTask::finished, this, [this, s, generation] {

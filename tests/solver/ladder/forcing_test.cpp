@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "solver/ladder/candidate_fixtures.hpp"
 #include "solver/ladder/forcing.hpp"
 #include "solver/ladder/propagation.hpp"
@@ -35,12 +37,44 @@ TEST(LadderForcing, PropagationUsesSinglesAndIntersectionsOnly) {
     EXPECT_FALSE(second.excludes(cellAt(q, 3, 9), 4));
 }
 
-TEST(LadderForcing, ContradictionChainRemovesTheCandidateThatBreaksThePosition) {
-    // (1,1) holds 1, 2 or 3; (1,2) and (1,3) hold 1 or 2: a 1 at (1,1) leaves (1,2) empty.
+// (1,1) holds 1, 2 or 3; (1,2) and (1,3) hold 1 or 2: a 1 at (1,1) leaves (1,2) empty.
+Position contradictionFixture() {
     Position p = emptyPosition();
     keepValues(p, 1, 1, {1, 2, 3});
     keepValues(p, 1, 2, {1, 2});
     keepValues(p, 1, 3, {1, 2});
+    return p;
+}
+
+// (1,1) 1 2, (1,2) 1 3, (2,1) 2 3: either value of (1,1) fills the three cells with 1, 2, 3.
+Position cellForcingFixture() {
+    Position p = emptyPosition();
+    keepValues(p, 1, 1, {1, 2});
+    keepValues(p, 1, 2, {1, 3});
+    keepValues(p, 2, 1, {2, 3});
+    return p;
+}
+
+// Row 1 holds the 1 only at (1,1) or (1,2): either way the rest of block 1 loses it.
+Position unitForcingFixture() {
+    Position p = emptyPosition();
+    keepPlaces(p, 0, 1, {cellAt(p, 1, 1), cellAt(p, 1, 2)});
+    return p;
+}
+
+// (1,1) 1 5; (1,4) and (1,5) 2 3; (1,6) 1 2 3. A 1 at (1,1) leaves (1,6) with 2 and 3, and
+// then either value of (1,4) empties a cell.
+Position netFixture() {
+    Position p = emptyPosition();
+    keepValues(p, 1, 1, {1, 5});
+    keepValues(p, 1, 4, {2, 3});
+    keepValues(p, 1, 5, {2, 3});
+    keepValues(p, 1, 6, {1, 2, 3});
+    return p;
+}
+
+TEST(LadderForcing, ContradictionChainRemovesTheCandidateThatBreaksThePosition) {
+    const Position p = contradictionFixture();
     const auto step = findContradictionChain(p);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->removals, (std::vector<CellValue>{candidate(p, 1, 1, 1)}));
@@ -50,11 +84,7 @@ TEST(LadderForcing, ContradictionChainRemovesTheCandidateThatBreaksThePosition) 
 }
 
 TEST(LadderForcing, CellForcingChainKeepsWhatEveryCandidateLeadsTo) {
-    // (1,1) 1 2, (1,2) 1 3, (2,1) 2 3: either value of (1,1) fills the three cells with 1, 2, 3.
-    Position p = emptyPosition();
-    keepValues(p, 1, 1, {1, 2});
-    keepValues(p, 1, 2, {1, 3});
-    keepValues(p, 2, 1, {2, 3});
+    const Position p = cellForcingFixture();
     const auto step = findCellForcingChain(p);
     ASSERT_TRUE(step);
     std::vector<CellValue> expected;
@@ -73,9 +103,7 @@ TEST(LadderForcing, CellForcingChainKeepsWhatEveryCandidateLeadsTo) {
 }
 
 TEST(LadderForcing, UnitForcingChainKeepsWhatEveryPlaceLeadsTo) {
-    // Row 1 holds the 1 only at (1,1) or (1,2): either way the rest of block 1 loses it.
-    Position p = emptyPosition();
-    keepPlaces(p, 0, 1, {cellAt(p, 1, 1), cellAt(p, 1, 2)});
+    const Position p = unitForcingFixture();
     const auto step = findUnitForcingChain(p);
     ASSERT_TRUE(step);
     std::vector<CellValue> expected;
@@ -86,13 +114,7 @@ TEST(LadderForcing, UnitForcingChainKeepsWhatEveryPlaceLeadsTo) {
 }
 
 TEST(LadderForcing, ForcingNetSplitsOnATwoCandidateCellAfterTheFirstAssumption) {
-    // (1,1) 1 5; (1,4) and (1,5) 2 3; (1,6) 1 2 3. A 1 at (1,1) leaves (1,6) with 2 and 3, and
-    // then either value of (1,4) empties a cell.
-    Position p = emptyPosition();
-    keepValues(p, 1, 1, {1, 5});
-    keepValues(p, 1, 4, {2, 3});
-    keepValues(p, 1, 5, {2, 3});
-    keepValues(p, 1, 6, {1, 2, 3});
+    const Position p = netFixture();
     const auto step = findForcingNet(p);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->removals, (std::vector<CellValue>{candidate(p, 1, 1, 1)}));
@@ -109,6 +131,28 @@ TEST(LadderForcing, ForcingNetSplitsOnATwoCandidateCellAfterTheFirstAssumption) 
     const auto chain = findContradictionChain(p);
     ASSERT_TRUE(chain);
     EXPECT_EQ(chain->removals, (std::vector<CellValue>{candidate(p, 1, 6, 2)}));
+}
+
+// Each search finds its step while the flag is clear, and nothing once it is set: a path that
+// is cancelled does not wait for the searches of its step.
+TEST(LadderForcing, EverySearchStopsOnceCancelled) {
+    using Search = std::optional<Step> (*)(const Position&, const std::atomic<bool>*);
+    const struct {
+        const char* name;
+        Position position;
+        Search search;
+    } cases[] = {
+        {"contradiction chain", contradictionFixture(), findContradictionChain},
+        {"cell forcing chain", cellForcingFixture(), findCellForcingChain},
+        {"unit forcing chain", unitForcingFixture(), findUnitForcingChain},
+        {"forcing net", netFixture(), findForcingNet},
+    };
+    for (const auto& c : cases) {
+        std::atomic<bool> cancel{false};
+        EXPECT_TRUE(c.search(c.position, &cancel)) << c.name;
+        cancel = true;
+        EXPECT_FALSE(c.search(c.position, &cancel)) << c.name;
+    }
 }
 
 }  // namespace

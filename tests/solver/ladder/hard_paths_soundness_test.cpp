@@ -19,11 +19,14 @@ using Finder = std::optional<Step> (*)(const Position&);
 
 // The single-value patterns, chains, sets and forcing techniques: each is tried on its own on
 // the positions of a hard path, not only where the ladder would take it.
-constexpr std::array<Finder, 13> kFinders = {
+constexpr std::array<Finder, 15> kFinders = {
     findSkyscraper,  findTwoStringKite,      findEmptyRectangle, findWWing,
     findSimpleColouring, findXChain,         findXYChain,        findAlsXz,
-    findAlternatingChain, findCellForcingChain, findContradictionChain, findUnitForcingChain,
-    findForcingNet,
+    findAlternatingChain, findGroupedXChain, findGroupedAlternatingChain,
+    [](const Position& p) { return findCellForcingChain(p); },
+    [](const Position& p) { return findContradictionChain(p); },
+    [](const Position& p) { return findUnitForcingChain(p); },
+    [](const Position& p) { return findForcingNet(p); },
 };
 
 // Positions per puzzle on which every finder is tried: enough to meet each technique on hard
