@@ -1,7 +1,7 @@
 // Rates every puzzle of a list with the ladder of human techniques, one thread.
 //
-//   ladder_bench [--diagonal] [--limit N] [--check] [--each] [--show N] FILE [LIMIT]
-//   ladder_bench --made-diagonal 9|16|25 COUNT [--check] [--each] [--show N]
+//   ladder_bench [--diagonal] [--limit N] [--check] [--each] [--show N] [--steps] FILE [LIMIT]
+//   ladder_bench --made-diagonal 9|16|25 COUNT [--check] [--each] [--show N] [--steps]
 //
 // FILE holds one puzzle per line, "." empty; LIMIT (or --limit N) reads only its first lines.
 // The kind follows from the line length (81, 256, 625). --made-diagonal makes COUNT puzzles
@@ -15,7 +15,8 @@
 // with the puzzle's solution and counts the unsound ones (the first few are printed); the exit
 // status is 1 when there is any. With --each it prints a line per puzzle: the puzzle, its rating
 // and the techniques its path uses beyond singles. --show N prints the path of the N-th puzzle
-// (from 1), one step a line.
+// (from 1), one step a line. --steps walks each path again, one easiest step at a time as a hint
+// in the board window asks for it (the last search finds none), and prints the time per step.
 
 #include <algorithm>
 #include <array>
@@ -46,11 +47,11 @@ std::optional<Kind> kindOfLength(std::size_t length) {
     return std::nullopt;
 }
 
-void printTimes(const char* what, std::vector<double> seconds) {
+void printTimes(const char* what, std::vector<double> seconds, const char* per = "puzzle") {
     std::sort(seconds.begin(), seconds.end());
     double total = 0;
     for (double s : seconds) total += s;
-    std::printf("%s per puzzle: mean %.3f ms, median %.3f ms, worst %.3f ms\n", what,
+    std::printf("%s per %s: mean %.3f ms, median %.3f ms, worst %.3f ms\n", what, per,
                 1e3 * total / static_cast<double>(seconds.size()), 1e3 * seconds[seconds.size() / 2], 1e3 * seconds.back());
 }
 
@@ -60,8 +61,8 @@ void printTimes(const char* what, std::vector<double> seconds) {
 constexpr std::array<int, 3> kMadeTries = {81, 180, 350};
 
 int usage() {
-    std::fprintf(stderr, "usage: ladder_bench [--diagonal] [--limit N] [--check] [--each] [--show N] FILE [LIMIT]\n"
-                 "       ladder_bench --made-diagonal 9|16|25 COUNT [--check] [--each] [--show N]\n");
+    std::fprintf(stderr, "usage: ladder_bench [--diagonal] [--limit N] [--check] [--each] [--show N] [--steps] FILE [LIMIT]\n"
+                 "       ladder_bench --made-diagonal 9|16|25 COUNT [--check] [--each] [--show N] [--steps]\n");
     return 2;
 }
 
@@ -69,6 +70,7 @@ struct Options {
     bool diagonal = false;
     bool check = false;
     bool each = false;
+    bool steps = false;
     long limit = -1;
     long show = 0;  // the puzzle whose path to print, from 1
     int madeEdge = 0;
@@ -83,6 +85,7 @@ std::optional<Options> optionsOf(int argc, char** argv) {
         if (arg == "--diagonal") o.diagonal = true;
         else if (arg == "--check") o.check = true;
         else if (arg == "--each") o.each = true;
+        else if (arg == "--steps") o.steps = true;
         else if (arg == "--limit" && i + 1 < argc) o.limit = std::atol(argv[++i]);
         else if (arg == "--show" && i + 1 < argc) o.show = std::atol(argv[++i]);
         else if (arg == "--made-diagonal" && i + 2 < argc) {
@@ -93,7 +96,7 @@ std::optional<Options> optionsOf(int argc, char** argv) {
         else if (!arg.empty() && arg[0] != '-' && o.limit < 0) o.limit = std::atol(arg.c_str());
         else return std::nullopt;
     }
-    if (o.file.empty() == (o.madeEdge == 0) || (o.madeEdge != 0 && o.madeEdge != 9 && o.madeEdge != 16 && o.madeEdge != 25))
+    if (o.file.empty() == (o.madeEdge == 0) || (o.madeEdge != 0 && !kindOfEdge(o.madeEdge)))
         return std::nullopt;
     return o;
 }
@@ -109,6 +112,7 @@ const ladder::Step* hardestStep(const ladder::SolvingPath& path) {
 // What the paths of a list add up to.
 struct Tally {
     std::vector<double> seconds, wallSeconds;
+    std::vector<double> stepSeconds;  // with --steps
     std::array<int, ladder::kGrades.size()> perGrade{};
     std::array<long, ladder::kTechniques.size()> perTechnique{};
     // How often each technique is the hardest of a path, for the paths that fill the board and
@@ -155,7 +159,7 @@ std::optional<Board> puzzleOfLine(const std::string& line, bool diagonal) {
     const std::optional<Kind> kind = kindOfLength(line.size());
     if (!kind) return std::nullopt;
     Board givens;
-    givens.ClrArray(facts(*kind).name);
+    givens.ClrArray(*kind);
     givens.Diagonale = diagonal;
     if (!placePuzzleLine(givens, line)) return std::nullopt;
     return givens;
@@ -174,6 +178,18 @@ void checkPath(const Board& givens, const ladder::SolvingPath& path, const std::
         }
 }
 
+// Times the search for each step of the path from the position on, and the last search, which
+// finds none.
+void timeSteps(ladder::Position position, const ladder::SolvingPath& path, Tally& tally) {
+    for (std::size_t s = 0;; ++s) {
+        const double start = cpuSeconds();
+        const std::optional<ladder::Step> step = ladder::easiestStep(position);
+        tally.stepSeconds.push_back(cpuSeconds() - start);
+        if (!step || s == path.steps.size()) return;
+        ladder::apply(position, *step);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,7 +201,7 @@ int main(int argc, char** argv) {
     std::vector<Board> made;
     std::vector<std::string> names;
     if (o.madeEdge != 0) {
-        const int bw = o.madeEdge == 9 ? 3 : o.madeEdge == 16 ? 4 : 5;
+        const int bw = facts(*kindOfEdge(o.madeEdge)).blockEdge;
         for (int seed = 1; seed <= o.madeCount; ++seed) {
             made.push_back(test::diagonalPuzzle(bw, static_cast<std::uint64_t>(seed), kMadeTries.at(bw - 3)));
             names.push_back(solutionLine(made.back(), '.'));
@@ -228,6 +244,7 @@ int main(int argc, char** argv) {
             std::printf("%s %s%s\n", line.c_str(), ladder::ratingText(rating).c_str(), techniques.c_str());
         }
         if (o.check) checkPath(*givens, path, line, tally);
+        if (o.steps) timeSteps(*position, path, tally);
     }
     if (tally.seconds.empty()) {
         std::fprintf(stderr, "no puzzle of a known kind in %s\n", o.file.c_str());
@@ -237,6 +254,7 @@ int main(int argc, char** argv) {
     std::printf("%s: %zu puzzles%s, %ld skipped\n", o.file.c_str(), tally.seconds.size(),
                 o.diagonal ? " (diagonal rule)" : "", skipped);
     tally.print();
+    if (o.steps) printTimes("processor time", tally.stepSeconds, "step (a hint)");
     if (o.check)
         std::printf("unsound steps: %ld (%ld puzzles without one completion left unchecked)\n", tally.unsound,
                     tally.unchecked);
