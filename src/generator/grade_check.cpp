@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "generator/easy_steps.hpp"
-
 namespace rastrix {
 
 namespace {
@@ -76,7 +74,8 @@ bool GradeCheck::couldTake(const std::vector<int>& values, int cell, int value) 
 // intersections; the ladder the steps beyond them.
 std::optional<bool> GradeCheck::pathWithinGrade(ladder::Position& position) const {
     bool restsOnUniqueness = false;
-    for (takeEasySteps(position, intersections_); position.emptyCells() != 0; takeEasySteps(position, intersections_)) {
+    for (ladder::takeEasySteps(position, intersections_); position.emptyCells() != 0;
+         ladder::takeEasySteps(position, intersections_)) {
         const std::optional<ladder::Step> step = ladder::easiestStep(position, grade_, lastSwept_);
         if (!step) return std::nullopt;
         if (step->tenths >= lowestAbove_) {

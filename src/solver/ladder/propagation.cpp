@@ -1,50 +1,10 @@
 #include "solver/ladder/propagation.hpp"
 
 #include <algorithm>
-#include <array>
+
+#include "solver/ladder/overlaps.hpp"
 
 namespace rastrix::ladder {
-
-namespace {
-
-// Two units that share two cells or more (a block and a line or a diagonal): a value whose
-// places in one lie in the shared cells leaves the rest of the other.
-struct Overlap {
-    int other;
-    std::vector<int> shared;
-    std::vector<int> onlyThis;
-    std::vector<int> onlyOther;
-};
-
-using Overlaps = std::vector<std::vector<Overlap>>;  // by unit, with the diagonals
-
-Overlaps overlapsOf(const KindUnits& units) {
-    const int unitCount = units.unitCount(true);
-    Overlaps result(toSize(unitCount));
-    for (int a = 0; a < unitCount; ++a)
-        for (int b = 0; b < unitCount; ++b) {
-            if (a == b) continue;
-            const auto inA = units.cells(a);
-            const auto inB = units.cells(b);
-            Overlap o{b, {}, {}, {}};
-            for (int c : inA)
-                (std::find(inB.begin(), inB.end(), c) != inB.end() ? o.shared : o.onlyThis).push_back(c);
-            if (count(o.shared) < 2) continue;
-            for (int c : inB)
-                if (std::find(inA.begin(), inA.end(), c) == inA.end()) o.onlyOther.push_back(c);
-            at(result, a).push_back(std::move(o));
-        }
-    return result;
-}
-
-const Overlaps& overlapsOf(Kind kind) {
-    static const std::array<Overlaps, 3> tables = {overlapsOf(KindUnits::of(Kind::Sudoku)),
-                                                   overlapsOf(KindUnits::of(Kind::Tetradoku)),
-                                                   overlapsOf(KindUnits::of(Kind::Pentadoku))};
-    return at(tables, static_cast<int>(kind));
-}
-
-}  // namespace
 
 Propagation::Propagation(const Position& start)
     : start_(start),

@@ -7,7 +7,16 @@
 #include <array>
 #include <string_view>
 
+#include "support/board_fixtures.hpp"
+
 namespace rastrix::ladder::test {
+
+// The board of a sample line: its kind follows from the line's length.
+inline Board sampleBoard(std::string_view line) {
+    for (const KindFacts& k : kKinds)
+        if (static_cast<std::size_t>(k.lineLength()) == line.size()) return rastrix::test::boardFrom(k.name, line);
+    return Board{};
+}
 
 // qqwing_simple.txt
 inline constexpr std::array<std::string_view, 4> kQqwingSimple = {

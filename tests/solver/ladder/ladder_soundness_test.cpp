@@ -13,12 +13,6 @@
 namespace rastrix::ladder {
 namespace {
 
-std::string_view kindNameOfLength(std::size_t length) {
-    for (const KindFacts& k : kKinds)
-        if (static_cast<std::size_t>(k.lineLength()) == length) return k.name;
-    return "";
-}
-
 // Takes the easiest step until the ladder is stuck, checking each against the solution; the
 // techniques used go to `used`.
 void walkSoundly(const Board& givens, const std::string& where, std::set<Technique>& used) {
@@ -52,8 +46,7 @@ TEST(LadderSoundness, NoStepOnSamplesOfTheBenchmarkSetsContradictsTheSolution) {
     std::set<Technique> used;
     for (const auto& [name, lines] : sets)
         for (std::string_view line : lines)
-            walkSoundly(rastrix::test::boardFrom(kindNameOfLength(line.size()), line),
-                        std::string(name) + ": " + std::string(line), used);
+            walkSoundly(test::sampleBoard(line), std::string(name) + ": " + std::string(line), used);
     // The samples were chosen so that their paths use every technique up to BUG+1.
     for (const TechniqueFacts& t : kTechniques) {
         if (t.tenths > facts(Technique::BugPlusOne).tenths) continue;
