@@ -41,12 +41,6 @@ namespace {
 
 using namespace rastrix;
 
-std::optional<Kind> kindOfLength(std::size_t length) {
-    for (const KindFacts& k : kKinds)
-        if (static_cast<std::size_t>(k.lineLength()) == length) return k.kind;
-    return std::nullopt;
-}
-
 void printTimes(const char* what, std::vector<double> seconds, const char* per = "puzzle") {
     std::sort(seconds.begin(), seconds.end());
     double total = 0;
@@ -156,7 +150,7 @@ void Tally::print() const {
 
 // The line's puzzle, or nothing when its length is no kind's or its characters are no values.
 std::optional<Board> puzzleOfLine(const std::string& line, bool diagonal) {
-    const std::optional<Kind> kind = kindOfLength(line.size());
+    const std::optional<Kind> kind = kindOfLineLength(line.size());
     if (!kind) return std::nullopt;
     Board givens;
     givens.ClrArray(*kind);

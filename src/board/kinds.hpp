@@ -4,6 +4,7 @@
 // command line) and turned into a Kind there.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -50,6 +51,13 @@ constexpr std::optional<Kind> kindNamed(std::string_view name) {
 constexpr std::optional<Kind> kindOfEdge(int n) {
     for (const KindFacts& k : kKinds)
         if (n == k.edge) return k.kind;
+    return std::nullopt;
+}
+
+// The kind of puzzle lines of that many characters (81, 256 or 625), or nothing.
+constexpr std::optional<Kind> kindOfLineLength(std::size_t length) {
+    for (const KindFacts& k : kKinds)
+        if (length == static_cast<std::size_t>(k.lineLength())) return k.kind;
     return std::nullopt;
 }
 

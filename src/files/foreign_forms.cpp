@@ -18,12 +18,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::optional<Kind> kindOfBareLine(std::string_view line) {
-    for (const KindFacts& k : kKinds)
-        if (line.size() == toSize(k.lineLength())) return k.kind;
-    return std::nullopt;
-}
-
 bool isRulingLine(std::string_view line) {
     for (const char c : line)
         if (c != '-' && c != '+' && c != '|' && !isBlank(c)) return false;
@@ -74,7 +68,7 @@ std::optional<ForeignForm> foreignFormOf(const TextLines& lines) {
     while (first < lines.size() && isPassedOver(lines[first]))
         if (!withinReach(lines[first++])) return std::nullopt;
     if (first == lines.size() || !withinReach(lines[first])) return std::nullopt;
-    if (const std::optional<Kind> kind = kindOfBareLine(lines[first]))
+    if (const std::optional<Kind> kind = kindOfLineLength(lines[first].size()))
         return ForeignForm{ForeignForm::Shape::BareLines, *kind, {}};
 
     std::size_t end = first + 1;

@@ -10,6 +10,15 @@ namespace rastrix::ladder {
 
 namespace {
 
+// The proof of a fish: every place of the value in its base lines.
+void proveByBase(Step& step, const KindUnits& units, const Places& places, const std::vector<int>& base, int v) {
+    for (int unit : base)
+        for (int c : cellsAt(units, unit, places.of(unit, v))) {
+            step.cells.push_back(c);
+            step.proof.push_back({c, v});
+        }
+}
+
 // Rows as the base lines (their places are columns) and columns as the cover lines, or the
 // other way round: line i of a direction is unit first + i, and place i of a line lies in line
 // i of the other direction.
@@ -37,11 +46,7 @@ std::optional<Step> fishIn(const Position& p, const Places& places, Technique te
         for (int unit : cover)
             for (int c : cellsAt(units, unit, places.of(unit, v) & ~baseLines)) step.removals.push_back({c, v});
         if (step.removals.empty()) return false;
-        for (int unit : base)
-            for (int c : cellsAt(units, unit, places.of(unit, v))) {
-                step.cells.push_back(c);
-                step.proof.push_back({c, v});
-            }
+        proveByBase(step, units, places, base, v);
         step.units = base;
         step.units.insert(step.units.end(), cover.begin(), cover.end());
         step.reason = "In " + unitsName(units, base) + " kann die " + valueName(p, v) + " nur in " +
@@ -99,11 +104,7 @@ std::optional<Step> finnedFish(const Position& p, const Places& places, Techniqu
         for (int c : cellsAt(units, unit, places.of(unit, v) & ~baseSet))
             if (units.blockUnit(c) == block) step.removals.push_back({c, v});
     if (step.removals.empty()) return std::nullopt;
-    for (int unit : base)
-        for (int c : cellsAt(units, unit, places.of(unit, v))) {
-            step.cells.push_back(c);
-            step.proof.push_back({c, v});
-        }
+    proveByBase(step, units, places, base, v);
     step.units = base;
     step.units.insert(step.units.end(), coverUnits.begin(), coverUnits.end());
     step.units.push_back(block);

@@ -28,20 +28,17 @@ void Propagation::reset(const std::vector<std::int8_t>& values, const std::vecto
 
 bool Propagation::assume(int cell, int value) {
     reset(start_.value, start_.candidates);
-    if (start_.filled(cell) || !holds(at(start_.candidates, cell), value)) {
-        broken_ = true;
-        contradiction_ = {cell, -1, value};
-        return false;
-    }
-    put(cell, value);
-    settle();
-    return !broken_;
+    return assumeHere(cell, value);
 }
 
 bool Propagation::assumeAfter(const Propagation& from, int cell, int value) {
     reset(from.value_, from.candidates_);
     placed_ = from.placed_;
     order_ = from.order_;
+    return assumeHere(cell, value);
+}
+
+bool Propagation::assumeHere(int cell, int value) {
     if (at(value_, cell) >= 0 || !holds(at(candidates_, cell), value)) {
         broken_ = true;
         contradiction_ = {cell, -1, value};

@@ -46,6 +46,9 @@ public:
 
 private:
     void reset(const std::vector<std::int8_t>& values, const std::vector<Mask>& candidates);
+    // Places value at cell on the state as it stands and propagates; false when the cell cannot
+    // take it or the position breaks.
+    bool assumeHere(int cell, int value);
     void settle();
     void put(int cell, int value);
     void remove(int cell, int value);

@@ -13,9 +13,8 @@ namespace rastrix::ladder::test {
 
 // The board of a sample line: its kind follows from the line's length.
 inline Board sampleBoard(std::string_view line) {
-    for (const KindFacts& k : kKinds)
-        if (static_cast<std::size_t>(k.lineLength()) == line.size()) return rastrix::test::boardFrom(k.name, line);
-    return Board{};
+    const std::optional<Kind> kind = kindOfLineLength(line.size());
+    return kind ? rastrix::test::boardFrom(facts(*kind).name, line) : Board{};
 }
 
 // qqwing_simple.txt
